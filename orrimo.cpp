@@ -1,0 +1,5 @@
+#include "orrimo_launcher/launcher.h"
+
+int main() {
+    return orrimo_launcher::entry();
+}

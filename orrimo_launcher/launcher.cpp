@@ -1,0 +1,72 @@
+#include "launcher.h"
+
+#include "deployment.h"
+#include "manifest.h"
+#include "runner.h"
+
+#include <cstdio>
+#include <dlfcn.h>
+#include <exception>
+
+namespace orrimo_launcher {
+
+namespace {
+
+constexpr const char* WINDOW_ENTRY = "orrimo_window_main";
+
+void write(std::FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+int list() {
+    const auto games = manifest::load();
+    for (const auto& game : games)
+        write(stdout, game.id + (game.installed() ? "\tok\t" : "\tmissing\t") + game.name + "\n");
+    return 0;
+}
+
+int run(const Arguments& arguments) {
+    if (arguments.size() < 2) {
+        write(stderr, "usage: orrimo-launcher --run ID [ARGS...]\n");
+        return 2;
+    }
+    const auto game = manifest::by_id(arguments[1]);
+    return runner::run_here(game, Arguments(arguments.begin() + 2, arguments.end()));
+}
+
+// The window and Qt are loaded only here, so the other modes start without them.
+int open_window() {
+    const auto module = deployment::window_module();
+    void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_GLOBAL);
+    if (!handle)
+        throw Error(std::string("cannot load the window: ") + ::dlerror());
+    auto* window_main = reinterpret_cast<int (*)()>(::dlsym(handle, WINDOW_ENTRY));
+    if (!window_main)
+        throw Error(std::string("cannot load the window: ") + ::dlerror());
+    return window_main();
+}
+
+} // namespace
+
+int main(std::optional<Arguments> arguments) {
+    deployment::own_executable();
+    if (!arguments)
+        arguments = deployment::process_arguments();
+    if (!arguments->empty() && arguments->front() == "--list")
+        return list();
+    if (!arguments->empty() && arguments->front() == "--run")
+        return run(*arguments);
+    return open_window();
+}
+
+int entry() {
+    try {
+        return main();
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        write(stderr, std::string("orrimo-launcher: ") + error.what() + "\n");
+        return 1;
+    }
+}
+
+} // namespace orrimo_launcher

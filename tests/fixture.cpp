@@ -1,0 +1,95 @@
+#include "fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTest>
+
+namespace fixture {
+
+namespace {
+
+void copyExecutable(const QString& from, const QString& to) {
+    QDir().mkpath(QFileInfo(to).path());
+    if (!QFile::copy(from, to))
+        qFatal("cannot copy %s to %s", qPrintable(from), qPrintable(to));
+}
+
+} // namespace
+
+QProcessEnvironment environment() {
+    auto env = QProcessEnvironment::systemEnvironment();
+    for (const auto& key : env.keys())
+        if (key.startsWith("PYTHON"))
+            env.remove(key);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+}
+
+Outcome run(const QString& program, const QStringList& arguments, const QString& workingDirectory) {
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    process.start(program, arguments);
+    if (!process.waitForStarted(30000))
+        qFatal("cannot start %s: %s", qPrintable(program), qPrintable(process.errorString()));
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        qFatal("%s %s did not end", qPrintable(program), qPrintable(arguments.join(' ')));
+    }
+    return {process.exitCode(), process.exitStatus(), process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+QJsonObject entry(const QString& id, const QString& name, const QString& module,
+                  const QStringList& args) {
+    QJsonObject game{{"id", id}, {"name", name}, {"blurb", "A fixture game."}, {"module", module}};
+    if (!args.isEmpty())
+        game.insert("args", QJsonArray::fromStringList(args));
+    return game;
+}
+
+QByteArray manifest(const QJsonArray& games) {
+    return QJsonDocument(QJsonObject{{"games", games}}).toJson();
+}
+
+Bundle::Bundle() {
+    if (!dir_.isValid())
+        qFatal("cannot create a temporary directory");
+    copyExecutable(ORRIMO_BUNDLE_EXE, executable());
+    copyExecutable(ORRIMO_WINDOW_MODULE, base() + "/lib/orrimo/liborrimo_window.so");
+    QDir().mkpath(root() + "/games");
+    writeManifest(QJsonArray());
+}
+
+QString Bundle::root() const {
+    return base() + "/share/orrimo";
+}
+QString Bundle::executable() const {
+    return base() + "/bin/orrimo-launcher";
+}
+QString Bundle::gamePath(const QString& id) const {
+    return root() + "/games/" + id;
+}
+
+void Bundle::writeManifest(const QByteArray& bytes) const {
+    write("games.json", bytes);
+}
+
+void Bundle::write(const QString& relative, const QByteArray& content) const {
+    const QString path = root() + "/" + relative;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void Bundle::addGame(const QString& id, const QString& module, const QByteArray& source) const {
+    write("games/" + id + "/" + module + ".py", source);
+}
+
+} // namespace fixture

@@ -1,0 +1,60 @@
+#pragma once
+
+// Fixture bundles: a copy of the self-contained launcher in tmp/bin/, with its window module in
+// tmp/lib/orrimo/ and a catalogue of small fixture games in tmp/share/orrimo/.
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace fixture {
+
+struct Outcome {
+    int code = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The environment children get in tests: offscreen Qt, and none of the developer's PYTHON*
+// settings, so that what the launcher itself sets up is what is tested.
+QProcessEnvironment environment();
+
+// Runs a program to its end and collects what it wrote.
+Outcome run(const QString& program, const QStringList& arguments,
+            const QString& workingDirectory = {});
+
+// A manifest entry; "args" and "inspired_by" are left out unless given.
+QJsonObject entry(const QString& id, const QString& name, const QString& module,
+                  const QStringList& args = {});
+QByteArray manifest(const QJsonArray& games);
+
+class Bundle {
+  public:
+    Bundle();
+
+    QString base() const { return dir_.path(); }
+    QString root() const;       // share/orrimo
+    QString executable() const; // bin/orrimo-launcher
+    QString gamePath(const QString& id) const;
+
+    void writeManifest(const QByteArray& bytes) const;
+    void writeManifest(const QJsonArray& games) const { writeManifest(manifest(games)); }
+    // Writes a file under the root, creating its directories.
+    void write(const QString& relative, const QByteArray& content) const;
+    // A game directory holding one module file.
+    void addGame(const QString& id, const QString& module, const QByteArray& source) const;
+
+    Outcome run(const QStringList& arguments) const {
+        return fixture::run(executable(), arguments);
+    }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+} // namespace fixture

@@ -1,0 +1,536 @@
+// The launcher's command line, catalogue and run mode, driven through the real self-contained
+// binary on fixture bundles with small fixture games.
+
+#include "fixture.h"
+#include "orrimo_launcher/manifest.h"
+#include "orrimo_launcher/runner.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTest>
+#include <filesystem>
+
+using fixture::Bundle;
+using fixture::entry;
+
+namespace {
+
+// A game that reports, as JSON on standard output, what it found when it started.
+const QByteArray PROBE = R"(import json, os, sys
+print(json.dumps({
+    "cwd": os.getcwd(),
+    "path0": sys.path[0],
+    "argv": sys.argv,
+    "name": __name__,
+    "dont_write_bytecode": sys.dont_write_bytecode,
+}))
+)";
+
+QJsonObject parseObject(const QByteArray& bytes) {
+    QJsonParseError error;
+    const auto document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning("not JSON (%s): %s", qPrintable(error.errorString()), bytes.constData());
+    return document.object();
+}
+
+void expectFailure(const fixture::Outcome& outcome, int code, const QByteArray& message) {
+    QCOMPARE(outcome.status, QProcess::NormalExit);
+    QCOMPARE(outcome.code, code);
+    QCOMPARE(outcome.out, QByteArray());
+    QVERIFY2(outcome.err.contains(message), outcome.err.constData());
+}
+
+// One line on standard error, from the launcher itself.
+void expectOneLineReport(const fixture::Outcome& outcome) {
+    QVERIFY2(outcome.err.startsWith("orrimo-launcher: "), outcome.err.constData());
+    QVERIFY2(outcome.err.endsWith('\n') && outcome.err.count('\n') == 1, outcome.err.constData());
+}
+
+QStringList filesNamed(const QString& dir, const QStringList& patterns) {
+    QStringList found;
+    QDirIterator it(dir, patterns, QDir::AllEntries | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    return found;
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void listingShowsEveryGameWithItsState();
+    void listingWithoutGamesDirectory();
+    void emptyCatalogueListsNothing();
+    void loadFailures_data();
+    void loadFailures();
+    void repeatedKeysTakeTheLast();
+    void duplicateIdsAreAllListedAndTheFirstRuns();
+    void idsOutsideGamesAreNeverInstalled_data();
+    void idsOutsideGamesAreNeverInstalled();
+    void otherFirstWordsOpenTheWindow_data();
+    void otherFirstWordsOpenTheWindow();
+    void listIgnoresWordsAfterIt();
+    void runWithoutIdPrintsUsage();
+    void unknownIds_data();
+    void unknownIds();
+    void gameSeesItsDirectoryAndArguments();
+    void packageRunsItsMainSubmodule();
+    void exitStatuses_data();
+    void exitStatuses();
+    void crashReportsWhereItCrashed();
+    void sameModuleNameInTwoGames();
+    void sysExecutableIsAWorkingPython();
+    void qtGameRunsAndQuits();
+    void missingGameIsNotRun();
+    void commandIsTheLauncherItself();
+    void installedCopyIsRelocatable();
+    void developmentTreeIsRootedAtTheCheckout();
+};
+
+void TestCli::listingShowsEveryGameWithItsState() {
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{
+        entry("full", "Full Game", "m"),
+        entry("absent", "Jeu été ✓ 🎲", "m"),
+        entry("empty", "Empty", "m"),
+        entry("hidden", "Hidden Only", "m"),
+        entry("file", "A File", "m"),
+        entry("broken", "Broken Link", "m"),
+        entry("linked", "Linked Dir", "m"),
+    });
+    bundle.write("games/full/m.py", "");
+    QDir().mkpath(bundle.gamePath("empty"));
+    bundle.write("games/hidden/.keep", "");
+    bundle.write("games/file", "not a directory");
+    QVERIFY(QFile::link(bundle.base() + "/nowhere", bundle.gamePath("broken")));
+    bundle.write("elsewhere/m.py", "");
+    QVERIFY(QFile::link(bundle.root() + "/elsewhere", bundle.gamePath("linked")));
+
+    const auto outcome = bundle.run({"--list"});
+    QCOMPARE(outcome.code, 0);
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.out, QByteArray("full\tok\tFull Game\n"
+                                     "absent\tmissing\tJeu été ✓ 🎲\n"
+                                     "empty\tmissing\tEmpty\n"
+                                     "hidden\tok\tHidden Only\n"
+                                     "file\tmissing\tA File\n"
+                                     "broken\tmissing\tBroken Link\n"
+                                     "linked\tok\tLinked Dir\n"));
+}
+
+void TestCli::listingWithoutGamesDirectory() {
+    Bundle bundle;
+    QVERIFY(QDir(bundle.root() + "/games").removeRecursively());
+    bundle.writeManifest(QJsonArray{entry("a", "A", "m"), entry("b", "B", "m")});
+    const auto outcome = bundle.run({"--list"});
+    QCOMPARE(outcome.code, 0);
+    QCOMPARE(outcome.out, QByteArray("a\tmissing\tA\nb\tmissing\tB\n"));
+}
+
+void TestCli::emptyCatalogueListsNothing() {
+    Bundle bundle;
+    bundle.writeManifest(R"({"games": [], "title": "extra keys are not read"})");
+    const auto outcome = bundle.run({"--list"});
+    QCOMPARE(outcome.code, 0);
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(outcome.err, QByteArray());
+}
+
+void TestCli::loadFailures_data() {
+    QTest::addColumn<QByteArray>("bytes"); // a null array removes games.json
+    QTest::addColumn<QByteArray>("message");
+    const QByteArray good = R"("id": "g", "name": "G", "blurb": "b", "module": "m")";
+
+    QTest::newRow("missing file") << QByteArray() << QByteArray("cannot read");
+    QTest::newRow("byte-order mark")
+        << QByteArray("\xEF\xBB\xBF{\"games\": []}") << QByteArray("byte-order mark");
+    QTest::newRow("invalid UTF-8") << "{\"games\": [{" + good + ", \"args\": [\"\xFF\"]}]}"
+                                   << QByteArray("not valid UTF-8 at byte");
+    QTest::newRow("overlong UTF-8")
+        << QByteArray("{\"games\": [], \"x\": \"\xC0\xAF\"}") << QByteArray("not valid UTF-8");
+    QTest::newRow("not JSON") << QByteArray("games: []") << QByteArray("not valid JSON");
+    QTest::newRow("trailing garbage")
+        << QByteArray("{\"games\": []} x") << QByteArray("not valid JSON");
+    QTest::newRow("empty file") << QByteArray("") << QByteArray("not valid JSON");
+    QTest::newRow("top level array") << QByteArray("[]") << QByteArray("top level is an array");
+    QTest::newRow("no games") << QByteArray("{\"game\": []}") << QByteArray("no \"games\" key");
+    QTest::newRow("games null") << QByteArray("{\"games\": null}")
+                                << QByteArray("\"games\" is a null");
+    QTest::newRow("games number") << QByteArray("{\"games\": 3}")
+                                  << QByteArray("\"games\" is a number");
+    QTest::newRow("games boolean")
+        << QByteArray("{\"games\": true}") << QByteArray("\"games\" is a boolean");
+    QTest::newRow("games string") << QByteArray("{\"games\": \"x\"}") << QByteArray("not an array");
+    QTest::newRow("games object") << QByteArray("{\"games\": {}}") << QByteArray("not an array");
+    QTest::newRow("element not an object")
+        << "{\"games\": [{" + good + "}, 7]}" << QByteArray("game 2: is a number, not an object");
+    QTest::newRow("missing blurb")
+        << QByteArray(R"({"games": [{"id": "g", "name": "G", "module": "m"}]})")
+        << QByteArray("game 1 (id \"g\"): missing key \"blurb\"");
+    QTest::newRow("missing id") << QByteArray(
+                                       R"({"games": [{"name": "G", "blurb": "b", "module": "m"}]})")
+                                << QByteArray("game 1: missing key \"id\"");
+    QTest::newRow("extra key") << "{\"games\": [{" + good + "}, {" + good +
+                                      ", \"inspired\": \"X\"}]}"
+                               << QByteArray("game 2 (id \"g\"): unknown key \"inspired\"");
+    QTest::newRow("name not a string")
+        << QByteArray(R"({"games": [{"id": "g", "name": 5, "blurb": "b", "module": "m"}]})")
+        << QByteArray("game 1 (id \"g\"): \"name\" must be a string, not a number");
+    QTest::newRow("id not a string")
+        << QByteArray(R"({"games": [{"id": 1, "name": "n", "blurb": "b", "module": "m"}]})")
+        << QByteArray("game 1: \"id\" must be a string, not a number");
+    QTest::newRow("args null") << "{\"games\": [{" + good + ", \"args\": null}]}"
+                               << QByteArray("\"args\" must be an array of strings, not a null");
+    QTest::newRow("args item") << "{\"games\": [{" + good + ", \"args\": [\"a\", 2]}]}"
+                               << QByteArray("\"args\" item 2 must be a string, not a number");
+    QTest::newRow("inspired_by number") << "{\"games\": [{" + good + ", \"inspired_by\": 1}]}"
+                                        << QByteArray("\"inspired_by\" must be a string or null");
+    QTest::newRow("control characters in a key stay on one line")
+        << "{\"games\": [{" + good + ", \"a\\nb\\u0000\": 1}]}"
+        << QByteArray("unknown key \"a\\nb\\u0000\"");
+    QTest::newRow("deep nesting") << "{\"games\": [], \"x\": " + QByteArray(100000, '[') +
+                                         QByteArray(100000, ']') + "}"
+                                  << QByteArray("");
+}
+
+void TestCli::loadFailures() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, message);
+    Bundle bundle;
+    if (bytes.isNull())
+        QVERIFY(QFile::remove(bundle.root() + "/games.json"));
+    else
+        bundle.writeManifest(bytes);
+    bundle.write("games/g/m.py", "print('ran')");
+
+    if (QByteArray(QTest::currentDataTag()) == "deep nesting") {
+        // Deep but valid: loads like any other catalogue.
+        QCOMPARE(bundle.run({"--list"}).code, 0);
+        return;
+    }
+    for (const QStringList& arguments : {QStringList{"--list"}, QStringList{"--run", "g"}}) {
+        const auto outcome = bundle.run(arguments);
+        expectFailure(outcome, 1, message);
+        expectOneLineReport(outcome);
+    }
+}
+
+void TestCli::repeatedKeysTakeTheLast() {
+    Bundle bundle;
+    bundle.writeManifest(R"({"games": [{"id": "x", "name": "Old", "blurb": "b", "module": "m"}],
+        "games": [{"id": "g", "name": "First", "blurb": "b", "module": "m", "name": "Second"}]})");
+    const auto outcome = bundle.run({"--list"});
+    QCOMPARE(outcome.code, 0);
+    QCOMPARE(outcome.out, QByteArray("g\tmissing\tSecond\n"));
+}
+
+void TestCli::duplicateIdsAreAllListedAndTheFirstRuns() {
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("g", "One", "first"), entry("g", "Two", "second")});
+    bundle.addGame("g", "first", "print('first')");
+    bundle.addGame("g", "second", "print('second')");
+    QCOMPARE(bundle.run({"--list"}).out, QByteArray("g\tok\tOne\ng\tok\tTwo\n"));
+    const auto outcome = bundle.run({"--run", "g"});
+    QCOMPARE(outcome.code, 0);
+    QCOMPARE(outcome.out, QByteArray("first\n"));
+}
+
+void TestCli::idsOutsideGamesAreNeverInstalled_data() {
+    QTest::addColumn<QString>("id");
+    QTest::newRow("parent") << "..";
+    QTest::newRow("self") << ".";
+    QTest::newRow("slash") << "sub/g";
+    QTest::newRow("absolute") << "/tmp";
+    QTest::newRow("empty") << "";
+}
+
+void TestCli::idsOutsideGamesAreNeverInstalled() {
+    QFETCH(QString, id);
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry(id, "Escape", "m")});
+    // Every one of these would name a directory with content.
+    bundle.write("games/sub/g/m.py", "print('escaped')");
+    bundle.write("m.py", "print('escaped')");
+
+    QCOMPARE(bundle.run({"--list"}).out, (id + "\tmissing\tEscape\n").toUtf8());
+    const auto outcome = bundle.run({"--run", id});
+    QCOMPARE(outcome.code, 1);
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(outcome.err,
+             ("Escape missing at " + bundle.root() + "/games/" + id + "; run `make games` first\n")
+                 .toUtf8());
+}
+
+void TestCli::otherFirstWordsOpenTheWindow_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("none") << QStringList{};
+    QTest::newRow("help") << QStringList{"--help"};
+    QTest::newRow("version") << QStringList{"--version"};
+    QTest::newRow("short") << QStringList{"-l"};
+    QTest::newRow("capitals") << QStringList{"--LIST"};
+    QTest::newRow("with value") << QStringList{"--list=1"};
+    QTest::newRow("list second") << QStringList{"play", "--list"};
+    QTest::newRow("run second") << QStringList{"play", "--run", "g"};
+}
+
+void TestCli::otherFirstWordsOpenTheWindow() {
+    QFETCH(QStringList, arguments);
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("g", "G", "m")});
+    QProcess process;
+    process.setProcessEnvironment(fixture::environment());
+    process.start(bundle.executable(), arguments);
+    QVERIFY(process.waitForStarted());
+    // The window stays open until it is closed; the other modes end at once.
+    QVERIFY2(!process.waitForFinished(2000), process.readAllStandardError().constData());
+    process.kill();
+    process.waitForFinished();
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+}
+
+void TestCli::listIgnoresWordsAfterIt() {
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("g", "G", "m")});
+    const auto outcome = bundle.run({"--list", "--run", "g", "--help"});
+    QCOMPARE(outcome.code, 0);
+    QCOMPARE(outcome.out, QByteArray("g\tmissing\tG\n"));
+}
+
+void TestCli::runWithoutIdPrintsUsage() {
+    Bundle bundle;
+    QVERIFY(QFile::remove(bundle.root() + "/games.json"));
+    const auto outcome = bundle.run({"--run"});
+    QCOMPARE(outcome.code, 2);
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(outcome.err, QByteArray("usage: orrimo-launcher --run ID [ARGS...]\n"));
+}
+
+void TestCli::unknownIds_data() {
+    QTest::addColumn<QString>("id");
+    QTest::newRow("other") << "chess";
+    QTest::newRow("letter case") << "Probe";
+    QTest::newRow("trailing blank") << "probe ";
+    QTest::newRow("empty") << "";
+}
+
+void TestCli::unknownIds() {
+    QFETCH(QString, id);
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("probe", "Probe", "probe")});
+    bundle.addGame("probe", "probe", PROBE);
+    const auto outcome = bundle.run({"--run", id, "--list"});
+    QCOMPARE(outcome.code, 1);
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(outcome.err, ("orrimo-launcher: unknown game: " + id + "\n").toUtf8());
+}
+
+void TestCli::gameSeesItsDirectoryAndArguments() {
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("probe", "Probe", "probe", {"--size", "5"})});
+    bundle.addGame("probe", "probe", "import helper\n" + PROBE);
+    bundle.write("games/probe/helper.py", "VALUE = 1\n");
+
+    const QStringList extra{"-c", "print(1)", "--list", "--run", "", "two words"};
+    const auto outcome =
+        fixture::run(bundle.executable(), QStringList{"--run", "probe"} + extra, QDir::tempPath());
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.code, 0);
+    const auto seen = parseObject(outcome.out);
+    const QString dir = bundle.gamePath("probe");
+    QCOMPARE(seen["cwd"].toString(), dir);
+    QCOMPARE(seen["path0"].toString(), dir);
+    QCOMPARE(seen["name"].toString(), QString("__main__"));
+    QCOMPARE(seen["argv"].toVariant().toStringList(),
+             QStringList({dir + "/probe.py", "--size", "5"}) + extra);
+    QCOMPARE(seen["dont_write_bytecode"].toBool(), true);
+    QCOMPARE(filesNamed(bundle.base(), {"__pycache__", "*.pyc"}), QStringList());
+}
+
+void TestCli::packageRunsItsMainSubmodule() {
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("pkg", "Package", "thegame")});
+    bundle.write("games/pkg/thegame/__init__.py", "");
+    bundle.write("games/pkg/thegame/rules.py", "");
+    bundle.write("games/pkg/thegame/__main__.py", "from thegame import rules\n" + PROBE);
+    const auto outcome = bundle.run({"--run", "pkg", "x"});
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.code, 0);
+    const auto seen = parseObject(outcome.out);
+    QCOMPARE(seen["argv"].toVariant().toStringList(),
+             QStringList({bundle.gamePath("pkg") + "/thegame/__main__.py", "x"}));
+    QCOMPARE(filesNamed(bundle.base(), {"__pycache__", "*.pyc"}), QStringList());
+}
+
+void TestCli::exitStatuses_data() {
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("err");
+    QTest::newRow("returns") << QByteArray("x = 1") << 0 << QByteArray();
+    QTest::newRow("exit 0") << QByteArray("import sys; sys.exit(0)") << 0 << QByteArray();
+    QTest::newRow("exit 7") << QByteArray("import sys; sys.exit(7)") << 7 << QByteArray();
+    QTest::newRow("exit 255") << QByteArray("import sys; sys.exit(255)") << 255 << QByteArray();
+    QTest::newRow("exit text") << QByteArray("import sys; sys.exit('game over: <b>&')") << 1
+                               << QByteArray("game over: <b>&\n");
+    QTest::newRow("uncaught error")
+        << QByteArray("def f():\n    raise ValueError('boom')\nf()\n") << 1 << QByteArray();
+    QTest::newRow("syntax error") << QByteArray("def (") << 1 << QByteArray();
+}
+
+void TestCli::exitStatuses() {
+    QFETCH(QByteArray, source);
+    QFETCH(int, code);
+    QFETCH(QByteArray, err);
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("g", "G", "m")});
+    bundle.addGame("g", "m", source);
+    const auto outcome = bundle.run({"--run", "g"});
+    QCOMPARE(outcome.status, QProcess::NormalExit);
+    QCOMPARE(outcome.code, code);
+    if (QByteArray(QTest::currentDataTag()) == "uncaught error") {
+        QVERIFY2(outcome.err.startsWith("Traceback (most recent call last):"),
+                 outcome.err.constData());
+        QVERIFY(outcome.err.endsWith("ValueError: boom\n"));
+    } else if (QByteArray(QTest::currentDataTag()) == "syntax error") {
+        QVERIFY2(outcome.err.contains("SyntaxError"), outcome.err.constData());
+    } else {
+        QCOMPARE(outcome.err, err);
+    }
+}
+
+void TestCli::crashReportsWhereItCrashed() {
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("g", "G", "m")});
+    bundle.addGame(
+        "g", "m",
+        "import os, signal\n\ndef deep():\n    os.kill(os.getpid(), signal.SIGSEGV)\n\ndeep()\n");
+    const auto outcome = bundle.run({"--run", "g"});
+    QCOMPARE(outcome.status, QProcess::CrashExit);
+    QVERIFY2(outcome.err.contains("Fatal Python error: Segmentation fault"),
+             outcome.err.constData());
+    QVERIFY2(outcome.err.contains("m.py\", line 4 in deep"), outcome.err.constData());
+}
+
+void TestCli::sameModuleNameInTwoGames() {
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("one", "One", "main"), entry("two", "Two", "main")});
+    for (const QString id : {"one", "two"}) {
+        bundle.write("games/" + id + "/board.py", "OWNER = '" + id.toUtf8() + "'\n");
+        bundle.addGame(id, "main", "import board\nprint(board.OWNER)\n");
+    }
+    QCOMPARE(bundle.run({"--run", "one"}).out, QByteArray("one\n"));
+    QCOMPARE(bundle.run({"--run", "two"}).out, QByteArray("two\n"));
+}
+
+void TestCli::sysExecutableIsAWorkingPython() {
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("g", "G", "m")});
+    bundle.addGame("g", "m",
+                   "import subprocess, sys\n"
+                   "print(subprocess.run([sys.executable, '-c', 'import PyQt6.QtCore, sys; "
+                   "print(sys.version_info[:2])'], capture_output=True, text=True, "
+                   "check=True).stdout, end='')\n");
+    const auto outcome = bundle.run({"--run", "g"});
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.code, 0);
+    QCOMPARE(outcome.out, QByteArray("(3, 11)\n"));
+}
+
+void TestCli::qtGameRunsAndQuits() {
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("g", "G", "m")});
+    bundle.addGame("g", "m",
+                   "import sys\n"
+                   "from PyQt6.QtCore import QTimer\n"
+                   "from PyQt6.QtWidgets import QApplication, QLabel\n"
+                   "assert QApplication.instance() is None\n"
+                   "app = QApplication(sys.argv)\n"
+                   "label = QLabel('hello')\n"
+                   "label.show()\n"
+                   "QTimer.singleShot(0, app.quit)\n"
+                   "sys.exit(app.exec())\n");
+    const auto outcome = bundle.run({"--run", "g"});
+    QVERIFY2(!outcome.err.contains("Error"), outcome.err.constData());
+    QCOMPARE(outcome.code, 0);
+}
+
+void TestCli::missingGameIsNotRun() {
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("gone", "Gone Game", "m"), entry("empty", "Empty", "m")});
+    QDir().mkpath(bundle.gamePath("empty"));
+    for (const QString id : {"gone", "empty"}) {
+        const auto outcome = bundle.run({"--run", id, "extra"});
+        QCOMPARE(outcome.code, 1);
+        QCOMPARE(outcome.out, QByteArray());
+        const QString name = id == "gone" ? "Gone Game" : "Empty";
+        QCOMPARE(
+            outcome.err,
+            (name + " missing at " + bundle.gamePath(id) + "; run `make games` first\n").toUtf8());
+    }
+}
+
+void TestCli::commandIsTheLauncherItself() {
+    using orrimo_launcher::manifest::Game;
+    const Game game{"some id; rm -rf ~", "N", "b", "m", {"--size", "5"}, std::nullopt};
+    const auto self = std::filesystem::canonical("/proc/self/exe").string();
+    const std::vector<std::string> expected{self, "--run", "some id; rm -rf ~"};
+    QVERIFY(orrimo_launcher::runner::command(game) == expected);
+}
+
+void TestCli::installedCopyIsRelocatable() {
+    QTemporaryDir dir;
+    const QString first = dir.path() + "/prefix";
+    const auto install = fixture::run("cmake", {"--install", ORRIMO_BUILD_DIR, "--prefix", first});
+    QVERIFY2(install.code == 0, install.err.constData());
+    const QString moved = dir.path() + "/moved copy";
+    QVERIFY(QDir().rename(first, moved));
+
+    const QString share = moved + "/share/orrimo";
+    QFile manifest(share + "/games.json");
+    QVERIFY(manifest.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    manifest.write(fixture::manifest(QJsonArray{entry("probe", "Probe", "probe")}));
+    manifest.close();
+    QDir().mkpath(share + "/games/probe");
+    QFile game(share + "/games/probe/probe.py");
+    QVERIFY(game.open(QIODevice::WriteOnly));
+    game.write(PROBE);
+    game.close();
+
+    const QString exe = moved + "/bin/orrimo-launcher";
+    QCOMPARE(fixture::run(exe, {"--list"}).out, QByteArray("probe\tok\tProbe\n"));
+    const auto outcome = fixture::run(exe, {"--run", "probe"});
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(parseObject(outcome.out)["cwd"].toString(), share + "/games/probe");
+}
+
+void TestCli::developmentTreeIsRootedAtTheCheckout() {
+    QTemporaryDir dir;
+    const QString copy = dir.path() + "/orrimo-launcher";
+    QVERIFY(QFile::copy(ORRIMO_DEV_EXE, copy));
+    // Neither the working directory nor the executable's place decides the root.
+    QFile decoy(dir.path() + "/games.json");
+    QVERIFY(decoy.open(QIODevice::WriteOnly));
+    decoy.write(
+        "{\"games\": [{\"id\": \"decoy\", \"name\": \"D\", \"blurb\": \"b\", \"module\": \"m\"}]}");
+    decoy.close();
+
+    const auto original = fixture::run(ORRIMO_DEV_EXE, {"--list"}, dir.path());
+    const auto copied = fixture::run(copy, {"--list"}, dir.path());
+    QCOMPARE(original.code, 0);
+    QCOMPARE(copied.out, original.out);
+    QVERIFY(!original.out.contains("decoy"));
+    QFile checkout(ORRIMO_SOURCE_ROOT "/games.json");
+    QVERIFY(checkout.open(QIODevice::ReadOnly));
+    const auto games = QJsonDocument::fromJson(checkout.readAll()).object()["games"].toArray();
+    QCOMPARE(original.out.count('\n'), games.size());
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
