@@ -207,7 +207,10 @@ bool Game::installed() const {
 
 Catalogue load(const std::optional<fs::path>& path) {
     const fs::path file = path ? *path : root() / "games.json";
-    const std::string text = read_file(file);
+    return parse(read_file(file), file);
+}
+
+Catalogue parse(const std::string& text, const fs::path& file) {
     if (text.rfind("\xEF\xBB\xBF", 0) == 0)
         throw Error(file.string() + ": begins with a byte-order mark, which JSON does not allow");
     if (const auto at = invalid_utf8_at(text); at != std::string::npos)
