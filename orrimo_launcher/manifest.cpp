@@ -219,7 +219,8 @@ Catalogue parse(const std::string& text, const fs::path& file) {
     json document;
     try {
         document = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+        // Mostly parse_error, but a number beyond the range of a double is out_of_range.
         std::string reason = error.what();
         if (const auto end = reason.find("] ");
             reason.rfind("[json.exception", 0) == 0 && end != std::string::npos)

@@ -195,6 +195,9 @@ void TestCli::loadFailures_data() {
     QTest::newRow("control characters in a key stay on one line")
         << "{\"games\": [{" + good + ", \"a\\nb\\u0000\": 1}]}"
         << QByteArray("unknown key \"a\\nb\\u0000\"");
+    QTest::newRow("number beyond a double")
+        << QByteArray(R"({"games": [], "x": 1e999})")
+        << QByteArray("games.json: not valid JSON: number overflow parsing '1e999'");
     QTest::newRow("deep nesting") << "{\"games\": [], \"x\": " + QByteArray(100000, '[') +
                                          QByteArray(100000, ']') + "}"
                                   << QByteArray("");
