@@ -198,6 +198,9 @@ void TestCli::loadFailures_data() {
     QTest::newRow("number beyond a double")
         << QByteArray(R"({"games": [], "x": 1e999})")
         << QByteArray("games.json: not valid JSON: number overflow parsing '1e999'");
+    QTest::newRow("a character cut off where the reader stopped")
+        << QByteArray("{\"games\": \xF0\x9F\x8E\xB2}")
+        << QByteArray("last read: '\"games\": \xEF\xBF\xBD'\n");
     QTest::newRow("deep nesting") << "{\"games\": [], \"x\": " + QByteArray(100000, '[') +
                                          QByteArray(100000, ']') + "}"
                                   << QByteArray("");
