@@ -18,28 +18,45 @@ if(ORRIMO_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 
 # Every test of the sanitizer build runs with these settings, which reach the launcher's
-# children through the environment. Reports go to files, one directory per test, and a last
-# test fails if any was written: a report from a child whose output a test ignores, or whose
-# exit status it expects to be 1 anyway, still fails the suite.
-function(orrimo_sanitize_tests directory)
+# children through the environment. Memory error and leak reports go to files, one directory
+# per test, and a last test fails if any was written: a report from a child whose output a
+# test ignores, or whose exit status it expects to be 1 anyway, still fails the suite. Called at the end of the
+# directory that defines the tests.
+function(orrimo_sanitize_tests)
   if(NOT ORRIMO_SANITIZE)
     return()
   endif()
   set(reports ${CMAKE_BINARY_DIR}/sanitizer-reports)
   set(supp ${CMAKE_SOURCE_DIR}/tests/sanitizers)
+  get_property(tests DIRECTORY PROPERTY TESTS)
   add_test(NAME sanitizer-reports-clear
     COMMAND ${CMAKE_COMMAND} -DREPORTS=${reports} -DACTION=clear -P ${supp}/reports.cmake)
   add_test(NAME sanitizer-reports
     COMMAND ${CMAKE_COMMAND} -DREPORTS=${reports} -DACTION=check -P ${supp}/reports.cmake)
   set_tests_properties(sanitizer-reports-clear PROPERTIES FIXTURES_SETUP sanitizer_reports)
   set_tests_properties(sanitizer-reports PROPERTIES FIXTURES_CLEANUP sanitizer_reports)
-  get_property(tests DIRECTORY ${directory} PROPERTY TESTS)
+  # handle_segv, handle_sigbus, handle_sigfpe: in run mode the launcher is the game, and a
+  # game that dies by a signal must die by it (the window reports the signal), with Python's
+  # own fault handler saying where; the sanitizer's handler would turn that into exit status 1.
+  # A fault in our own code still kills the process and fails its test.
+  # fast_unwind_on_malloc, malloc_context_size: full allocation stacks, through the
+  # interpreter's frames, so that the leak suppressions can match on the calls they name.
+  set(asan log_path=${reports}/@test@/asan detect_leaks=1 strict_string_checks=1
+      detect_stack_use_after_return=1 check_initialization_order=1
+      handle_segv=0 handle_sigbus=0 handle_sigfpe=0
+      fast_unwind_on_malloc=0 malloc_context_size=256)
+  set(lsan suppressions=${supp}/lsan.supp print_suppressions=0)
+  # The undefined-behaviour checks write to standard error whatever log_path says (they share
+  # the address sanitizer's runtime), so they abort instead: a test sees a crash, not status 1.
+  set(ubsan print_stacktrace=1 halt_on_error=1 abort_on_error=1)
+  string(REPLACE ";" ":" asan "${asan}")
+  string(REPLACE ";" ":" lsan "${lsan}")
+  string(REPLACE ";" ":" ubsan "${ubsan}")
   foreach(test ${tests})
     file(MAKE_DIRECTORY ${reports}/${test})
+    string(REPLACE "@test@" "${test}" test_asan "${asan}")
     set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED sanitizer_reports)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
-      "ASAN_OPTIONS=log_path=${reports}/${test}/asan:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
-      "LSAN_OPTIONS=suppressions=${supp}/lsan.supp:print_suppressions=0"
-      "UBSAN_OPTIONS=log_path=${reports}/${test}/ubsan:print_stacktrace=1:halt_on_error=1")
+      "ASAN_OPTIONS=${test_asan}" "LSAN_OPTIONS=${lsan}" "UBSAN_OPTIONS=${ubsan}")
   endforeach()
 endfunction()
