@@ -3,10 +3,11 @@ BUILD ?= build
 PREFIX ?= /usr/local
 PYTHON := /usr/bin/python3
 PACKAGES := build-essential cmake ninja-build pkg-config git qt6-base-dev python3-dev \
-	python3-pyqt6 nlohmann-json3-dev xauth xvfb
+	python3-pyqt6 nlohmann-json3-dev xauth xvfb \
+	librsvg2-bin desktop-file-utils appstream lintian python3-gi gir1.2-glib-2.0
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all build deps configure run test games install clean
+.PHONY: all build deps configure run test games install package clean
 
 all: build
 
@@ -40,6 +41,10 @@ games:
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The .deb and the relocatable .tar.gz, from the install rules, into $(BUILD)/.
+package: games build
+	cd $(BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD)
