@@ -4,7 +4,7 @@ import argparse
 import sys
 
 from PyQt6.QtCore import QPointF, QRectF, Qt
-from PyQt6.QtGui import QAction, QColor, QFont, QKeySequence, QPainter, QPalette, QPen
+from PyQt6.QtGui import QAction, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QApplication, QLabel, QMainWindow, QSizePolicy, QWidget
 
 from glowgrid.grid import MAX_SIZE, MIN_SIZE, random_grid
@@ -79,8 +79,13 @@ class Board(QWidget):
 
     def _banner(self, p, text):
         font = QFont(self.font())
-        font.setPixelSize(max(12, int(min(self.width(), self.height()) / 14)))
         font.setBold(True)
+        size = max(10, int(min(self.width(), self.height()) / 14))
+        font.setPixelSize(size)
+        # Shrink the text until the banner fits the width of the board.
+        while size > 10 and QFontMetrics(font).horizontalAdvance(text) + size * 2 > self.width() * 0.92:
+            size -= 1
+            font.setPixelSize(size)
         p.setFont(font)
         metrics = p.fontMetrics()
         w = metrics.horizontalAdvance(text) + font.pixelSize() * 2
