@@ -66,6 +66,7 @@ class TestCli : public QObject {
 
   private slots:
     void listingShowsEveryGameWithItsState();
+    void listingThatCannotBeWrittenFails();
     void listingWithoutGamesDirectory();
     void emptyCatalogueListsNothing();
     void loadFailures_data();
@@ -123,6 +124,19 @@ void TestCli::listingShowsEveryGameWithItsState() {
                                      "file\tmissing\tA File\n"
                                      "broken\tmissing\tBroken Link\n"
                                      "linked\tok\tLinked Dir\n"));
+}
+
+void TestCli::listingThatCannotBeWrittenFails() {
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("g", "G", "m")});
+    QProcess process;
+    process.setProcessEnvironment(fixture::environment());
+    process.setStandardOutputFile("/dev/full");
+    process.start(bundle.executable(), {"--list"});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(process.readAllStandardError(),
+             QByteArray("orrimo-launcher: cannot write the listing: No space left on device\n"));
 }
 
 void TestCli::listingWithoutGamesDirectory() {
@@ -195,6 +209,12 @@ void TestCli::loadFailures_data() {
     QTest::newRow("control characters in a key stay on one line")
         << "{\"games\": [{" + good + ", \"a\\nb\\u0000\": 1}]}"
         << QByteArray("unknown key \"a\\nb\\u0000\"");
+    QTest::newRow("number beyond a double")
+        << QByteArray(R"({"games": [], "x": 1e999})")
+        << QByteArray("games.json: not valid JSON: number overflow parsing '1e999'");
+    QTest::newRow("a character cut off where the reader stopped")
+        << QByteArray("{\"games\": \xF0\x9F\x8E\xB2}")
+        << QByteArray("last read: '\"games\": \xEF\xBF\xBD'\n");
     QTest::newRow("deep nesting") << "{\"games\": [], \"x\": " + QByteArray(100000, '[') +
                                          QByteArray(100000, ']') + "}"
                                   << QByteArray("");
