@@ -107,7 +107,8 @@ def say(data):
     sys.stderr.flush()
 )";
 
-const QByteArray NOISY_SUCCESS = PRELUDE + "say('only a warning\\n')\n";
+const QByteArray NOISY_SUCCESS =
+    PRELUDE + "print('x' * 100000)\nsay('only a warning\\n')\nprint('done')\n";
 const QByteArray EXIT_3 = PRELUDE + "say('illegal move\\n')\nsys.exit(3)\n";
 const QByteArray SILENT_EXIT_5 = "import sys\nsys.exit(5)\n";
 const QByteArray CRASH = PRELUDE + R"(import signal
@@ -463,14 +464,16 @@ void TestWindow::tailMatchesDecodingEverything() {
         QCOMPARE(app::error_tail(whole), expected);
         QCOMPARE(app::error_tail(kept), expected);
     }
-    // Cut right after the first byte of a four-byte character: the bytes before the cut no
-    // longer decode, but they lie outside the last STDERR_TAIL code points.
+    // The last STDERR_TAIL characters take four bytes each, and the cut falls inside the
+    // character before them: a bound any smaller than that shows a U+FFFD in their place.
     const QByteArray emoji = "\xf0\x9f\x8e\xb2";
-    QByteArray whole = emoji.repeated(app::STDERR_TAIL + 1);
-    QByteArray kept;
-    app::keep_tail(kept, "x" + whole.left(1));
-    app::keep_tail(kept, whole.mid(1));
-    QCOMPARE(app::error_tail(kept), QString::fromUtf8(emoji.repeated(app::STDERR_TAIL)));
+    const QByteArray whole = "x" + emoji.repeated(app::STDERR_TAIL + 1);
+    for (const qsizetype chunk : {qsizetype(1), qsizetype(5), whole.size()}) {
+        QByteArray kept;
+        for (qsizetype at = 0; at < whole.size(); at += chunk)
+            app::keep_tail(kept, whole.mid(at, chunk));
+        QCOMPARE(app::error_tail(kept), QString::fromUtf8(emoji.repeated(app::STDERR_TAIL)));
+    }
 }
 
 void TestWindow::disabledTileStartsNothing() {
@@ -499,6 +502,10 @@ void TestWindow::successReportsExitedWithoutWarning() {
     QFile written(gameDir("noisy") + "/written.bin");
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), QByteArray("only a warning\n")); // it did complain
+    // Nothing of its output piles up in the launcher: standard output went nowhere, and
+    // standard error was taken as it came.
+    QCOMPARE(process->readAllStandardOutput(), QByteArray());
+    QCOMPARE(process->readAllStandardError(), QByteArray());
     QTest::qWait(50);
     QVERIFY(closer.boxes.isEmpty());
 }
