@@ -180,6 +180,7 @@ LauncherWindow::LauncherWindow(const manifest::Catalogue& catalogue) : QMainWind
 
     statusBar()->showMessage(QString::number(catalogue.size()) + " games");
 
+    // Copied one by one: a Game's fields are const, so a list of them cannot be assigned.
     games.reserve(catalogue.size());
     for (const auto& game : catalogue)
         games.push_back(game);
