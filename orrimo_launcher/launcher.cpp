@@ -4,7 +4,9 @@
 #include "manifest.h"
 #include "runner.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <dlfcn.h>
 #include <exception>
 
@@ -22,6 +24,9 @@ int list() {
     const auto games = manifest::load();
     for (const auto& game : games)
         write(stdout, game.id + (game.installed() ? "\tok\t" : "\tmissing\t") + game.name + "\n");
+    // A listing that did not reach its reader must not end as a success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        throw Error(std::string("cannot write the listing: ") + std::strerror(errno));
     return 0;
 }
 

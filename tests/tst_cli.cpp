@@ -66,6 +66,7 @@ class TestCli : public QObject {
 
   private slots:
     void listingShowsEveryGameWithItsState();
+    void listingThatCannotBeWrittenFails();
     void listingWithoutGamesDirectory();
     void emptyCatalogueListsNothing();
     void loadFailures_data();
@@ -123,6 +124,19 @@ void TestCli::listingShowsEveryGameWithItsState() {
                                      "file\tmissing\tA File\n"
                                      "broken\tmissing\tBroken Link\n"
                                      "linked\tok\tLinked Dir\n"));
+}
+
+void TestCli::listingThatCannotBeWrittenFails() {
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("g", "G", "m")});
+    QProcess process;
+    process.setProcessEnvironment(fixture::environment());
+    process.setStandardOutputFile("/dev/full");
+    process.start(bundle.executable(), {"--list"});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(process.readAllStandardError(),
+             QByteArray("orrimo-launcher: cannot write the listing: No space left on device\n"));
 }
 
 void TestCli::listingWithoutGamesDirectory() {
