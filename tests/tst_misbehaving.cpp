@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QLabel>
@@ -243,20 +244,210 @@ void TestMisbehaving::twentyEndsAtOnce() {
     }
 }
 
+// A game that writes a gibibyte to each of its output streams costs the launcher no more
+// than the tail it shows, and the tail is exactly the last characters the game wrote.
 void TestMisbehaving::floodOfOutput() {
-    QSKIP("not yet");
+    QString tail; // numbered lines of one- to four-byte characters, so any shift shows
+    for (int line = 0; line < 700; ++line)
+        tail += QString::number(line) + QStringLiteral(":\u00e9\u20ac\U0001F3B2<&\n");
+    QVERIFY(tail.toUcs4().size() > app::STDERR_TAIL);
+    addGame("flood", R"(import os, sys
+def put(fd, data):
+    view = memoryview(data)
+    while view:
+        view = view[os.write(fd, view):]
+tail = open("tail.bin", "rb").read()
+out = b"o" * (1 << 20)
+err = "\U0001F3B2".encode() * (1 << 18)
+for _ in range(1024):
+    put(1, out)
+    put(2, err)
+put(2, tail)
+open("done", "w").close()
+sys.exit(3)
+)");
+    writeFile(gameDir("flood") + "/tail.bin", tail.toUtf8());
+    auto window = open(catalogue({game("flood", "Flood")}));
+
+    // The peak resident size, where the kernel lets us start it afresh; else the current one.
+    const char* measure = resetPeakRss() ? "VmHWM" : "VmRSS";
+    const qint64 before = statusKiB("VmRSS");
+    QVERIFY(before > 0);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, 4 * LONG_WAIT);
+    const qint64 after = statusKiB(measure);
+    qInfo("2 GiB of output in %lld ms; %s grew from %lld to %lld KiB", clock.elapsed(), measure,
+          before, after);
+
+    QVERIFY(exists(gameDir("flood") + "/done"));
+    QCOMPARE(closer.boxes[0].title, QString("Flood stopped"));
+    QCOMPARE(closer.boxes[0].text, "exit code 3\n\n" + lastCodePoints(tail, app::STDERR_TAIL));
+    QVERIFY2(after - before < 64 * 1024, qPrintable(QString("grew by %1 KiB").arg(after - before)));
+    QProcess* process = window->processes.at("flood");
+    QCOMPARE(process->readAllStandardError(), QByteArray());
+    QCOMPARE(process->readAllStandardOutput(), QByteArray());
 }
 
-void TestMisbehaving::closedErrorOutput_data() {}
+void TestMisbehaving::closedErrorOutput_data() {
+    QTest::addColumn<QString>("closes"); // the descriptors the game closes
+    QTest::addColumn<int>("told");       // what it is told to end with; 1 raises an error instead
+    QTest::addColumn<int>("code");
+    QTest::newRow("standard error, then exit 5") << "2" << 5 << 5;
+    QTest::newRow("both streams, then exit 6") << "1, 2" << 6 << 6;
+    // Python cannot write the report, and ends with its status for output it could not flush.
+    QTest::newRow("standard error, then an uncaught error") << "2" << 1 << 120;
+}
+
+// A game that closes its error output early is still running, and its end is still reported,
+// with what it wrote before.
 void TestMisbehaving::closedErrorOutput() {
-    QSKIP("not yet");
+    QFETCH(QString, closes);
+    QFETCH(int, told);
+    QFETCH(int, code);
+    addGame("c", PRELUDE + R"(import time
+say("before closing\n")
+for fd in ()" + closes.toUtf8() +
+                     R"(,):
+    os.close(fd)
+open("closed", "w").close()
+deadline = time.monotonic() + 120
+while time.monotonic() < deadline and not os.path.exists("stop"):
+    time.sleep(0.02)
+code = int(open("stop").read())
+if code == 1:
+    raise RuntimeError("nobody hears this")
+sys.exit(code)
+)");
+    auto window = open(catalogue({game("c", "Closer")}));
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(exists(gameDir("c") + "/closed"), LONG_WAIT);
+    QTest::qWait(100); // give Qt the chance to mistake the closed pipe for the end
+    QCOMPARE(window->processes.at("c")->state(), QProcess::Running);
+    QVERIFY(closer.boxes.isEmpty());
+    QCOMPARE(status(*window), QString("started Closer"));
+
+    stop("c", told);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
+    QCOMPARE(closer.boxes[0].title, QString("Closer stopped"));
+    QCOMPARE(closer.boxes[0].text, QString("exit code %1\n\nbefore closing\n").arg(code));
 }
+
+// A game that leaves a process of its own behind, holding its output streams open: its end is
+// reported as soon as the game itself ends, without waiting for the other process, and what
+// that process writes later goes nowhere.
 void TestMisbehaving::grandchildHoldsThePipes() {
-    QSKIP("not yet");
+    addGame("p", PRELUDE + R"(import subprocess, time
+left = r"""
+import os, sys, time
+sys.stderr.write("left behind\n")
+sys.stderr.flush()
+open("pid.tmp", "w").write(str(os.getpid()))
+os.rename("pid.tmp", "pid")
+deadline = time.monotonic() + 120
+while time.monotonic() < deadline and not os.path.exists("release"):
+    time.sleep(0.02)
+try:
+    sys.stderr.write("too late\n")
+    sys.stderr.flush()
+    open("heard", "w").close()
+except BrokenPipeError:
+    open("broken pipe", "w").close()
+"""
+subprocess.Popen([sys.executable, "-c", left])
+deadline = time.monotonic() + 60
+while time.monotonic() < deadline and not os.path.exists("pid"):
+    time.sleep(0.02)
+say("game over\n")
+sys.exit(6)
+)");
+    auto window = open(catalogue({game("p", "Parent")}));
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
+    QFile pidFile(gameDir("p") + "/pid");
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const pid_t left = pid_t(pidFile.readAll().toLongLong());
+    QVERIFY(left > 0);
+    const auto guard = qScopeGuard([left] { ::kill(left, SIGKILL); });
+
+    // Reported while the other process still holds the pipes.
+    QCOMPARE(::kill(left, 0), 0);
+    QVERIFY(!exists(gameDir("p") + "/release"));
+    QCOMPARE(window->processes.at("p")->state(), QProcess::NotRunning);
+    QCOMPARE(closer.boxes[0].title, QString("Parent stopped"));
+    QCOMPARE(closer.boxes[0].text, QString("exit code 6\n\nleft behind\ngame over\n"));
+
+    // The launcher closed its end when it reported the game's end.
+    writeFile(gameDir("p") + "/release", {});
+    QTRY_VERIFY_WITH_TIMEOUT(
+        exists(gameDir("p") + "/broken pipe") || exists(gameDir("p") + "/heard"), LONG_WAIT);
+    QVERIFY(exists(gameDir("p") + "/broken pipe"));
+    QCOMPARE(closer.boxes.size(), 1);
 }
+
+// A game that never ends and never stops writing: closing the window leaves it running and
+// its output drained, the launcher stays until it is killed from outside, and its end then
+// opens no box.
 void TestMisbehaving::neverEndingGameOutlivesTheWindow() {
-    QSKIP("not yet");
+    QTest::failOnWarning(QRegularExpression("QProcess"));
+    addGame("n", R"(import os, signal, time
+for number in (signal.SIGHUP, signal.SIGINT, signal.SIGTERM):
+    signal.signal(number, signal.SIG_IGN)
+chunk = b"n" * 65536
+written = 0
+deadline = time.monotonic() + 150
+while time.monotonic() < deadline:
+    os.write(1, chunk)
+    written += os.write(2, chunk)
+    if written % (1 << 20) == 0:
+        open("written.tmp", "w").write(str(written))
+        os.rename("written.tmp", "written")
+)");
+    catalogue({game("n", "Endless")});
+    const auto written = [] {
+        QFile file(gameDir("n") + "/written");
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toLongLong() : 0;
+    };
+    qint64 pid = 0;
+    qint64 atClose = -1;
+    qint64 later = -1;
+    bool aliveAfterClose = false;
+    // No test macro in here: whatever happens, the window closes and the game is killed, so
+    // that main() returns.
+    QTimer::singleShot(0, qApp, [&] {
+        LauncherWindow* window = openWindow();
+        if (!window)
+            return;
+        QTest::mouseClick(window->tiles.at(0)->button, Qt::LeftButton);
+        QProcess* process = window->processes.at("n");
+        if (process->waitForStarted(LONG_WAIT))
+            pid = process->processId();
+        when([&] { return written() > 0; },
+             [&, window, process] {
+                 atClose = written();
+                 window->close();
+                 when([&] { return written() >= atClose + (16 << 20); },
+                      [&, window, process] {
+                          later = written();
+                          aliveAfterClose = !window->isVisible() &&
+                                            process->state() == QProcess::Running &&
+                                            ::kill(pid_t(pid), 0) == 0;
+                          if (pid > 0)
+                              ::kill(pid_t(pid), SIGKILL);
+                      });
+             });
+    });
+    QCOMPARE(app::main(), 0);
+    QVERIFY(pid > 0);
+    QVERIFY(atClose > 0);
+    QVERIFY2(later >= atClose + (16 << 20), qPrintable(QString("%1, %2").arg(atClose).arg(later)));
+    QVERIFY(aliveAfterClose);
+    QCOMPARE(::kill(pid_t(pid), 0), -1); // ended and reaped
+    QTest::qWait(50);
+    QVERIFY(closer.boxes.isEmpty());
 }
+
 void TestMisbehaving::catalogueChangesUnderTheWindow_data() {}
 void TestMisbehaving::catalogueChangesUnderTheWindow() {
     QSKIP("not yet");
