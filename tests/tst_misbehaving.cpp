@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <csignal>
 #include <functional>
+#include <linux/capability.h>
 #include <memory>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -448,10 +449,130 @@ while time.monotonic() < deadline:
     QVERIFY(closer.boxes.isEmpty());
 }
 
-void TestMisbehaving::catalogueChangesUnderTheWindow_data() {}
-void TestMisbehaving::catalogueChangesUnderTheWindow() {
-    QSKIP("not yet");
+namespace {
+
+enum class Change {
+    RewrittenWithoutTheGame,
+    RewrittenWithAnotherModule,
+    MadeInvalid,
+    Removed,
+    ReplacedByADirectory,
+    GameDirectoryUnreadable,
+    GamesUnsearchable,
+    ModuleUnreadable,
+};
+
+// Children started from here on meet file permissions as any user does: as root, give up the
+// capabilities that pass over them, for every program this process starts. This process keeps
+// its own, so it can still clean up. False where that cannot be done.
+bool childrenObeyPermissions() {
+    if (::geteuid() != 0)
+        return true;
+    if (statusKiB("CapInh") != 0) // an inheritable capability would survive into the child
+        return false;
+    ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+        if (::prctl(PR_CAPBSET_READ, capability, 0, 0, 0) == 1 &&
+            ::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0)
+            return false;
+    return true;
 }
+
+} // namespace
+
+void TestMisbehaving::catalogueChangesUnderTheWindow_data() {
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("report"); // a pattern of the warning's text; {root} is the root
+    const QString start = "^exit code 1\n\norrimo-launcher: ";
+    QTest::newRow("games.json rewritten without the game")
+        << Change::RewrittenWithoutTheGame << start + "unknown game: g\n$";
+    QTest::newRow("games.json rewritten with another module")
+        << Change::RewrittenWithAnotherModule << "^exit code 1\n\n.*No module named gone\n$";
+    QTest::newRow("games.json made invalid")
+        << Change::MadeInvalid << start + "{root}/games.json: not valid JSON: [^\n]*\n$";
+    QTest::newRow("games.json removed")
+        << Change::Removed << start + "cannot read {root}/games.json: No such file or directory\n$";
+    QTest::newRow("games.json replaced by a directory")
+        << Change::ReplacedByADirectory
+        << start + "cannot read {root}/games.json: Is a directory\n$";
+    QTest::newRow("game directory unreadable")
+        << Change::GameDirectoryUnreadable
+        << start + "cannot list {root}/games/g: Permission denied\n$";
+    QTest::newRow("games directory unsearchable")
+        << Change::GamesUnsearchable
+        << start + "cannot examine {root}/games/g: Permission denied\n$";
+    QTest::newRow("module unreadable")
+        << Change::ModuleUnreadable << "^exit code 1\n\n.*Permission denied.*\n$";
+}
+
+// The catalogue and the games' directories as the window saw them change before a click: the
+// child reports what it met, the window carries on, and once things are put right the same
+// tile starts the game again.
+void TestMisbehaving::catalogueChangesUnderTheWindow() {
+    QFETCH(Change, change);
+    QFETCH(QString, report);
+    addGame("g", "print('ran')\n");
+    const QJsonArray entries{game("g", "G")};
+    auto window = open(catalogue(entries));
+    const QString manifest = rootDir() + "/games.json";
+    const QString games = rootDir() + "/games";
+    const auto putBack = [&] {
+        QFile::setPermissions(gameDir("g") + "/main.py", QFile::ReadOwner | QFile::WriteOwner);
+        for (const QString& dir : {games, gameDir("g")})
+            QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir(manifest).removeRecursively();
+        catalogue(entries);
+    };
+    const auto guard = qScopeGuard(putBack);
+
+    switch (change) {
+    case Change::RewrittenWithoutTheGame:
+        catalogue({game("other", "Other")});
+        break;
+    case Change::RewrittenWithAnotherModule:
+        catalogue({fixture::entry("g", "G", "gone")});
+        break;
+    case Change::MadeInvalid:
+        writeFile(manifest, R"({"games": [{"id": "g", "name": )");
+        break;
+    case Change::Removed:
+        QVERIFY(QFile::remove(manifest));
+        break;
+    case Change::ReplacedByADirectory:
+        QVERIFY(QFile::remove(manifest));
+        QVERIFY(QDir().mkdir(manifest));
+        break;
+    case Change::GameDirectoryUnreadable:
+    case Change::GamesUnsearchable:
+    case Change::ModuleUnreadable:
+        if (!childrenObeyPermissions())
+            QSKIP("running as root, and unable to give up the capabilities that let root read "
+                  "any file: the child would read it anyway");
+        if (change == Change::GameDirectoryUnreadable)
+            QVERIFY(QFile::setPermissions(gameDir("g"), {}));
+        else if (change == Change::GamesUnsearchable)
+            QVERIFY(QFile::setPermissions(games, QFile::ReadOwner | QFile::WriteOwner));
+        else
+            QVERIFY(QFile::setPermissions(gameDir("g") + "/main.py", {}));
+        break;
+    }
+
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
+    QCOMPARE(closer.boxes[0].title, QString("G stopped"));
+    const QRegularExpression pattern(
+        QString(report).replace("{root}", QRegularExpression::escape(rootDir())),
+        QRegularExpression::DotMatchesEverythingOption);
+    QVERIFY2(pattern.match(closer.boxes[0].text).hasMatch(), qPrintable(closer.boxes[0].text));
+    QVERIFY(window->isVisible());
+    QVERIFY(button(*window, 0)->isEnabled());
+
+    putBack();
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(status(*window), QString("G exited"), LONG_WAIT);
+    QCOMPARE(closer.boxes.size(), 1);
+}
+
 void TestMisbehaving::hostileCatalogue() {
     QSKIP("not yet");
 }
