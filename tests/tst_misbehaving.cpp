@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -502,7 +503,9 @@ void TestMisbehaving::catalogueChangesUnderTheWindow_data() {
         << Change::GamesUnsearchable
         << start + "cannot examine {root}/games/g: Permission denied\n$";
     QTest::newRow("module unreadable")
-        << Change::ModuleUnreadable << "^exit code 1\n\n.*Permission denied.*\n$";
+        << Change::ModuleUnreadable
+        << "^exit code 1\n\nTraceback .*\nPermissionError: \\[Errno 13\\] Permission denied: "
+           "'{root}/games/g/main.py'\n$";
 }
 
 // The catalogue and the games' directories as the window saw them change before a click: the
@@ -573,14 +576,165 @@ void TestMisbehaving::catalogueChangesUnderTheWindow() {
     QCOMPARE(closer.boxes.size(), 1);
 }
 
+// A catalogue written to hurt: megabyte texts, NUL characters, markup, and ids that name
+// places outside games/ or hold shell syntax. The window shows every text as written, runs each
+// game in its own directory, and runs nothing outside games/.
 void TestMisbehaving::hostileCatalogue() {
-    QSKIP("not yet");
+    const QString megabyte = QString("N").repeated(1 << 20);
+    const QString withNul = QString("a") + QChar(0) + "b <i>";
+    const QString markupName = "<b>Bold</b> & <i>it</i> &amp;";
+    const QString markupCredit = "<img src=x> &lt; <a href='y'>z</a>";
+    struct Hostile {
+        QString id, name, blurb, credit;
+        bool installed;
+    };
+    const QList<Hostile> hostile = {
+        {"big", megabyte, megabyte, megabyte, true},
+        {"nul", withNul, withNul, withNul, true},
+        {"markup", markupName, "<h1>blurb</h1>", markupCredit, true},
+        {"$(touch pwned)", "Dollar", "b", "", true},
+        {"`touch pwned`; touch pwned", "Backticks", "b", "", true},
+        {"-rf --list * |x>y", "Dashes", "b", "", true},
+        {"../escape", "Parent", "b", "", false},
+        {"a/b", "Slash", "b", "", false},
+        {"..", "Dots", "b", "", false},
+    };
+    // Every game, and everything an id could reach outside games/, notes where it ran.
+    const QByteArray recorder = "import os\nopen('ran', 'w').write(os.getcwd())\n";
+    const QString escaped = rootDir() + "/escaped";
+    const QByteArray escaper =
+        "open(" + QJsonDocument(QJsonArray{escaped}).toJson().mid(1).chopped(2) + ", 'w')\n";
+    QJsonArray entries;
+    for (const Hostile& h : hostile) {
+        QJsonObject entry = game(h.id, h.name);
+        entry["blurb"] = h.blurb;
+        if (!h.credit.isEmpty())
+            entry["inspired_by"] = h.credit;
+        entries.append(entry);
+        if (h.installed)
+            addGame(h.id, recorder);
+    }
+    writeFile(rootDir() + "/escape/main.py", escaper);
+    writeFile(gameDir("a") + "/b/main.py", escaper);
+    writeFile(rootDir() + "/main.py", escaper);
+
+    const auto games = catalogue(entries);
+    auto window = open(games);
+    QCOMPARE(window->tiles.size(), std::size_t(hostile.size()));
+    for (qsizetype i = 0; i < hostile.size(); ++i) {
+        const Hostile& h = hostile[i];
+        const auto* tile = window->tiles[i];
+        QCOMPARE(tile->button->text(), h.name);
+        QCOMPARE(tile->findChild<QLabel*>()->text(), h.blurb);
+        QCOMPARE(tile->button->isEnabled(), h.installed);
+        const QString credit =
+            h.credit.isEmpty() ? QString() : "Inspired by " + h.credit + u'\u00ae';
+        QCOMPARE(tile->findChild<QLabel*>()->toolTip(), credit);
+        if (h.installed)
+            QCOMPARE(tile->button->toolTip(), credit);
+    }
+
+    // The About box escapes every name and credit, so they read as written.
+    window->menuBar()->actions().at(0)->menu()->actions().at(0)->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
+    QCOMPARE(closer.boxes[0].text, app::about_html(games));
+    QTextDocument shown;
+    shown.setHtml(closer.boxes[0].text);
+    const QString plain = shown.toPlainText();
+    for (const QString& literal : {markupName, markupCredit, megabyte})
+        QVERIFY2(plain.contains(literal), qPrintable(literal.left(80)));
+    QVERIFY(!plain.contains("Bold</b> &amp;"));
+    closer.boxes.clear();
+
+    // Each installed game runs in its own directory, its id never read by a shell.
+    for (qsizetype i = 0; i < hostile.size(); ++i)
+        if (hostile[i].installed)
+            QTest::mouseClick(button(*window, i), Qt::LeftButton);
+    for (const Hostile& h : hostile) {
+        if (!h.installed)
+            continue;
+        QTRY_VERIFY_WITH_TIMEOUT(exists(gameDir(h.id) + "/ran"), LONG_WAIT);
+        QFile ran(gameDir(h.id) + "/ran");
+        QVERIFY(ran.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(ran.readAll()), QDir(gameDir(h.id)).canonicalPath());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(statusMessages.filter(" exited").size(), 6, LONG_WAIT);
+
+    // Even handed straight to launch(), an id that leaves games/ starts nothing there.
+    for (const auto& g : games)
+        if (!g.installed())
+            window->launch(g);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 3, LONG_WAIT);
+    for (const Box& box : closer.boxes)
+        QVERIFY2(box.text.startsWith("exit code 1\n\n") && box.text.contains(" missing at "),
+                 qPrintable(box.text));
+    QVERIFY(!exists(escaped));
+    for (const QString& dir : {rootDir(), gameDir(""), QDir::currentPath()})
+        QVERIFY2(!exists(dir + "/pwned"), qPrintable(dir));
 }
+
+// A catalogue of a hundred thousand games lists and runs like a small one.
 void TestMisbehaving::hundredThousandGames() {
-    QSKIP("not yet");
+    fixture::Bundle bundle;
+    QJsonArray entries;
+    QByteArray listing;
+    for (int i = 0; i < 100000; ++i) {
+        const QString id = QString("g%1").arg(i);
+        entries.append(fixture::entry(id, "Game " + QString::number(i), "m"));
+        listing +=
+            (id + (i == 99999 ? "\tok\t" : "\tmissing\t") + "Game " + QString::number(i) + "\n")
+                .toUtf8();
+    }
+    bundle.writeManifest(entries);
+    bundle.addGame("g99999", "m", "print('last')");
+    const auto listed = bundle.run({"--list"});
+    QCOMPARE(listed.code, 0);
+    QVERIFY(listed.out == listing);
+    const auto ran = bundle.run({"--run", "g99999"});
+    QCOMPARE(ran.code, 0);
+    QCOMPARE(ran.out, QByteArray("last\n"));
 }
+
+// Deep nesting where an entry's value belongs fails the load in window mode as anywhere else:
+// one line, status 1, no window. Deep nesting under a key nobody reads opens the window.
 void TestMisbehaving::deepNesting() {
-    QSKIP("not yet");
+    const int depth = 100000;
+    const QByteArray deepArray = QByteArray(depth, '[') + QByteArray(depth, ']');
+    QByteArray deepObject;
+    for (int i = 0; i < depth; ++i)
+        deepObject += "{\"a\":";
+    deepObject += "1" + QByteArray(depth, '}');
+    const QByteArray good = R"("id": "g", "name": "G", "blurb": "b", "module": "main")";
+
+    fixture::Bundle bundle;
+    for (const auto& [bytes, message] :
+         {std::pair{"{\"games\": [{" + good + ", \"args\": " + deepArray + "}]}",
+                    QByteArray("\"args\" item 1 must be a string, not an array\n")},
+          std::pair{"{\"games\": [{" + good + ", \"inspired_by\": " + deepObject + "}]}",
+                    QByteArray("\"inspired_by\" must be a string or null, not an object\n")}}) {
+        bundle.writeManifest(bytes);
+        const auto outcome = bundle.run({}); // window mode
+        QCOMPARE(outcome.code, 1);
+        // Qt may have a word of its own to say first; the launcher's report is one line.
+        QList<QByteArray> reports;
+        for (const QByteArray& line : outcome.err.split('\n'))
+            if (line.startsWith("orrimo-launcher: "))
+                reports << line + '\n';
+        QVERIFY2(reports.size() == 1 && reports[0].endsWith(message), outcome.err.constData());
+    }
+
+    addGame("g", "print('ran')\n");
+    writeFile(rootDir() + "/games.json",
+              "{\"x\": " + deepArray + ", \"games\": [{" + good + "}], \"y\": " + deepObject + "}");
+    bool shown = false;
+    QTimer::singleShot(0, qApp, [&] {
+        if (LauncherWindow* window = openWindow()) {
+            shown = window->tiles.size() == 1;
+            window->close();
+        }
+    });
+    QCOMPARE(app::main(), 0);
+    QVERIFY(shown);
 }
 
 int main(int argc, char** argv) {
