@@ -4,9 +4,12 @@ PREFIX ?= /usr/local
 PYTHON := /usr/bin/python3
 PACKAGES := build-essential cmake ninja-build pkg-config git qt6-base-dev python3-dev \
 	python3-pyqt6 nlohmann-json3-dev xauth xvfb
+# Only `make bench` needs these.
+BENCH_PACKAGES := hyperfine
+BENCH_BUILD ?= build-release
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all build deps configure run test games install clean
+.PHONY: all build deps bench-deps configure run test bench games install clean
 
 all: build
 
@@ -34,6 +37,17 @@ run: games build
 
 test: games build
 	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j2
+
+bench-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
+
+# Timings and memory against baselines measured in the same run; see README.md. Never part of
+# `make test`.
+bench: deps bench-deps games
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DPython3_EXECUTABLE=$(PYTHON) \
+	  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DORRIMO_BENCH=ON
+	cmake --build $(BENCH_BUILD) -j2
+	$(PYTHON) bench/bench.py $(BENCH_BUILD)
 
 games:
 	@if [ -f .gitmodules ]; then git submodule update --init --recursive; fi

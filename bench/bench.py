@@ -1,0 +1,216 @@
+"""Runs the launcher's benchmarks against their baselines and prints one table.
+
+usage: /usr/bin/python3 bench/bench.py BUILD_DIR [--quick]
+
+BUILD_DIR is a Release build configured with -DORRIMO_BENCH=ON. Every figure is the median
+of whole-process runs timed by hyperfine (or, for memory, of the processes' own peak
+resident size). Ours and the baseline are measured in the same run, in alternating rounds,
+so that a busy machine slows both alike.
+"""
+
+import json
+import os
+import resource
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROUNDS = 3  # alternating rounds of ours and the baseline
+RUNS = 10  # hyperfine runs per command and round: 30 in all
+WARMUP = 3
+
+NOOP_GAME = "pass\n"
+
+# Opens a window and quits as soon as the event loop runs.
+QT_GAME = """\
+import sys
+from PyQt6.QtCore import QTimer
+from PyQt6.QtWidgets import QApplication, QMainWindow
+app = QApplication(sys.argv)
+window = QMainWindow()
+window.show()
+QTimer.singleShot(0, app.quit)
+sys.exit(app.exec())
+"""
+
+
+class Bundle:
+    """A self-contained launcher in base/bin with a generated catalogue in base/share/orrimo."""
+
+    def __init__(self, build: Path, base: Path, count: int, games: dict[str, str]):
+        self.base = base
+        self.root = base / "share" / "orrimo"
+        self.exe = base / "bin" / "orrimo-launcher"
+        (base / "bin").mkdir(parents=True)
+        shutil.copy2(build / "bundle" / "bin" / "orrimo-launcher", self.exe)
+        lib = base / "lib" / "orrimo"
+        lib.mkdir(parents=True)
+        for module in sorted(build.glob("lib*.so")):
+            shutil.copy2(module, lib / module.name)
+        entries = []
+        for number in range(count):
+            game_id = f"game{number:05d}"
+            entries.append(
+                {
+                    "id": game_id,
+                    "name": f"Game number {number}",
+                    "blurb": "A generated game for the benchmarks, with a blurb of some length.",
+                    "module": "main",
+                    "args": ["--level", str(number % 7)],
+                    "inspired_by": None if number % 3 else f"Classic {number}",
+                }
+            )
+            self.add_game(game_id, "main", NOOP_GAME)
+        for game_id, source in games.items():
+            entries.append(
+                {"id": game_id, "name": game_id, "blurb": "A benchmark game.", "module": game_id}
+            )
+            self.add_game(game_id, game_id, source)
+        self.manifest = self.root / "games.json"
+        self.manifest.write_text(json.dumps({"games": entries}, indent=2) + "\n")
+
+    def add_game(self, game_id: str, module: str, source: str) -> None:
+        directory = self.game_dir(game_id)
+        directory.mkdir(parents=True)
+        (directory / f"{module}.py").write_text(source)
+
+    def game_dir(self, game_id: str) -> Path:
+        return self.root / "games" / game_id
+
+
+class Bench:
+    def __init__(self, build: Path, work: Path, quick: bool):
+        self.build = build
+        self.work = work
+        self.rounds, self.runs, self.warmup = (1, 5, 1) if quick else (ROUNDS, RUNS, WARMUP)
+        self.env = {
+            key: value for key, value in os.environ.items() if not key.startswith("PYTHON")
+        }
+        runtime = work / "runtime"
+        runtime.mkdir(mode=0o700)
+        self.env.update(QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=str(runtime))
+        self.rows = []
+        self.counter = 0
+
+    def times(self, ours: list[str], baseline: list[str], cwd: Path, env=None) -> tuple:
+        """Median wall-clock seconds of both commands, alternating rounds of hyperfine -N."""
+        samples = {"ours": [], "baseline": []}
+        for _ in range(self.rounds):
+            for name, argv in (("ours", ours), ("baseline", baseline)):
+                self.counter += 1
+                report = self.work / f"hyperfine-{self.counter}.json"
+                done = subprocess.run(
+                    ["hyperfine", "-N", "--style", "none", "--warmup", str(self.warmup),
+                     "--runs", str(self.runs), "--export-json", str(report),
+                     "--command-name", name, subprocess.list2cmdline(argv)],
+                    cwd=cwd, env=env or self.env, stdout=subprocess.DEVNULL,
+                    stderr=subprocess.PIPE, text=True,
+                )
+                if done.returncode != 0:
+                    raise SystemExit(f"bench: hyperfine failed on {argv}:\n{done.stderr}")
+                result = json.loads(report.read_text())["results"][0]
+                if any(code != 0 for code in result["exit_codes"]):
+                    raise SystemExit(f"bench: {argv} failed: {result['exit_codes']}")
+                samples[name] += result["times"]
+        return statistics.median(samples["ours"]), statistics.median(samples["baseline"])
+
+    def peak_memory(self, ours: list[str], baseline: list[str], env=None) -> tuple:
+        """Median peak resident size in bytes of both commands, alternating."""
+        samples = {"ours": [], "baseline": []}
+        for _ in range(self.rounds * self.runs):
+            for name, argv in (("ours", ours), ("baseline", baseline)):
+                samples[name].append(max_rss(argv, env or self.env))
+        return statistics.median(samples["ours"]), statistics.median(samples["baseline"])
+
+    def add_time(self, measure: str, ours: float, baseline: float, goal: float) -> None:
+        ratio = ours / baseline
+        self.rows.append(
+            (measure, f"{ours * 1e3:.2f} ms", f"{baseline * 1e3:.2f} ms", f"{ratio:.2f}x",
+             f"<= {goal:g}x", "met" if ratio <= goal else "NOT MET")
+        )
+
+    def add_memory(self, measure: str, ours: float, baseline: float, goal: float) -> None:
+        ratio = ours / baseline
+        self.rows.append(
+            (measure, mib(ours), mib(baseline), f"{ratio:.2f}x", f"<= {goal:g}x",
+             "met" if ratio <= goal else "NOT MET")
+        )
+
+    def add_missing(self, measure: str, goal: str, why: str) -> None:
+        self.rows.append((measure, "-", "-", "-", goal, f"not measured: {why}"))
+
+    def listing(self, count: int, goal: float) -> None:
+        bundle = Bundle(self.build, self.work / f"list-{count}", count, {})
+        ours, base = self.times(
+            [str(bundle.exe), "--list"], ["cat", str(bundle.manifest)], self.work
+        )
+        self.add_time(f"--list, {count} games (vs cat games.json)", ours, base, goal)
+
+    def run_mode(self) -> None:
+        bundle = Bundle(self.build, self.work / "run", 0, {"noop": NOOP_GAME, "qtquit": QT_GAME})
+        for game_id, measure, goal in (
+            ("noop", "--run, module only returns (vs python3 -B -m)", 1.05),
+            ("qtquit", "--run, PyQt6 window quits (vs python3 -B -m)", 1.05),
+        ):
+            ours, base = self.times(
+                [str(bundle.exe), "--run", game_id],
+                ["/usr/bin/python3", "-B", "-m", game_id],
+                bundle.game_dir(game_id),
+            )
+            self.add_time(measure, ours, base, goal)
+
+    def window_start(self) -> None:
+        shim = self.build / "bench" / "first_frame.so"
+        minimal = self.build / "bench" / "minimal_window"
+        bundle = Bundle(self.build, self.work / "window", 100, {})
+        env = dict(self.env, LD_PRELOAD=str(shim))
+        ours, base = self.times([str(bundle.exe)], [str(minimal)], self.work, env)
+        self.add_time("window: start until tiles shown, 100 games (vs empty QMainWindow)",
+                      ours, base, 1.5)
+        ours, base = self.peak_memory([str(bundle.exe)], [str(minimal)], env)
+        self.add_memory("window: peak memory, 100 games (vs empty QMainWindow)", ours, base, 1.3)
+
+    def print_table(self) -> None:
+        header = ("measure", "ours (median)", "baseline (median)", "ratio", "goal", "")
+        rows = [header] + self.rows
+        widths = [max(len(row[column]) for row in rows) for column in range(len(header))]
+        for number, row in enumerate(rows):
+            print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
+            if number == 0:
+                print("  ".join("-" * width for width in widths))
+
+
+def max_rss(argv: list[str], env: dict) -> int:
+    """Peak resident size of one run of argv, in bytes."""
+    process = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0:
+        raise SystemExit(f"bench: {argv} failed: {status}")
+    process.returncode = 0
+    return usage.ru_maxrss * 1024
+
+
+def mib(size: float) -> str:
+    return f"{size / 2**20:.1f} MiB"
+
+
+def main() -> None:
+    if len(sys.argv) < 2:
+        raise SystemExit(__doc__)
+    build = Path(sys.argv[1]).resolve()
+    quick = "--quick" in sys.argv[2:]
+    print(f"load average: {os.getloadavg()[0]:.2f} on {os.cpu_count()} cores", file=sys.stderr)
+    with tempfile.TemporaryDirectory(prefix="orrimo-bench-") as work:
+        bench = Bench(build, Path(work), quick)
+        bench.listing(100, 2)
+        bench.listing(10_000, 3)
+        bench.run_mode()
+        bench.window_start()
+        bench.print_table()
+
+
+if __name__ == "__main__":
+    main()
