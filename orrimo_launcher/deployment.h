@@ -36,13 +36,24 @@ inline std::filesystem::path source_dir() {
     return ORRIMO_SOURCE_DIR;
 }
 
-// The window code lives in a module of its own so that the listing and run mode never load Qt.
-inline std::filesystem::path window_module() {
+// A module of the launcher's own: beside the executable in the development tree, in
+// ../lib/orrimo in the self-contained build.
+inline std::filesystem::path module(const char* name) {
     const auto bin = own_executable().parent_path();
     if constexpr (self_contained)
-        return bin.parent_path() / "lib" / "orrimo" / "liborrimo_window.so";
+        return bin.parent_path() / "lib" / "orrimo" / name;
     else
-        return bin / "liborrimo_window.so";
+        return bin / name;
+}
+
+// The window code lives in a module of its own so that the listing and run mode never load Qt.
+inline std::filesystem::path window_module() {
+    return module("liborrimo_window.so");
+}
+
+// So does the games' interpreter, so that the listing and the window never load libpython.
+inline std::filesystem::path interpreter_module() {
+    return module("liborrimo_python.so");
 }
 
 // The process's own arguments, less the program name, exactly as the kernel recorded them.
