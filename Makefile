@@ -4,12 +4,14 @@ PREFIX ?= /usr/local
 PYTHON := /usr/bin/python3
 PACKAGES := build-essential cmake ninja-build pkg-config git qt6-base-dev python3-dev \
 	python3-pyqt6 nlohmann-json3-dev xauth xvfb
+# Hardening: the fuzzer's compiler and runtime, and valgrind for the memory-check tests.
+PACKAGES += clang-14 libclang-rt-14-dev valgrind
 # Only `make bench` needs these.
 BENCH_PACKAGES := hyperfine
 BENCH_BUILD ?= build-release
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all build deps bench-deps configure run test bench games install clean
+.PHONY: all build deps bench-deps configure run test bench games install clean test-sanitize fuzz
 
 all: build
 
@@ -56,4 +58,36 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+
+# ---- Hardening ----
+# The whole suite on a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE_BUILD ?= build-sanitize
+
+$(SANITIZE_BUILD)/build.ninja:
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DPython3_EXECUTABLE=$(PYTHON) \
+	  -DCMAKE_BUILD_TYPE=Debug -DORRIMO_SANITIZE=ON
+
+test-sanitize: deps games $(SANITIZE_BUILD)/build.ninja
+	cmake --build $(SANITIZE_BUILD) -j2
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure --timeout 600 -j2
+
+# The manifest fuzzer for FUZZ_SECONDS, on one core at the lowest priority. New interesting
+# inputs go to $(FUZZ_BUILD)/corpus; an input that fails lands in fuzz/regressions/, which the
+# test suite replays: commit it with the fix.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_MAX_LEN ?= 65536
+
+$(FUZZ_BUILD)/build.ninja:
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DPython3_EXECUTABLE=$(PYTHON) \
+	  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORRIMO_FUZZ=ON \
+	  -DBUILD_TESTING=OFF
+
+fuzz: deps $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) --target manifest_fuzzer
+	mkdir -p $(FUZZ_BUILD)/corpus
+	nice -n 19 $(FUZZ_BUILD)/fuzz/manifest_fuzzer -max_total_time=$(FUZZ_SECONDS) \
+	  -max_len=$(FUZZ_MAX_LEN) -timeout=10 -rss_limit_mb=2048 -dict=fuzz/manifest.dict \
+	  -artifact_prefix=fuzz/regressions/ -print_final_stats=1 \
+	  $(FUZZ_BUILD)/corpus fuzz/seeds fuzz/regressions

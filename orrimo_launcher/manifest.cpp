@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,7 +44,7 @@ std::string read_file(const fs::path& path) {
 }
 
 // Offset of the first byte that does not belong to well-formed UTF-8, or npos.
-std::size_t invalid_utf8_at(const std::string& text) {
+std::size_t invalid_utf8_at(std::string_view text) {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     std::size_t i = 0;
@@ -79,6 +80,16 @@ std::size_t invalid_utf8_at(const std::string& text) {
         i += length;
     }
     return std::string::npos;
+}
+
+// The text with each byte that is not part of well-formed UTF-8 replaced by U+FFFD.
+std::string readable(std::string_view text) {
+    std::string result;
+    for (auto at = invalid_utf8_at(text); at != std::string::npos; at = invalid_utf8_at(text)) {
+        result.append(text.substr(0, at)).append("\xEF\xBF\xBD");
+        text.remove_prefix(at + 1);
+    }
+    return result.append(text);
 }
 
 // A string for messages: quoted and escaped, so that any content stays on one line.
@@ -207,7 +218,10 @@ bool Game::installed() const {
 
 Catalogue load(const std::optional<fs::path>& path) {
     const fs::path file = path ? *path : root() / "games.json";
-    const std::string text = read_file(file);
+    return parse(read_file(file), file);
+}
+
+Catalogue parse(const std::string& text, const fs::path& file) {
     if (text.rfind("\xEF\xBB\xBF", 0) == 0)
         throw Error(file.string() + ": begins with a byte-order mark, which JSON does not allow");
     if (const auto at = invalid_utf8_at(text); at != std::string::npos)
@@ -216,12 +230,14 @@ Catalogue load(const std::optional<fs::path>& path) {
     json document;
     try {
         document = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+        // Mostly parse_error, but a number beyond the range of a double is out_of_range.
         std::string reason = error.what();
         if (const auto end = reason.find("] ");
             reason.rfind("[json.exception", 0) == 0 && end != std::string::npos)
             reason.erase(0, end + 2);
-        throw Error(file.string() + ": not valid JSON: " + reason);
+        // The reader quotes the bytes it stopped at, which can end inside a character.
+        throw Error(file.string() + ": not valid JSON: " + readable(reason));
     }
     if (!document.is_object())
         throw Error(file.string() + ": the top level is " + a_or_an(document) + ", not an object");

@@ -38,6 +38,8 @@ using Catalogue = std::vector<Game>;
 
 std::filesystem::path root();
 Catalogue load(const std::optional<std::filesystem::path>& path = std::nullopt);
+// The catalogue in the bytes of a manifest; origin names the file in messages.
+Catalogue parse(const std::string& text, const std::filesystem::path& origin);
 Game by_id(const std::string& id);
 
 } // namespace manifest

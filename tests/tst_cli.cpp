@@ -212,6 +212,12 @@ void TestCli::loadFailures_data() {
     QTest::newRow("control characters in a key stay on one line")
         << "{\"games\": [{" + good + ", \"a\\nb\\u0000\": 1}]}"
         << QByteArray("unknown key \"a\\nb\\u0000\"");
+    QTest::newRow("number beyond a double")
+        << QByteArray(R"({"games": [], "x": 1e999})")
+        << QByteArray("games.json: not valid JSON: number overflow parsing '1e999'");
+    QTest::newRow("a character cut off where the reader stopped")
+        << QByteArray("{\"games\": \xF0\x9F\x8E\xB2}")
+        << QByteArray("last read: '\"games\": \xEF\xBF\xBD'\n");
     QTest::newRow("deep nesting") << "{\"games\": [], \"x\": " + QByteArray(100000, '[') +
                                          QByteArray(100000, ']') + "}"
                                   << QByteArray("");

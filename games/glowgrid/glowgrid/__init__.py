@@ -1,0 +1,1 @@
+"""Glow Grid: switch every lamp of a square grid off."""

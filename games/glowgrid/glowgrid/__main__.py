@@ -1,0 +1,5 @@
+import sys
+
+from glowgrid.app import main
+
+sys.exit(main(sys.argv))

@@ -1,0 +1,96 @@
+import unittest
+
+from board import CENTRE, HOLES, Board
+
+
+class LayoutTest(unittest.TestCase):
+    def test_opening_position(self):
+        board = Board()
+        self.assertEqual(len(HOLES), 33)
+        self.assertEqual(len(board.pegs), 32)
+        self.assertFalse(board.has_peg(CENTRE))
+        # Only the four pegs two steps from the centre can move, into the centre.
+        self.assertEqual(sorted(board.legal_jumps()),
+                         sorted([((1, 3), CENTRE), ((5, 3), CENTRE), ((3, 1), CENTRE), ((3, 5), CENTRE)]))
+
+    def test_corners_are_not_holes(self):
+        for cell in ((0, 0), (1, 1), (0, 6), (6, 0), (5, 5), (1, 5)):
+            with self.subTest(cell=cell):
+                self.assertNotIn(cell, HOLES)
+        with self.assertRaises(ValueError):
+            Board({(0, 0)})
+
+
+class JumpTest(unittest.TestCase):
+    def test_jump_moves_peg_and_removes_the_one_jumped(self):
+        board = Board()
+        board.jump((1, 3), CENTRE)
+        self.assertTrue(board.has_peg(CENTRE))
+        self.assertFalse(board.has_peg((1, 3)))
+        self.assertFalse(board.has_peg((2, 3)))
+        self.assertEqual(len(board.pegs), 31)
+
+    def test_illegal_jumps(self):
+        cases = [
+            ("onto a peg", (3, 1), (3, 3), {(3, 1), (3, 2), (3, 3)}),
+            ("over a hole", (3, 1), (3, 3), {(3, 1)}),
+            ("diagonal", (2, 2), (4, 4), {(2, 2), (3, 3)}),
+            ("off the board", (1, 2), (-1, 2), {(1, 2), (0, 2)}),
+            ("too far", (3, 0), (3, 4), {(3, 0), (3, 1), (3, 2), (3, 3)}),
+            ("from an empty hole", (3, 1), (3, 3), {(3, 2)}),
+            ("into a corner", (1, 3), (1, 1), {(1, 3), (1, 2)}),
+        ]
+        for label, start, to, pegs in cases:
+            with self.subTest(label):
+                board = Board(pegs)
+                with self.assertRaises(ValueError):
+                    board.jump(start, to)
+                self.assertEqual(board.pegs, pegs)
+
+    def test_jump_targets(self):
+        board = Board({(3, 3), (3, 4), (2, 3), (4, 3)})
+        self.assertEqual(sorted(board.jumps_from((3, 3))), [(1, 3), (3, 5), (5, 3)])
+        self.assertEqual(board.jumps_from((3, 2)), [])  # no peg there
+
+    def test_undo_restores(self):
+        board = Board()
+        before = set(board.pegs)
+        board.jump((3, 1), CENTRE)
+        board.jump((3, 4), (3, 2))
+        self.assertTrue(board.undo())
+        self.assertTrue(board.undo())
+        self.assertEqual(board.pegs, before)
+        self.assertFalse(board.undo())
+
+
+class EndTest(unittest.TestCase):
+    def test_endings(self):
+        cases = [
+            # label, pegs, finished, won, perfect
+            ("opening", HOLES - {CENTRE}, False, False, False),
+            ("one in the centre", {CENTRE}, True, True, True),
+            ("one elsewhere", {(0, 2)}, True, True, False),
+            ("two apart", {(0, 2), (6, 4)}, True, False, False),
+            ("two adjacent", {(3, 2), (3, 3)}, False, False, False),
+        ]
+        for label, pegs, finished, won, perfect in cases:
+            with self.subTest(label):
+                board = Board(pegs)
+                self.assertEqual((board.finished(), board.won(), board.perfect()), (finished, won, perfect))
+
+    def test_finishing_a_small_position(self):
+        # Two ways to end with one peg: only the second lands in the centre.
+        for last_jump, perfect in ((((3, 4), (3, 6)), False), (((3, 5), (3, 3)), True)):
+            with self.subTest(last_jump=last_jump):
+                board = Board({(3, 5), (5, 4), (4, 4)})
+                board.jump((5, 4), (3, 4))
+                self.assertFalse(board.finished())
+                board.jump(*last_jump)
+                self.assertEqual(board.pegs, {last_jump[1]})
+                self.assertTrue(board.finished())
+                self.assertTrue(board.won())
+                self.assertEqual(board.perfect(), perfect)
+
+
+if __name__ == "__main__":
+    unittest.main()

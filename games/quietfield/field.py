@@ -1,0 +1,109 @@
+"""Rules of Quiet Field, the mine-finding puzzle, free of any user-interface code.
+
+Mines hide under some cells of a grid.  Opening a cell shows how many of
+its eight neighbours hide a mine; a cell with none opens its neighbours
+by itself.  Opening a mine loses; opening every other cell wins.  The
+mines are laid only when the first cell is opened, away from it and, if
+there is room, away from its neighbours too, so the first move is always
+safe and usually opens an area.
+"""
+
+import random
+
+PLAYING, WON, LOST = "playing", "won", "lost"
+
+
+class Field:
+    def __init__(self, rows, cols, mines, rng=None):
+        if rows < 2 or cols < 2:
+            raise ValueError("the field needs at least two rows and two columns")
+        if not 1 <= mines <= rows * cols - 1:
+            raise ValueError(f"a {rows}x{cols} field holds 1 to {rows * cols - 1} mines, not {mines}")
+        self.rows, self.cols, self.mine_count = rows, cols, mines
+        self.rng = rng or random.Random()
+        self.mines = None      # laid at the first opening
+        self.opened = set()
+        self.flags = set()
+        self.state = PLAYING
+        self.exploded = None
+
+    @classmethod
+    def with_mines(cls, rows, cols, mines):
+        """A field whose mines are already laid, at the given cells."""
+        field = cls(rows, cols, len(mines))
+        field.mines = set(mines)
+        return field
+
+    def cells(self):
+        return ((r, c) for r in range(self.rows) for c in range(self.cols))
+
+    def neighbours(self, row, col):
+        return [(r, c) for r in range(row - 1, row + 2) for c in range(col - 1, col + 2)
+                if (r, c) != (row, col) and 0 <= r < self.rows and 0 <= c < self.cols]
+
+    def _check(self, row, col):
+        if not (0 <= row < self.rows and 0 <= col < self.cols):
+            raise IndexError(f"no cell at row {row}, column {col}")
+
+    def _lay_mines(self, first):
+        safe = {first, *self.neighbours(*first)}
+        if self.rows * self.cols - len(safe) < self.mine_count:
+            safe = {first}  # too crowded to keep the neighbours clear too
+        candidates = [cell for cell in self.cells() if cell not in safe]
+        self.mines = set(self.rng.sample(candidates, self.mine_count))
+
+    def count(self, row, col):
+        """How many neighbours of (row, col) hide a mine."""
+        return sum(cell in self.mines for cell in self.neighbours(row, col))
+
+    def open(self, row, col):
+        """Open a cell; a cell with no mine around opens its neighbours too.
+        Returns the set of cells newly opened."""
+        self._check(row, col)
+        if self.state != PLAYING or (row, col) in self.flags or (row, col) in self.opened:
+            return set()
+        if self.mines is None:
+            self._lay_mines((row, col))
+        if (row, col) in self.mines:
+            self.state = LOST
+            self.exploded = (row, col)
+            return set()
+        newly = set()
+        todo = [(row, col)]
+        while todo:
+            cell = todo.pop()
+            if cell in self.opened or cell in self.flags:
+                continue
+            self.opened.add(cell)
+            newly.add(cell)
+            if self.count(*cell) == 0:
+                todo.extend(n for n in self.neighbours(*cell) if n not in self.opened)
+        if len(self.opened) == self.rows * self.cols - self.mine_count:
+            self.state = WON
+        return newly
+
+    def open_around(self, row, col):
+        """On an opened number whose mines are all flagged, open the other neighbours.
+        A wrong flag makes this lose, as opening the mine by hand would."""
+        self._check(row, col)
+        if self.state != PLAYING or (row, col) not in self.opened:
+            return set()
+        around = self.neighbours(row, col)
+        if sum(n in self.flags for n in around) != self.count(row, col):
+            return set()
+        newly = set()
+        for n in around:
+            newly |= self.open(*n)
+        return newly
+
+    def toggle_flag(self, row, col):
+        """Mark or unmark a closed cell as a mine; returns whether it is flagged now."""
+        self._check(row, col)
+        if self.state != PLAYING or (row, col) in self.opened:
+            return (row, col) in self.flags
+        self.flags ^= {(row, col)}
+        return (row, col) in self.flags
+
+    def mines_left(self):
+        """Mines not yet flagged, as the player sees it (may go below zero)."""
+        return self.mine_count - len(self.flags)

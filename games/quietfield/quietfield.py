@@ -1,0 +1,294 @@
+"""Quiet Field: open every cell that hides no mine."""
+
+import argparse
+import sys
+import time
+
+from PyQt6.QtCore import QPointF, QRectF, Qt, QTimer
+from PyQt6.QtGui import (QAction, QActionGroup, QColor, QFont, QFontMetrics, QKeySequence, QPainter,
+                         QPalette, QPen, QPolygonF)
+from PyQt6.QtWidgets import QApplication, QLabel, QMainWindow, QSizePolicy, QWidget
+
+from field import LOST, PLAYING, WON, Field
+
+LEVELS = (("&Small field", "Ctrl+1", 9, 9, 10),
+          ("&Medium field", "Ctrl+2", 16, 16, 40),
+          ("&Large field", "Ctrl+3", 16, 30, 99))
+
+# Colours, chosen once.
+CLOSED = QColor("#8fa6bf")
+CLOSED_EDGE = QColor("#6b8299")
+OPENED = QColor("#e7ebef")
+FLAG = QColor("#d32f2f")
+MINE = QColor("#212121")
+EXPLODED = QColor("#ff5252")
+NUMBER = {1: QColor("#1e63c4"), 2: QColor("#2e7d32"), 3: QColor("#c62828"), 4: QColor("#283593"),
+          5: QColor("#8d2d1f"), 6: QColor("#00838f"), 7: QColor("#212121"), 8: QColor("#616161")}
+
+
+class FieldView(QWidget):
+    def __init__(self, window):
+        super().__init__(window)
+        self.window_ = window
+        self.cursor = (0, 0)
+        self.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
+        self.setMinimumSize(180, 180)
+        self.setSizePolicy(QSizePolicy.Policy.Expanding, QSizePolicy.Policy.Expanding)
+
+    def _geometry(self):
+        field = self.window_.field
+        cell = min(self.width() / field.cols, self.height() / field.rows) * 0.97
+        left = (self.width() - cell * field.cols) / 2
+        top = (self.height() - cell * field.rows) / 2
+        return cell, left, top
+
+    def cell_at(self, pos):
+        field = self.window_.field
+        cell, left, top = self._geometry()
+        rc = (int((pos.y() - top) // cell), int((pos.x() - left) // cell))
+        return rc if 0 <= rc[0] < field.rows and 0 <= rc[1] < field.cols else None
+
+    def paintEvent(self, event):
+        field = self.window_.field
+        p = QPainter(self)
+        p.setRenderHint(QPainter.RenderHint.Antialiasing)
+        pal = self.palette()
+        p.fillRect(self.rect(), pal.color(QPalette.ColorRole.Window))
+        cell, left, top = self._geometry()
+        font = QFont(self.font())
+        font.setBold(True)
+        font.setPixelSize(max(7, int(cell * 0.6)))
+        p.setFont(font)
+        pad = max(0.5, cell * 0.04)
+        show_mines = field.state != PLAYING and field.mines
+        for r, c in field.cells():
+            rect = QRectF(left + c * cell + pad, top + r * cell + pad, cell - 2 * pad, cell - 2 * pad)
+            p.setPen(Qt.PenStyle.NoPen)
+            is_mine = bool(field.mines) and (r, c) in field.mines
+            if (r, c) in field.opened:
+                p.setBrush(OPENED)
+                p.drawRect(rect)
+                n = field.count(r, c)
+                if n:
+                    p.setPen(NUMBER[n])
+                    p.drawText(rect, Qt.AlignmentFlag.AlignCenter, str(n))
+                continue
+            if (r, c) == field.exploded:
+                p.setBrush(EXPLODED)
+            else:
+                p.setBrush(OPENED if show_mines and is_mine else CLOSED)
+            p.drawRoundedRect(rect, cell * 0.1, cell * 0.1)
+            if (r, c) in field.flags:
+                self._flag(p, rect, wrong=show_mines and not is_mine)
+            elif show_mines and is_mine:
+                self._mine(p, rect)
+            elif field.state == PLAYING:
+                p.setPen(QPen(CLOSED_EDGE, max(1.0, cell * 0.05)))
+                p.setBrush(Qt.BrushStyle.NoBrush)
+                p.drawRoundedRect(rect.adjusted(pad, pad, -pad, -pad), cell * 0.08, cell * 0.08)
+        if self.hasFocus() and field.state == PLAYING:
+            r, c = self.cursor
+            p.setPen(QPen(pal.color(QPalette.ColorRole.Highlight), max(2.0, cell * 0.1)))
+            p.setBrush(Qt.BrushStyle.NoBrush)
+            p.drawRect(QRectF(left + c * cell + pad, top + r * cell + pad, cell - 2 * pad, cell - 2 * pad))
+        if field.state == WON:
+            self._banner(p, "Field cleared!", self.height() / 2)
+        elif field.state == LOST:
+            # Keep the mine that went off in view: the banner takes the other half.
+            upper = field.exploded[0] < field.rows / 2
+            self._banner(p, "Boom — you hit a mine.", self.height() * (0.75 if upper else 0.25))
+
+    def _flag(self, p, rect, wrong):
+        w, h = rect.width(), rect.height()
+        x, y = rect.left(), rect.top()
+        p.setPen(QPen(MINE, max(1.0, w * 0.07)))
+        p.drawLine(QPointF(x + w * 0.35, y + h * 0.2), QPointF(x + w * 0.35, y + h * 0.8))
+        p.setPen(Qt.PenStyle.NoPen)
+        p.setBrush(FLAG)
+        p.drawPolygon(QPolygonF([QPointF(x + w * 0.35, y + h * 0.2), QPointF(x + w * 0.78, y + h * 0.35),
+                                 QPointF(x + w * 0.35, y + h * 0.5)]))
+        if wrong:  # flagged but no mine: cross it out once the game is over
+            p.setPen(QPen(MINE, max(1.0, w * 0.08)))
+            p.drawLine(rect.topLeft() + QPointF(w * 0.15, h * 0.15), rect.bottomRight() - QPointF(w * 0.15, h * 0.15))
+            p.drawLine(rect.topRight() + QPointF(-w * 0.15, h * 0.15), rect.bottomLeft() + QPointF(w * 0.15, -h * 0.15))
+
+    def _mine(self, p, rect):
+        c = rect.center()
+        r = rect.width() * 0.25
+        p.setPen(QPen(MINE, max(1.0, rect.width() * 0.07)))
+        for dx, dy in ((1, 0), (0, 1), (0.7, 0.7), (0.7, -0.7)):
+            p.drawLine(c + QPointF(-dx * r * 1.4, -dy * r * 1.4), c + QPointF(dx * r * 1.4, dy * r * 1.4))
+        p.setPen(Qt.PenStyle.NoPen)
+        p.setBrush(MINE)
+        p.drawEllipse(c, r, r)
+
+    def _banner(self, p, text, centre_y):
+        font = QFont(self.font())
+        font.setBold(True)
+        size = max(10, int(min(self.width(), self.height()) / 14))
+        font.setPixelSize(size)
+        while size > 10 and QFontMetrics(font).horizontalAdvance(text) + size * 2 > self.width() * 0.92:
+            size -= 1
+            font.setPixelSize(size)
+        p.setFont(font)
+        w = p.fontMetrics().horizontalAdvance(text) + size * 2
+        h = size * 2.4
+        rect = QRectF((self.width() - w) / 2, centre_y - h / 2, w, h)
+        pal = self.palette()
+        back = QColor(pal.color(QPalette.ColorRole.Base))
+        back.setAlpha(235)
+        p.setPen(QPen(pal.color(QPalette.ColorRole.Highlight), 3))
+        p.setBrush(back)
+        p.drawRoundedRect(rect, h / 4, h / 4)
+        p.setPen(pal.color(QPalette.ColorRole.Text))
+        p.drawText(rect, Qt.AlignmentFlag.AlignCenter, text)
+
+    def mousePressEvent(self, event):
+        cell = self.cell_at(event.position())
+        if cell is None:
+            return
+        self.cursor = cell
+        if event.button() == Qt.MouseButton.LeftButton:
+            self.window_.open_cell(*cell)
+        elif event.button() == Qt.MouseButton.RightButton:
+            self.window_.flag(*cell)
+        elif event.button() == Qt.MouseButton.MiddleButton:
+            self.window_.open_cell(*cell)
+
+    def keyPressEvent(self, event):
+        key = event.key()
+        field = self.window_.field
+        steps = {Qt.Key.Key_Up: (-1, 0), Qt.Key.Key_Down: (1, 0),
+                 Qt.Key.Key_Left: (0, -1), Qt.Key.Key_Right: (0, 1)}
+        if key in steps:
+            dr, dc = steps[key]
+            r, c = self.cursor
+            self.cursor = (min(field.rows - 1, max(0, r + dr)), min(field.cols - 1, max(0, c + dc)))
+            self.update()
+        elif key in (Qt.Key.Key_Return, Qt.Key.Key_Enter, Qt.Key.Key_Space):
+            self.window_.open_cell(*self.cursor)
+        elif key == Qt.Key.Key_F:
+            self.window_.flag(*self.cursor)
+        else:
+            super().keyPressEvent(event)
+
+
+class MainWindow(QMainWindow):
+    def __init__(self, rows, cols, mines):
+        super().__init__()
+        self.setWindowTitle("Quiet Field")
+        self.level = (rows, cols, mines)
+        self.field = Field(rows, cols, mines)
+        self.started = None
+        self.finished_after = None
+        self.view = FieldView(self)
+        self.setCentralWidget(self.view)
+        self.status = QLabel()
+        self.statusBar().addWidget(self.status, 1)
+
+        game = self.menuBar().addMenu("&Game")
+        self._action(game, "&New game", "Ctrl+N", self.new_game)
+        game.addSeparator()
+        group = QActionGroup(self)
+        for text, shortcut, r, c, m in LEVELS:
+            action = self._action(game, f"{text} ({c}×{r}, {m} mines)", shortcut,
+                                  lambda checked=False, lv=(r, c, m): self.set_level(*lv))
+            action.setCheckable(True)
+            action.setChecked((r, c, m) == self.level)
+            group.addAction(action)
+        game.addSeparator()
+        self._action(game, "&Quit", "Ctrl+Q", self.close)
+
+        self.clock = QTimer(self)
+        self.clock.timeout.connect(self.refresh)
+        self.clock.start(1000)
+        self.view.setFocus()
+        self.fit_window()
+        self.refresh()
+
+    def _action(self, menu, text, shortcut, slot):
+        action = QAction(text, self)
+        action.setShortcut(QKeySequence(shortcut))
+        action.triggered.connect(slot)
+        menu.addAction(action)
+        self.addAction(action)
+        return action
+
+    def fit_window(self):
+        rows, cols, _ = self.level
+        cell = 34
+        self.resize(max(360, cols * cell + 20), rows * cell + 70)
+
+    def set_level(self, rows, cols, mines):
+        self.level = (rows, cols, mines)
+        self.new_game()
+        self.fit_window()
+
+    def new_game(self):
+        self.field = Field(*self.level)
+        self.view.cursor = (0, 0)
+        self.started = self.finished_after = None
+        self.refresh()
+
+    def open_cell(self, row, col):
+        field = self.field
+        if field.state != PLAYING:
+            return
+        if self.started is None:
+            self.started = time.monotonic()
+        if (row, col) in field.opened:
+            field.open_around(row, col)
+        else:
+            field.open(row, col)
+        self._after_move()
+
+    def flag(self, row, col):
+        if self.field.state == PLAYING:
+            self.field.toggle_flag(row, col)
+            self._after_move()
+
+    def _after_move(self):
+        if self.field.state != PLAYING and self.finished_after is None and self.started is not None:
+            self.finished_after = time.monotonic() - self.started
+        self.refresh()
+
+    def elapsed(self):
+        if self.finished_after is not None:
+            return int(self.finished_after)
+        return int(time.monotonic() - self.started) if self.started is not None else 0
+
+    def refresh(self):
+        field = self.field
+        if field.state == WON:
+            text = f"Cleared in {self.elapsed()} s — well done! Ctrl+N for a new game."
+        elif field.state == LOST:
+            text = "You opened a mine. Ctrl+N for a new game."
+        else:
+            text = f"Mines left: {field.mines_left()}   Time: {self.elapsed()} s   F: flag"
+        self.status.setText(text)
+        self.view.update()
+
+
+def parse_args(argv):
+    parser = argparse.ArgumentParser(prog="quietfield", description="Open every cell that hides no mine.")
+    parser.add_argument("--rows", type=int, default=9)
+    parser.add_argument("--cols", type=int, default=9)
+    parser.add_argument("--mines", type=int, default=10)
+    args = parser.parse_args(argv)
+    if not (2 <= args.rows <= 40 and 2 <= args.cols <= 60):
+        parser.error("the field must have 2 to 40 rows and 2 to 60 columns")
+    if not 1 <= args.mines < args.rows * args.cols:
+        parser.error(f"a {args.cols}x{args.rows} field holds 1 to {args.rows * args.cols - 1} mines")
+    return args
+
+
+def main(argv):
+    args = parse_args(argv[1:])
+    app = QApplication(argv[:1])
+    window = MainWindow(args.rows, args.cols, args.mines)
+    window.show()
+    return app.exec()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

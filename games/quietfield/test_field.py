@@ -1,0 +1,143 @@
+import random
+import unittest
+
+from field import LOST, PLAYING, WON, Field
+
+
+class FirstOpeningTest(unittest.TestCase):
+    def test_first_opening_is_never_a_mine(self):
+        rng = random.Random(11)
+        # rows, cols, mines: roomy, crowded, and so crowded that only the cell itself is spared
+        for rows, cols, mines in ((9, 9, 10), (16, 30, 99), (5, 5, 16), (4, 4, 15), (2, 2, 3)):
+            for _ in range(30):
+                with self.subTest(rows=rows, cols=cols, mines=mines):
+                    field = Field(rows, cols, mines, random.Random(rng.random()))
+                    cell = (rng.randrange(rows), rng.randrange(cols))
+                    field.open(*cell)
+                    self.assertNotEqual(field.state, LOST)
+                    self.assertEqual(len(field.mines), mines)
+                    self.assertNotIn(cell, field.mines)
+                    if rows * cols - mines >= 9:
+                        # Room enough: the neighbours are clear too, so the cell shows 0.
+                        self.assertEqual(field.count(*cell), 0)
+
+    def test_mines_stay_put_after_the_first_opening(self):
+        field = Field(9, 9, 10, random.Random(2))
+        field.open(4, 4)
+        mines = set(field.mines)
+        for cell in field.cells():
+            if cell not in mines:
+                field.open(*cell)
+        self.assertEqual(field.mines, mines)
+
+    def test_bad_sizes_rejected(self):
+        for rows, cols, mines in ((1, 5, 1), (3, 3, 0), (3, 3, 9)):
+            with self.subTest(rows=rows, cols=cols, mines=mines), self.assertRaises(ValueError):
+                Field(rows, cols, mines)
+
+
+class OpeningTest(unittest.TestCase):
+    # . . . .
+    # . . 1 1
+    # . . 1 *
+    MINES = {(2, 3)}
+
+    def field(self):
+        return Field.with_mines(3, 4, self.MINES)
+
+    def test_counts(self):
+        field = Field.with_mines(3, 3, {(0, 0), (0, 1), (2, 2)})
+        cases = {(1, 1): 3, (1, 0): 2, (2, 0): 0, (0, 2): 1, (1, 2): 2}
+        for cell, expected in cases.items():
+            with self.subTest(cell=cell):
+                self.assertEqual(field.count(*cell), expected)
+
+    def test_empty_cell_opens_its_area(self):
+        field = self.field()
+        opened = field.open(0, 0)
+        self.assertEqual(opened, {(r, c) for r in range(3) for c in range(4)} - self.MINES)
+        self.assertEqual(field.state, WON)
+
+    def test_number_opens_only_itself(self):
+        field = self.field()
+        self.assertEqual(field.open(1, 2), {(1, 2)})
+        self.assertEqual(field.state, PLAYING)
+
+    def test_opening_a_mine_loses_and_ends_play(self):
+        field = self.field()
+        field.open(2, 3)
+        self.assertEqual(field.state, LOST)
+        self.assertEqual(field.exploded, (2, 3))
+        self.assertEqual(field.open(0, 0), set())
+
+    def test_win_needs_every_safe_cell(self):
+        field = Field.with_mines(2, 2, {(0, 0)})
+        for cell in ((0, 1), (1, 0)):
+            field.open(*cell)
+            self.assertEqual(field.state, PLAYING)
+        field.open(1, 1)
+        self.assertEqual(field.state, WON)
+
+    def test_outside_rejected(self):
+        with self.assertRaises(IndexError):
+            self.field().open(3, 0)
+
+
+class FlagTest(unittest.TestCase):
+    def test_flag_blocks_opening_and_toggles(self):
+        field = Field.with_mines(3, 4, {(2, 3)})
+        self.assertTrue(field.toggle_flag(2, 3))
+        self.assertEqual(field.open(2, 3), set())
+        self.assertEqual(field.state, PLAYING)
+        self.assertEqual(field.mines_left(), 0)
+        self.assertFalse(field.toggle_flag(2, 3))
+        self.assertEqual(field.mines_left(), 1)
+
+    def test_flag_stops_the_spread(self):
+        field = Field.with_mines(3, 4, {(2, 3)})
+        field.toggle_flag(0, 3)
+        opened = field.open(0, 0)
+        self.assertNotIn((0, 3), opened)
+        self.assertEqual(field.state, PLAYING)
+
+    def test_opened_cells_cannot_be_flagged(self):
+        field = Field.with_mines(3, 4, {(2, 3)})
+        field.open(1, 2)
+        self.assertFalse(field.toggle_flag(1, 2))
+        self.assertEqual(field.flags, set())
+
+
+class OpenAroundTest(unittest.TestCase):
+    # * 1 .
+    # 1 1 .
+    # . . .   (plus a mine far off so one click does not win)
+    def field(self):
+        return Field.with_mines(3, 5, {(0, 0), (2, 4)})
+
+    def test_opens_neighbours_when_flags_match(self):
+        field = self.field()
+        field.open(1, 1)
+        field.toggle_flag(0, 0)
+        opened = field.open_around(1, 1)
+        self.assertTrue({(0, 1), (1, 0), (0, 2), (1, 2), (2, 0), (2, 1), (2, 2)} <= opened)
+        # (0, 2) has no mine around, so the opening spreads over the whole field.
+        self.assertEqual(field.opened, set(field.cells()) - field.mines)
+        self.assertEqual(field.state, WON)
+
+    def test_does_nothing_until_flags_match(self):
+        field = self.field()
+        field.open(1, 1)
+        self.assertEqual(field.open_around(1, 1), set())
+        self.assertEqual(field.opened, {(1, 1)})
+
+    def test_wrong_flag_loses(self):
+        field = self.field()
+        field.open(1, 1)
+        field.toggle_flag(0, 1)
+        field.open_around(1, 1)
+        self.assertEqual(field.state, LOST)
+        self.assertEqual(field.exploded, (0, 0))
+
+
+if __name__ == "__main__":
+    unittest.main()
