@@ -27,8 +27,11 @@ inline const std::filesystem::path& own_executable() {
     return executable;
 }
 
-inline std::filesystem::path bundle_root() {
-    return own_executable().parent_path().parent_path() / "share" / "orrimo";
+// As text: the listing asks for it once per game, and plain text work keeps that cheap.
+inline std::string bundle_root() {
+    const std::string& executable = own_executable().native();
+    const std::string bin = executable.substr(0, executable.rfind('/'));
+    return bin.substr(0, bin.rfind('/')) + "/share/orrimo";
 }
 
 // The development tree's orrimo_launcher/ directory, as the build recorded it.

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -186,34 +187,65 @@ bool plain_component(const std::string& id) {
 
 } // namespace
 
-fs::path root() {
+namespace {
+
+// root() as text, the form path() and installed() build on.
+std::string root_text() {
     if constexpr (deployment::self_contained)
         return deployment::bundle_root();
     else
-        return fs::canonical(deployment::source_dir()).parent_path();
+        return fs::canonical(deployment::source_dir()).parent_path().native();
+}
+
+} // namespace
+
+fs::path root() {
+    return root_text();
 }
 
 fs::path Game::path() const {
-    return fs::path(root().native() + "/games/" + id);
+    return root_text() + "/games/" + id;
 }
 
+// One read of the directory answers, without a separate stat: this runs for every game of
+// every listing and every window.
 bool Game::installed() const {
     if (!plain_component(id))
         return false;
-    const fs::path dir = path();
-    struct stat info {};
-    if (::stat(dir.c_str(), &info) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
+    const std::string dir = root_text() + "/games/" + id;
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR || error == ELOOP)
             return false;
-        throw Error("cannot examine " + dir.string() + ": " + std::strerror(errno));
+        // Tell a directory that cannot be reached from one that cannot be read.
+        struct stat info {};
+        if (::stat(dir.c_str(), &info) != 0)
+            throw Error("cannot examine " + dir + ": " + std::strerror(errno));
+        if (!S_ISDIR(info.st_mode))
+            return false;
+        throw Error("cannot list " + dir + ": " + std::strerror(error));
     }
-    if (!S_ISDIR(info.st_mode))
-        return false;
-    std::error_code error;
-    const fs::directory_iterator entries(dir, error);
-    if (error)
-        throw Error("cannot list " + dir.string() + ": " + error.message());
-    return entries != fs::directory_iterator();
+    alignas(dirent64) char buffer[4096];
+    for (;;) {
+        const ssize_t size = ::getdents64(fd, buffer, sizeof buffer);
+        if (size <= 0) {
+            const int error = errno;
+            ::close(fd);
+            if (size == 0)
+                return false;
+            throw Error("cannot list " + dir + ": " + std::strerror(error));
+        }
+        for (ssize_t at = 0; at < size;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..") {
+                ::close(fd);
+                return true;
+            }
+            at += entry->d_reclen;
+        }
+    }
 }
 
 Catalogue load(const std::optional<fs::path>& path) {
