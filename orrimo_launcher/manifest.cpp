@@ -180,6 +180,305 @@ class EntryReader {
     const json& entry_;
 };
 
+// The common case, a sound catalogue, read straight from the text into records without a
+// document tree: the full reader spends most of a large listing's time building and walking
+// one. It gives up (nullopt) at anything out of the ordinary (malformed JSON, a faulty entry,
+// deep nesting, a number near the edge of a double) and leaves that to the full reader, which
+// then reports exactly what is wrong. It only sees text that is valid UTF-8.
+class QuickReader {
+  public:
+    explicit QuickReader(std::string_view text) : text_(text) {}
+
+    std::optional<Catalogue> catalogue() {
+        std::optional<Catalogue> games;
+        if (!take('{') || take('}'))
+            return std::nullopt;
+        std::string key;
+        do {
+            if (!string(key) || !take(':'))
+                return std::nullopt;
+            if (key == "games") { // the last occurrence counts
+                games = array_of_games();
+                if (!games)
+                    return std::nullopt;
+            } else if (!skip_value(1))
+                return std::nullopt;
+        } while (take(','));
+        if (!take('}'))
+            return std::nullopt;
+        space();
+        if (at_ != text_.size())
+            return std::nullopt;
+        return games;
+    }
+
+  private:
+    static constexpr int MAX_DEPTH = 64;
+
+    void space() {
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n' ||
+                                      text_[at_] == '\r' || text_[at_] == '\t'))
+            ++at_;
+    }
+
+    bool next_is(char c) {
+        space();
+        return at_ < text_.size() && text_[at_] == c;
+    }
+
+    bool take(char c) {
+        if (!next_is(c))
+            return false;
+        ++at_;
+        return true;
+    }
+
+    bool word(std::string_view literal) {
+        if (text_.substr(at_, literal.size()) != literal)
+            return false;
+        at_ += literal.size();
+        return true;
+    }
+
+    bool hex4(unsigned& code) {
+        if (at_ + 4 > text_.size())
+            return false;
+        code = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = text_[at_++];
+            code <<= 4;
+            if (c >= '0' && c <= '9')
+                code |= static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                code |= static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                code |= static_cast<unsigned>(c - 'A' + 10);
+            else
+                return false;
+        }
+        return true;
+    }
+
+    static void append_utf8(std::string& out, unsigned code) {
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+
+    bool escape(std::string& out) {
+        if (at_ >= text_.size())
+            return false;
+        switch (text_[at_++]) {
+        case '"':
+            out += '"';
+            return true;
+        case '\\':
+            out += '\\';
+            return true;
+        case '/':
+            out += '/';
+            return true;
+        case 'b':
+            out += '\b';
+            return true;
+        case 'f':
+            out += '\f';
+            return true;
+        case 'n':
+            out += '\n';
+            return true;
+        case 'r':
+            out += '\r';
+            return true;
+        case 't':
+            out += '\t';
+            return true;
+        case 'u':
+            break;
+        default:
+            return false;
+        }
+        unsigned code;
+        if (!hex4(code) || (code >= 0xDC00 && code <= 0xDFFF))
+            return false;
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            unsigned low;
+            if (!word("\\u") || !hex4(low) || low < 0xDC00 || low > 0xDFFF)
+                return false;
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        }
+        append_utf8(out, code);
+        return true;
+    }
+
+    bool string(std::string& out) {
+        out.clear();
+        if (!take('"'))
+            return false;
+        for (;;) {
+            const std::size_t start = at_;
+            while (at_ < text_.size() && text_[at_] != '"' && text_[at_] != '\\' &&
+                   static_cast<unsigned char>(text_[at_]) >= 0x20)
+                ++at_;
+            out.append(text_.substr(start, at_ - start));
+            if (at_ >= text_.size() || static_cast<unsigned char>(text_[at_]) < 0x20)
+                return false;
+            if (text_[at_++] == '"')
+                return true;
+            if (!escape(out))
+                return false;
+        }
+    }
+
+    bool digits() {
+        const std::size_t start = at_;
+        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9')
+            ++at_;
+        return at_ > start;
+    }
+
+    bool number() {
+        const std::size_t start = at_;
+        if (text_[at_] == '-')
+            ++at_;
+        if (at_ < text_.size() && text_[at_] == '0')
+            ++at_;
+        else if (!digits())
+            return false;
+        bool plain = true;
+        if (at_ < text_.size() && text_[at_] == '.') {
+            ++at_;
+            plain = false;
+            if (!digits())
+                return false;
+        }
+        if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
+            ++at_;
+            plain = false;
+            if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-'))
+                ++at_;
+            if (!digits())
+                return false;
+        }
+        // Short integers always fit; the full reader judges the rest.
+        return plain && at_ - start <= 15;
+    }
+
+    bool skip_value(int depth) {
+        space();
+        if (at_ >= text_.size())
+            return false;
+        const char c = text_[at_];
+        if (c == '"') {
+            std::string ignored;
+            return string(ignored);
+        }
+        if (c == '{' || c == '[') {
+            if (depth >= MAX_DEPTH)
+                return false;
+            ++at_;
+            const char close = c == '{' ? '}' : ']';
+            if (take(close))
+                return true;
+            std::string key;
+            do {
+                if (c == '{' && (!string(key) || !take(':')))
+                    return false;
+                if (!skip_value(depth + 1))
+                    return false;
+            } while (take(','));
+            return take(close);
+        }
+        if (c == '-' || (c >= '0' && c <= '9'))
+            return number();
+        return word("true") || word("false") || word("null");
+    }
+
+    bool array_of_strings(std::vector<std::string>& words) {
+        words.clear();
+        if (!take('['))
+            return false;
+        if (take(']'))
+            return true;
+        do {
+            if (!string(words.emplace_back()))
+                return false;
+        } while (take(','));
+        return take(']');
+    }
+
+    std::optional<Game> game() {
+        std::optional<std::string> id, name, blurb, module;
+        std::vector<std::string> args;
+        std::optional<std::string> inspired_by;
+        if (!take('{'))
+            return std::nullopt;
+        std::string key;
+        do {
+            if (!string(key) || !take(':'))
+                return std::nullopt;
+            bool read;
+            if (key == "id")
+                read = string(id.emplace());
+            else if (key == "name")
+                read = string(name.emplace());
+            else if (key == "blurb")
+                read = string(blurb.emplace());
+            else if (key == "module")
+                read = string(module.emplace());
+            else if (key == "args")
+                read = array_of_strings(args);
+            else if (key == "inspired_by") {
+                space();
+                if (word("null")) {
+                    inspired_by.reset();
+                    read = true;
+                } else
+                    read = string(inspired_by.emplace());
+            } else
+                read = false;
+            if (!read)
+                return std::nullopt;
+        } while (take(','));
+        if (!take('}') || !id || !name || !blurb || !module)
+            return std::nullopt;
+        return Game{std::move(*id),     std::move(*name), std::move(*blurb),
+                    std::move(*module), std::move(args),  std::move(inspired_by)};
+    }
+
+    std::optional<Catalogue> array_of_games() {
+        Catalogue games;
+        if (!take('['))
+            return std::nullopt;
+        if (take(']'))
+            return games;
+        do {
+            auto game = this->game();
+            if (!game)
+                return std::nullopt;
+            games.push_back(std::move(*game));
+        } while (take(','));
+        if (!take(']'))
+            return std::nullopt;
+        return games;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
 bool plain_component(const std::string& id) {
     return !id.empty() && id != "." && id != ".." && id.find('/') == std::string::npos &&
            id.find('\0') == std::string::npos;
@@ -258,6 +557,8 @@ Catalogue parse(const std::string& text, const fs::path& file) {
         throw Error(file.string() + ": begins with a byte-order mark, which JSON does not allow");
     if (const auto at = invalid_utf8_at(text); at != std::string::npos)
         throw Error(file.string() + ": not valid UTF-8 at byte " + std::to_string(at));
+    if (auto catalogue = QuickReader(text).catalogue())
+        return std::move(*catalogue);
 
     json document;
     try {
