@@ -2,7 +2,9 @@
 
 #include "deployment.h"
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -50,6 +52,12 @@ std::size_t invalid_utf8_at(std::string_view text) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {
+        // Manifests are mostly ASCII: skip it eight bytes at a time.
+        std::uint64_t eight;
+        while (i + 8 <= n && (std::memcpy(&eight, s + i, 8), (eight & 0x8080808080808080) == 0))
+            i += 8;
+        if (i == n)
+            break;
         const unsigned char c = s[i];
         if (c < 0x80) {
             ++i;
@@ -215,6 +223,18 @@ class QuickReader {
   private:
     static constexpr int MAX_DEPTH = 64;
 
+    // The bytes that end a run of plain characters in a string: the closing quote, an escape,
+    // and the control characters, which JSON does not allow there.
+    static constexpr auto SPECIAL = [] {
+        std::array<bool, 256> table{};
+        for (int c = 0; c < 0x20; ++c)
+            table[c] = true;
+        table['"'] = table['\\'] = true;
+        return table;
+    }();
+
+    static bool special(char c) { return SPECIAL[static_cast<unsigned char>(c)]; }
+
     void space() {
         while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n' ||
                                       text_[at_] == '\r' || text_[at_] == '\t'))
@@ -329,8 +349,7 @@ class QuickReader {
             return false;
         for (;;) {
             const std::size_t start = at_;
-            while (at_ < text_.size() && text_[at_] != '"' && text_[at_] != '\\' &&
-                   static_cast<unsigned char>(text_[at_]) >= 0x20)
+            while (at_ < text_.size() && !special(text_[at_]))
                 ++at_;
             out.append(text_.substr(start, at_ - start));
             if (at_ >= text_.size() || static_cast<unsigned char>(text_[at_]) < 0x20)
@@ -419,59 +438,73 @@ class QuickReader {
         return take(']');
     }
 
-    std::optional<Game> game() {
+    // The fields of one entry; unlike a Game, it moves cheaply while the list grows.
+    struct Entry {
         std::optional<std::string> id, name, blurb, module;
         std::vector<std::string> args;
         std::optional<std::string> inspired_by;
+    };
+
+    // Builds the Game right in its place in the list: a Game's fields are const, so a Game
+    // that was built elsewhere would be copied there, every text of it.
+    struct Built {
+        Entry& entry;
+        operator Game() const {
+            return Game{std::move(*entry.id),    std::move(*entry.name),
+                        std::move(*entry.blurb), std::move(*entry.module),
+                        std::move(entry.args),   std::move(entry.inspired_by)};
+        }
+    };
+
+    bool entry(Entry& entry) {
         if (!take('{'))
-            return std::nullopt;
+            return false;
         std::string key;
         do {
             if (!string(key) || !take(':'))
-                return std::nullopt;
+                return false;
             bool read;
             if (key == "id")
-                read = string(id.emplace());
+                read = string(entry.id.emplace());
             else if (key == "name")
-                read = string(name.emplace());
+                read = string(entry.name.emplace());
             else if (key == "blurb")
-                read = string(blurb.emplace());
+                read = string(entry.blurb.emplace());
             else if (key == "module")
-                read = string(module.emplace());
+                read = string(entry.module.emplace());
             else if (key == "args")
-                read = array_of_strings(args);
+                read = array_of_strings(entry.args);
             else if (key == "inspired_by") {
                 space();
                 if (word("null")) {
-                    inspired_by.reset();
+                    entry.inspired_by.reset();
                     read = true;
                 } else
-                    read = string(inspired_by.emplace());
+                    read = string(entry.inspired_by.emplace());
             } else
                 read = false;
             if (!read)
-                return std::nullopt;
+                return false;
         } while (take(','));
-        if (!take('}') || !id || !name || !blurb || !module)
-            return std::nullopt;
-        return Game{std::move(*id),     std::move(*name), std::move(*blurb),
-                    std::move(*module), std::move(args),  std::move(inspired_by)};
+        return take('}') && entry.id && entry.name && entry.blurb && entry.module;
     }
 
     std::optional<Catalogue> array_of_games() {
-        Catalogue games;
+        std::vector<Entry> entries;
         if (!take('['))
             return std::nullopt;
-        if (take(']'))
-            return games;
-        do {
-            auto game = this->game();
-            if (!game)
+        if (!take(']')) {
+            do {
+                if (!entry(entries.emplace_back()))
+                    return std::nullopt;
+            } while (take(','));
+            if (!take(']'))
                 return std::nullopt;
-            games.push_back(std::move(*game));
-        } while (take(','));
-        if (!take(']'))
-            return std::nullopt;
+        }
+        Catalogue games;
+        games.reserve(entries.size());
+        for (Entry& e : entries)
+            games.emplace_back(Built{e});
         return games;
     }
 
