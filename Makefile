@@ -6,12 +6,16 @@ PACKAGES := build-essential cmake ninja-build pkg-config git qt6-base-dev python
 	python3-pyqt6 nlohmann-json3-dev xauth xvfb
 # Hardening: the fuzzer's compiler and runtime, and valgrind for the memory-check tests.
 PACKAGES += clang-14 libclang-rt-14-dev valgrind
+# Packages: icon rendering, desktop entry and AppStream validators, lintian, and GLib's Python
+# bindings for launching desktop actions in the tests.
+PACKAGES += librsvg2-bin desktop-file-utils appstream lintian python3-gi gir1.2-glib-2.0
 # Only `make bench` needs these.
 BENCH_PACKAGES := hyperfine
 BENCH_BUILD ?= build-release
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all build deps bench-deps configure run test bench games install clean test-sanitize fuzz
+.PHONY: all build deps bench-deps configure run test bench games install package clean \
+	test-sanitize fuzz
 
 all: build
 
@@ -56,6 +60,10 @@ games:
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The .deb and the relocatable .tar.gz, from the install rules, into $(BUILD)/.
+package: games build
+	cd $(BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

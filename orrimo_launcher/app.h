@@ -2,21 +2,80 @@
 
 #include "manifest.h"
 
+#include <QByteArray>
 #include <QMainWindow>
+#include <QProcess>
+#include <QString>
+#include <QWidget>
+#include <map>
+#include <string>
+#include <vector>
+
+class QPushButton;
 
 namespace orrimo_launcher::app {
 
 inline constexpr int COLUMNS = 4;
+// How many characters (code points) of a failed game's standard error its warning shows.
 inline constexpr int STDERR_TAIL = 2000;
+// How many bytes of a game's standard error are kept while it runs. A code point takes at most
+// four bytes, and a cut inside a sequence spoils at most the three bytes after it, so decoding
+// these gives the same last STDERR_TAIL code points as decoding everything the game wrote.
+inline constexpr qsizetype STDERR_TAIL_BYTES = 4 * STDERR_TAIL + 4;
 
 // Window mode: brings up Qt, loads the catalogue, shows the window and runs the event loop.
+// Games still running when the window is closed keep running; it returns once the last ends.
 int main();
+
+// "Inspired by {inspired_by}®", or empty when the game has no credit.
+QString credit(const manifest::Game& game);
+// The About box's text.
+QString about_html(const manifest::Catalogue& games);
+
+// Appends more error output to kept, keeping only its last STDERR_TAIL_BYTES bytes.
+void keep_tail(QByteArray& kept, const QByteArray& more);
+// The last STDERR_TAIL code points of error output decoded as UTF-8, each invalid sequence
+// replaced by U+FFFD.
+QString error_tail(const QByteArray& error_output);
+
+class GameTile;
 
 class LauncherWindow : public QMainWindow {
     Q_OBJECT
 
   public:
     explicit LauncherWindow(const manifest::Catalogue& games);
+
+    void show_about();
+    // Starts the game in a child process of its own, unless it is already running.
+    void launch(const manifest::Game& game);
+    // Reports the end of a child that launch() started.
+    void finished(const manifest::Game& game, QProcess* process, int code,
+                  QProcess::ExitStatus status);
+
+    // The process most recently started for each game id. The window owns every process it
+    // started (they are its Qt children); older ones are no longer in here.
+    std::map<std::string, QProcess*> processes;
+    std::vector<GameTile*> tiles;
+    manifest::Catalogue games;
+
+  private:
+    void warn(const QString& title, const QString& text);
+};
+
+class GameTile : public QWidget {
+    Q_OBJECT
+
+  public:
+    GameTile(const manifest::Game& game, LauncherWindow& window);
+
+    void launch();
+
+    const manifest::Game game;
+    // The window that built the tile, which is not its Qt parent. (This hides QWidget::window()
+    // inside the tile, which the tile never needs.)
+    LauncherWindow& window;
+    QPushButton* button = nullptr;
 };
 
 } // namespace orrimo_launcher::app

@@ -3,7 +3,7 @@
 import argparse
 import sys
 
-from PyQt6.QtCore import QPointF, QRectF, Qt
+from PyQt6.QtCore import QRectF, Qt
 from PyQt6.QtGui import QAction, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QApplication, QLabel, QMainWindow, QSizePolicy, QWidget
 

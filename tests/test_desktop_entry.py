@@ -1,0 +1,228 @@
+"""The desktop entry generator on fixture manifests: what it writes passes
+desktop-file-validate, and every action, launched the way a desktop launches it (GLib's
+desktop app info), starts the launcher with "--run" and exactly the game's id.
+
+usage: test_desktop_entry.py PACKAGING_DIR [unittest options]
+"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import gi
+
+gi.require_version("Gio", "2.0")
+gi.require_version("GLib", "2.0")
+from gi.repository import Gio, GLib  # noqa: E402
+
+PACKAGING = os.path.abspath(sys.argv.pop(1))
+GENERATOR = os.path.join(PACKAGING, "desktop_entry.py")
+TEMPLATE = os.path.join(PACKAGING, "org.orrimo.Launcher.desktop.in")
+
+# Stands in for the launcher on PATH: records its arguments, then exits.
+FAKE_LAUNCHER = """#!/usr/bin/python3 -B
+import json, os, sys
+out = os.environ["RECORDED_ARGV"]
+with open(out + ".part", "w") as f:
+    json.dump(sys.argv[1:], f)
+os.rename(out + ".part", out)
+"""
+
+HOSTILE_IDS = [
+    "glow grid",
+    "a;rm -rf ~",
+    "$(touch pwned)",
+    "`touch pwned`",
+    '"double"',
+    "'single'",
+    "back\\slash",
+    "two\\\\back",
+    "100%",
+    "%f",
+    "%%u",
+    "~tilde",
+    "a|b&c>d<e",
+    "*?#()",
+    "[Desktop Entry]",
+    "key=value",
+    "--list",
+    "-",
+    " leading blank",
+    "jeu-été-✓",
+    'mix "$x" `y` \\z %k',
+]
+
+
+def manifest(*games):
+    return {"games": [{"id": i, "name": n, "blurb": "b", "module": "m"} for i, n in games]}
+
+
+class Generated:
+    def __init__(self, directory, document, raw=None):
+        self.manifest = os.path.join(directory, "games.json")
+        self.path = os.path.join(directory, "org.orrimo.Launcher.desktop")
+        with open(self.manifest, "wb") as file:
+            file.write(raw if raw is not None else json.dumps(document).encode("utf-8"))
+        self.result = subprocess.run(
+            [sys.executable, "-B", GENERATOR, TEMPLATE, self.manifest, self.path],
+            capture_output=True, text=True)
+
+    def text(self):
+        with open(self.path, encoding="utf-8") as file:
+            return file.read()
+
+    def keyfile(self):
+        keys = GLib.KeyFile()
+        keys.load_from_file(self.path, GLib.KeyFileFlags.NONE)
+        return keys
+
+
+class DesktopEntryTest(unittest.TestCase):
+    def setUp(self):
+        self.directory = tempfile.TemporaryDirectory()
+        self.dir = self.directory.name
+        self.addCleanup(self.directory.cleanup)
+        bin_dir = os.path.join(self.dir, "bin")
+        os.mkdir(bin_dir)
+        fake = os.path.join(bin_dir, "orrimo-launcher")
+        with open(fake, "w") as file:
+            file.write(FAKE_LAUNCHER)
+        os.chmod(fake, 0o755)
+        self.run_dir = os.path.join(self.dir, "cwd")
+        os.mkdir(self.run_dir)
+        self.saved_environment = dict(os.environ)
+        self.addCleanup(self.restore_environment)
+        os.environ["PATH"] = bin_dir + os.pathsep + os.environ.get("PATH", "")
+        self.saved_cwd = os.getcwd()
+        os.chdir(self.run_dir)
+        self.addCleanup(os.chdir, self.saved_cwd)
+
+    def restore_environment(self):
+        os.environ.clear()
+        os.environ.update(self.saved_environment)
+
+    def generate(self, document, raw=None):
+        generated = Generated(self.dir, document, raw)
+        self.assertEqual(generated.result.returncode, 0, generated.result.stderr)
+        return generated
+
+    def assert_valid(self, generated):
+        check = subprocess.run(["desktop-file-validate", generated.path],
+                               capture_output=True, text=True)
+        self.assertEqual((check.returncode, check.stdout + check.stderr), (0, ""), generated.text())
+
+    def launched_argv(self, generated, action=None):
+        """The arguments the launcher gets when a desktop starts the entry or an action."""
+        out = os.path.join(self.dir, "argv-%d.json" % time.monotonic_ns())
+        os.environ["RECORDED_ARGV"] = out
+        info = Gio.DesktopAppInfo.new_from_filename(generated.path)
+        self.assertIsNotNone(info, generated.text())
+        if action is None:
+            self.assertTrue(info.launch([], None))
+        else:
+            info.launch_action(action, None)
+        deadline = time.monotonic() + 60
+        while not os.path.exists(out):
+            self.assertLess(time.monotonic(), deadline, "the launcher was never started")
+            time.sleep(0.02)
+        with open(out) as file:
+            return json.load(file)
+
+    def test_empty_collection_has_no_actions(self):
+        generated = self.generate(manifest())
+        self.assert_valid(generated)
+        self.assertNotIn("Actions", generated.text())
+        self.assertNotIn("[Desktop Action", generated.text())
+        self.assertEqual(generated.keyfile().get_groups()[0], ["Desktop Entry"])
+        self.assertEqual(self.launched_argv(generated), [])
+
+    def test_one_action_per_game_in_manifest_order(self):
+        generated = self.generate(manifest(("glowgrid", "Glow Grid"), ("gapslide", "Gap Slide")))
+        self.assert_valid(generated)
+        keys = generated.keyfile()
+        self.assertEqual(keys.get_string_list("Desktop Entry", "Actions"),
+                         ["game-glowgrid", "game-gapslide"])
+        self.assertEqual(keys.get_string("Desktop Action game-gapslide", "Name"), "Gap Slide")
+        self.assertEqual(keys.get_string("Desktop Action game-glowgrid", "Exec"),
+                         "orrimo-launcher --run glowgrid")
+        info = Gio.DesktopAppInfo.new_from_filename(generated.path)
+        self.assertEqual(info.list_actions(), ["game-glowgrid", "game-gapslide"])
+        self.assertEqual(info.get_action_name("game-glowgrid"), "Glow Grid")
+        self.assertEqual(self.launched_argv(generated, "game-gapslide"), ["--run", "gapslide"])
+
+    def test_hostile_ids_reach_the_launcher_unchanged(self):
+        generated = self.generate(manifest(*[(i, "Game %d" % n) for n, i in enumerate(HOSTILE_IDS)]))
+        self.assert_valid(generated)
+        info = Gio.DesktopAppInfo.new_from_filename(generated.path)
+        actions = info.list_actions()
+        self.assertEqual(len(actions), len(HOSTILE_IDS))
+        self.assertEqual(len(set(actions)), len(actions))
+        for number, (game_id, action) in enumerate(zip(HOSTILE_IDS, actions)):
+            with self.subTest(id=game_id):
+                self.assertRegex(action, r"^[A-Za-z0-9-]+$")
+                self.assertEqual(info.get_action_name(action), "Game %d" % number)
+                self.assertEqual(self.launched_argv(generated, action), ["--run", game_id])
+        self.assertEqual(os.listdir(self.run_dir), [], "an id was run as a command")
+
+    def test_names_cannot_add_groups_or_keys(self):
+        name = "Evil\n[Desktop Action x]\nExec=touch pwned\r\tend\\n"
+        generated = self.generate(manifest(("evil", name), ("blank", "  "), ("lead", " Lead")))
+        self.assert_valid(generated)
+        keys = generated.keyfile()
+        self.assertEqual(keys.get_groups()[0], ["Desktop Entry", "Desktop Action game-evil",
+                                               "Desktop Action game-blank",
+                                               "Desktop Action game-lead"])
+        self.assertEqual(keys.get_keys("Desktop Action game-evil")[0], ["Name", "Exec"])
+        self.assertEqual(keys.get_string("Desktop Action game-evil", "Name"), name)
+        # A blank name would leave an empty menu item: the id stands in.
+        self.assertEqual(keys.get_string("Desktop Action game-blank", "Name"), "blank")
+        self.assertEqual(keys.get_string("Desktop Action game-lead", "Name"), " Lead")
+
+    def test_ids_that_cannot_run_get_no_action(self):
+        unusable = ["", ".", "..", "a/b", "/abs", "tab\there", "line\nbreak", "bell\x07", "del\x7f"]
+        generated = self.generate(manifest(*[(i, "X") for i in unusable], ("fine", "Fine")))
+        self.assert_valid(generated)
+        self.assertEqual(generated.keyfile().get_string_list("Desktop Entry", "Actions"),
+                         ["game-fine"])
+        for game_id in unusable:
+            self.assertIn("no desktop action for game id %r" % game_id, generated.result.stderr)
+
+    def test_repeated_and_colliding_ids(self):
+        generated = self.generate(manifest(("a b", "First"), ("a-b", "Second"), ("a b", "Again"),
+                                           ("a.b", "Third")))
+        self.assert_valid(generated)
+        info = Gio.DesktopAppInfo.new_from_filename(generated.path)
+        actions = info.list_actions()
+        # A repeated id runs the first game of that id, so it gets no second action.
+        self.assertEqual([info.get_action_name(a) for a in actions], ["First", "Second", "Third"])
+        self.assertEqual([self.launched_argv(generated, a) for a in actions],
+                         [["--run", "a b"], ["--run", "a-b"], ["--run", "a.b"]])
+
+    def test_manifests_the_launcher_cannot_load_fail_the_build(self):
+        good = json.dumps(manifest(("g", "G"))).encode()
+        cases = {
+            "byte-order mark": b"\xef\xbb\xbf" + good,
+            "invalid UTF-8": good.replace(b'"G"', b'"\xff"'),
+            "not JSON": b'{"games": [',
+            "no games": b'{"game": []}',
+            "games not an array": b'{"games": {}}',
+            "entry not an object": b'{"games": ["g"]}',
+            "id not text": b'{"games": [{"id": 3, "name": "G", "blurb": "b", "module": "m"}]}',
+            "no name": b'{"games": [{"id": "g", "blurb": "b", "module": "m"}]}',
+        }
+        for case, raw in cases.items():
+            with self.subTest(case):
+                if os.path.exists(os.path.join(self.dir, "org.orrimo.Launcher.desktop")):
+                    os.remove(os.path.join(self.dir, "org.orrimo.Launcher.desktop"))
+                generated = Generated(self.dir, None, raw)
+                self.assertEqual(generated.result.returncode, 1)
+                self.assertIn(generated.manifest, generated.result.stderr)
+                self.assertFalse(os.path.exists(generated.path))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,349 @@
+// The packages that `make package` makes, built once per test run by the package-build test:
+// the .deb, unpacked with dpkg-deb into a temporary root, and the .tar.gz, unpacked into a path
+// with a space in it, each driven as a user would run it, with a fixture game added to its
+// collection.
+
+#include "fixture.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSize>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString APP_ID = "org.orrimo.Launcher";
+const QString PROBE_ID = "orrimo-probe";
+const QList<int> ICON_SIZES{16, 22, 24, 32, 48, 64, 128, 256};
+
+// Reports where it started, and imports a module of its own directory, which is where a
+// cache file of compiled modules would appear if run mode wrote one.
+const QByteArray PROBE = R"(import json, os, sys
+import probe_helper
+print(json.dumps({
+    "cwd": os.getcwd(),
+    "argv": sys.argv,
+    "exe": os.readlink("/proc/self/exe"),
+    "helper": probe_helper.__file__,
+}))
+)";
+
+QString canonical(const QString& path) {
+    return QFileInfo(path).canonicalFilePath();
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// The one file in dir whose name matches the pattern.
+QString onlyFile(const QString& dir, const QString& pattern) {
+    const auto found = QDir(dir).entryList({pattern}, QDir::Files);
+    return found.size() == 1 ? dir + "/" + found.first() : QString();
+}
+
+QString tool(const QString& name) {
+    return QStandardPaths::findExecutable(name);
+}
+
+QString describe(const fixture::Outcome& outcome) {
+    return QString::fromUtf8(outcome.out + outcome.err);
+}
+
+// Width and height from a PNG's header chunk.
+QSize pngSize(const QByteArray& bytes) {
+    if (!bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.size() < 24 || bytes.mid(12, 4) != "IHDR")
+        return {};
+    auto number = [&](int at) {
+        return int(quint8(bytes[at])) << 24 | int(quint8(bytes[at + 1])) << 16 |
+               int(quint8(bytes[at + 2])) << 8 | int(quint8(bytes[at + 3]));
+    };
+    return {number(16), number(20)};
+}
+
+QStringList collectionLines(const QByteArray& manifest, const QString& share) {
+    QStringList lines;
+    for (const auto& value : QJsonDocument::fromJson(manifest).object()["games"].toArray()) {
+        const auto game = value.toObject();
+        const QString id = game["id"].toString();
+        const bool installed =
+            !QDir(share + "/games/" + id)
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                 .isEmpty();
+        lines << id + (installed ? "\tok\t" : "\tmissing\t") + game["name"].toString();
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestPackage : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void debHoldsTheTreeRootOwnedAndReadOnly();
+    void debDeclaresItsDependencies();
+    void lintianFindsNoErrors();
+    void trees_data();
+    void listingShowsTheInstalledCollection_data() { trees_data(); }
+    void listingShowsTheInstalledCollection();
+    void runStartsTheGameFromTheTree_data() { trees_data(); }
+    void runStartsTheGameFromTheTree();
+    void childCommandNamesTheCopysOwnExecutable_data() { trees_data(); }
+    void childCommandNamesTheCopysOwnExecutable();
+    void desktopIntegrationIsValid_data() { trees_data(); }
+    void desktopIntegrationIsValid();
+
+  private:
+    // Unpacked trees, each holding bin/, lib/ and share/; empty when not made.
+    QString debTree_;
+    QString tarTree_;
+    QString deb_;
+    QByteArray shippedManifest_;
+    QTemporaryDir unpacked_;
+
+    void addProbeGame(const QString& tree) const;
+};
+
+void TestPackage::initTestCase() {
+    QVERIFY(unpacked_.isValid());
+    const QString packages = ORRIMO_PACKAGE_DIR;
+
+    const QString tarball = onlyFile(packages, "orrimo-launcher-*.tar.gz");
+    QVERIFY2(!tarball.isEmpty(), qPrintable("no single .tar.gz in " + packages));
+    const QString spaced = unpacked_.path() + "/unpacked copy";
+    QVERIFY(QDir().mkpath(spaced));
+    const auto untar = fixture::run("tar", {"-xzf", tarball, "-C", spaced});
+    QVERIFY2(untar.code == 0, untar.err.constData());
+    const auto top = QDir(spaced).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QVERIFY2(top.size() == 1, "the .tar.gz must hold one top directory");
+    tarTree_ = spaced + "/" + top.first();
+    shippedManifest_ = readFile(tarTree_ + "/share/orrimo/games.json");
+    QVERIFY(!shippedManifest_.isEmpty());
+    addProbeGame(tarTree_);
+
+    if (tool("dpkg-deb").isEmpty())
+        return;
+    deb_ = onlyFile(packages, "orrimo-launcher_*.deb");
+    QVERIFY2(!deb_.isEmpty(), qPrintable("no single .deb in " + packages));
+    const QString root = unpacked_.path() + "/root";
+    const auto extract = fixture::run("dpkg-deb", {"-x", deb_, root});
+    QVERIFY2(extract.code == 0, extract.err.constData());
+    debTree_ = root + "/usr";
+    QCOMPARE(readFile(debTree_ + "/share/orrimo/games.json"), shippedManifest_);
+    addProbeGame(debTree_);
+}
+
+// The probe game joins the collection that was shipped, which may be empty.
+void TestPackage::addProbeGame(const QString& tree) const {
+    const QString share = tree + "/share/orrimo";
+    auto document = QJsonDocument::fromJson(shippedManifest_).object();
+    auto games = document["games"].toArray();
+    games.append(fixture::entry(PROBE_ID, "Probe", "probe"));
+    document["games"] = games;
+    writeFile(share + "/games.json", QJsonDocument(document).toJson());
+    writeFile(share + "/games/" + PROBE_ID + "/probe.py", PROBE);
+    writeFile(share + "/games/" + PROBE_ID + "/probe_helper.py", "");
+}
+
+void TestPackage::trees_data() {
+    QTest::addColumn<bool>("deb");
+    QTest::newRow("deb unpacked by dpkg-deb") << true;
+    QTest::newRow("tar.gz unpacked into a path with a space") << false;
+}
+
+void TestPackage::debHoldsTheTreeRootOwnedAndReadOnly() {
+    if (deb_.isEmpty())
+        QSKIP("dpkg-deb is missing: the .deb was not built (make deps installs it)");
+    const auto listing = fixture::run("dpkg-deb", {"--contents", deb_});
+    QCOMPARE(listing.code, 0);
+
+    QStringList paths;
+    for (const auto& line : QString::fromUtf8(listing.out).split('\n', Qt::SkipEmptyParts)) {
+        // drwxr-xr-x root/root         0 2026-01-01 00:00 ./usr/
+        const auto fields = line.split(' ', Qt::SkipEmptyParts);
+        QVERIFY2(fields.size() >= 6, qPrintable(line));
+        const QString mode = fields[0];
+        const QString path = line.mid(line.indexOf("./") + 1);
+        paths << path;
+        QVERIFY2(fields[1] == "root/root", qPrintable("not owned by root: " + line));
+        QVERIFY2(mode[5] != 'w' && mode[8] != 'w', qPrintable("writable by users: " + line));
+        QVERIFY2(!mode.contains(QRegularExpression("[sStT]")), qPrintable("special mode: " + line));
+        QVERIFY2(!path.contains("__pycache__") && !path.endsWith(".pyc"),
+                 qPrintable("compiled Python in the package: " + line));
+        if (path.startsWith("/usr/share/") && mode[0] == '-')
+            QVERIFY2(!mode.contains('x'), qPrintable("executable data file: " + line));
+    }
+
+    QStringList expected{"/usr/bin/orrimo-launcher",
+                         "/usr/lib/orrimo/liborrimo_window.so",
+                         "/usr/share/orrimo/games.json",
+                         "/usr/share/orrimo/games/",
+                         "/usr/share/applications/" + APP_ID + ".desktop",
+                         "/usr/share/metainfo/" + APP_ID + ".metainfo.xml",
+                         "/usr/share/icons/hicolor/scalable/apps/" + APP_ID + ".svg",
+                         "/usr/share/doc/orrimo-launcher/copyright",
+                         "/usr/share/doc/orrimo-launcher/changelog.gz",
+                         "/usr/share/man/man6/orrimo-launcher.6.gz"};
+    for (const int size : ICON_SIZES)
+        expected << QString("/usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(APP_ID);
+    for (const auto& path : expected)
+        QVERIFY2(paths.contains(path), qPrintable("missing from the .deb: " + path));
+    // The collection's games, as they stand in this checkout, are all in the package.
+    for (const auto& line : collectionLines(shippedManifest_, debTree_ + "/share/orrimo"))
+        QVERIFY2(line.contains("\tok\t"), qPrintable("game not in the package: " + line));
+}
+
+void TestPackage::debDeclaresItsDependencies() {
+    if (deb_.isEmpty())
+        QSKIP("dpkg-deb is missing: the .deb was not built (make deps installs it)");
+    const auto field = fixture::run("dpkg-deb", {"--field", deb_, "Depends"});
+    QCOMPARE(field.code, 0);
+    QStringList names;
+    for (const auto& item : QString::fromUtf8(field.out).split(',', Qt::SkipEmptyParts))
+        names << item.trimmed().section(' ', 0, 0);
+    for (const auto& needed :
+         {"libqt6widgets6", "libpython3.11", "python3.11", "python3-pyqt6", "qt6-qpa-plugins"})
+        QVERIFY2(names.contains(needed), qPrintable("Depends lacks " + QString(needed) + ": " +
+                                                    QString::fromUtf8(field.out)));
+    // apt can resolve every one of them from Debian's archive (simulated, nothing installed).
+    const auto apt = fixture::run(
+        "apt-get", {"install", "--simulate", "--quiet", "-o", "Debug::NoLocking=1", deb_});
+    QVERIFY2(apt.code == 0, qPrintable(describe(apt)));
+}
+
+void TestPackage::lintianFindsNoErrors() {
+    if (deb_.isEmpty())
+        QSKIP("dpkg-deb is missing: the .deb was not built (make deps installs it)");
+    QVERIFY2(!tool("lintian").isEmpty(), "lintian is missing: make deps installs it");
+    const auto lintian = fixture::run("lintian", {"--fail-on", "error", deb_});
+    QVERIFY2(lintian.code == 0, qPrintable(describe(lintian)));
+    QVERIFY2(!lintian.out.contains("\nE: ") && !lintian.out.startsWith("E: "),
+             lintian.out.constData());
+}
+
+void TestPackage::listingShowsTheInstalledCollection() {
+    QFETCH(bool, deb);
+    const QString tree = deb ? debTree_ : tarTree_;
+    if (tree.isEmpty())
+        QSKIP("dpkg-deb is missing: the .deb was not built (make deps installs it)");
+    const auto outcome = fixture::run(tree + "/bin/orrimo-launcher", {"--list"});
+    QVERIFY2(outcome.code == 0, qPrintable(describe(outcome)));
+    QCOMPARE(outcome.err, QByteArray());
+    QStringList expected = collectionLines(shippedManifest_, tree + "/share/orrimo");
+    expected << PROBE_ID + "\tok\tProbe";
+    QCOMPARE(QString::fromUtf8(outcome.out), expected.join('\n') + '\n');
+}
+
+void TestPackage::runStartsTheGameFromTheTree() {
+    QFETCH(bool, deb);
+    const QString tree = deb ? debTree_ : tarTree_;
+    if (tree.isEmpty())
+        QSKIP("dpkg-deb is missing: the .deb was not built (make deps installs it)");
+    const QString gameDir = canonical(tree + "/share/orrimo/games/" + PROBE_ID);
+
+    const auto outcome = fixture::run(tree + "/bin/orrimo-launcher", {"--run", PROBE_ID, "x y"});
+    QVERIFY2(outcome.code == 0, qPrintable(describe(outcome)));
+    QCOMPARE(outcome.err, QByteArray());
+    const auto seen = QJsonDocument::fromJson(outcome.out).object();
+    QCOMPARE(seen["cwd"].toString(), gameDir);
+    QCOMPARE(seen["argv"].toArray(), (QJsonArray{gameDir + "/probe.py", "x y"}));
+    QCOMPARE(seen["helper"].toString(), gameDir + "/probe_helper.py");
+    QCOMPARE(seen["exe"].toString(), canonical(tree + "/bin/orrimo-launcher"));
+
+    QDirIterator cached(tree + "/share/orrimo", {"__pycache__", "*.pyc"},
+                        QDir::AllEntries | QDir::Hidden, QDirIterator::Subdirectories);
+    QVERIFY2(!cached.hasNext(), qPrintable("run mode wrote " + cached.next()));
+}
+
+// The window's child command line comes from runner::command() of the running copy; the
+// command probe asks the unpacked copy itself for it (see command_probe.cpp), and the test then
+// starts that command line, as the window would, and sees the game start from the copy's tree.
+void TestPackage::childCommandNamesTheCopysOwnExecutable() {
+    QFETCH(bool, deb);
+    const QString tree = deb ? debTree_ : tarTree_;
+    if (tree.isEmpty())
+        QSKIP("dpkg-deb is missing: the .deb was not built (make deps installs it)");
+    QTemporaryDir scratch;
+    const QString out = scratch.path() + "/command";
+
+    QProcess copy;
+    auto environment = fixture::environment();
+    environment.insert("LD_PRELOAD", ORRIMO_COMMAND_PROBE);
+    environment.insert("ORRIMO_COMMAND_PROBE", out);
+    environment.insert("ORRIMO_COMMAND_PROBE_ID", PROBE_ID);
+    copy.setProcessEnvironment(environment);
+    copy.start(tree + "/bin/orrimo-launcher", {"--list"});
+    QVERIFY(copy.waitForFinished(60000));
+    QVERIFY2(copy.exitCode() == 0, copy.readAllStandardError().constData());
+    QVERIFY2(copy.readAllStandardOutput().isEmpty(), "the probe did not run in the copy");
+
+    auto words = QString::fromUtf8(readFile(out)).split(QChar(0));
+    QCOMPARE(words.takeLast(), QString()); // after the last terminator
+    const QString executable = canonical(tree + "/bin/orrimo-launcher");
+    QCOMPARE(words, (QStringList{executable, "--run", PROBE_ID}));
+
+    const auto child = fixture::run(words.first(), words.mid(1), scratch.path());
+    QVERIFY2(child.code == 0, qPrintable(describe(child)));
+    const auto seen = QJsonDocument::fromJson(child.out).object();
+    QCOMPARE(seen["cwd"].toString(), canonical(tree + "/share/orrimo/games/" + PROBE_ID));
+    QCOMPARE(seen["exe"].toString(), executable);
+}
+
+void TestPackage::desktopIntegrationIsValid() {
+    QFETCH(bool, deb);
+    const QString tree = deb ? debTree_ : tarTree_;
+    if (tree.isEmpty())
+        QSKIP("dpkg-deb is missing: the .deb was not built (make deps installs it)");
+    const QString entry = tree + "/share/applications/" + APP_ID + ".desktop";
+    const QString metainfo = tree + "/share/metainfo/" + APP_ID + ".metainfo.xml";
+
+    const auto desktop = fixture::run("desktop-file-validate", {entry});
+    QVERIFY2(desktop.code == 0 && desktop.out.isEmpty() && desktop.err.isEmpty(),
+             qPrintable(describe(desktop)));
+    const auto appstream = fixture::run("appstreamcli", {"validate", "--no-net", metainfo});
+    QVERIFY2(appstream.code == 0, qPrintable(describe(appstream)));
+    QVERIFY2(readFile(metainfo).contains("<launchable type=\"desktop-id\">" + APP_ID.toUtf8() +
+                                         ".desktop</launchable>"),
+             "the metainfo does not name the desktop entry");
+
+    // The entry starts the installed command and shows the installed icon.
+    const QString text = QString::fromUtf8(readFile(entry));
+    QVERIFY(text.contains("\nExec=orrimo-launcher\n"));
+    QVERIFY(QFileInfo(tree + "/bin/orrimo-launcher").isExecutable());
+    QVERIFY(text.contains("\nCategories=Game;BoardGame;LogicGame;\n"));
+    QVERIFY(text.contains("\nIcon=" + APP_ID + "\n"));
+    QVERIFY(
+        readFile(tree + "/share/icons/hicolor/scalable/apps/" + APP_ID + ".svg").contains("<svg"));
+    for (const int size : ICON_SIZES) {
+        const QString png =
+            QString("%1/share/icons/hicolor/%2x%2/apps/%3.png").arg(tree).arg(size).arg(APP_ID);
+        QCOMPARE(pngSize(readFile(png)), QSize(size, size));
+    }
+    // One action per game that was shipped.
+    const int games = QJsonDocument::fromJson(shippedManifest_).object()["games"].toArray().size();
+    QCOMPARE(int(text.count("\n[Desktop Action ")), games);
+}
+
+QTEST_GUILESS_MAIN(TestPackage)
+#include "tst_package.moc"

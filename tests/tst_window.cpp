@@ -1,0 +1,787 @@
+// The launcher window, in process on the offscreen platform: its tiles, texts and About box, and
+// the games it starts as real child processes.
+//
+// A game's child is the launcher itself with "--run" and the id, so this test program is also
+// the launcher: started with "--run" it runs the game. Its catalogue is <bin>/../share/orrimo,
+// so when ctest starts it from the build tree it first copies itself into a temporary bundle
+// and runs on from there (exec keeps the pid ctest waits for), and removes the bundle at the end.
+
+#include "fixture.h"
+#include "orrimo_launcher/app.h"
+#include "orrimo_launcher/deployment.h"
+#include "orrimo_launcher/launcher.h"
+#include "orrimo_launcher/manifest.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+#include <utility>
+
+using namespace orrimo_launcher;
+using app::GameTile;
+using app::LauncherWindow;
+using fixture::entry;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int LONG_WAIT = 60000; // children start an interpreter; a loaded machine is slow
+const char* const MARKER = ".tst_window-bundle";
+
+QString rootDir() {
+    return QString::fromStdString(manifest::root().string());
+}
+
+QString gameDir(const QString& id) {
+    return rootDir() + "/games/" + id;
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// The catalogue that this process's window and its children read.
+manifest::Catalogue catalogue(const QJsonArray& games) {
+    writeFile(rootDir() + "/games.json", fixture::manifest(games));
+    return manifest::load();
+}
+
+void addGame(const QString& id, const QByteArray& source) {
+    writeFile(gameDir(id) + "/main.py", source);
+}
+
+QJsonObject game(const QString& id, const QString& name) {
+    return entry(id, name, "main");
+}
+
+// Tells a waiting game to end with the given status. The file appears whole, so the game
+// never reads a half-written one.
+void stop(const QString& id, int code) {
+    writeFile(gameDir(id) + "/stop.tmp", QByteArray::number(code));
+    QVERIFY(QFile::rename(gameDir(id) + "/stop.tmp", gameDir(id) + "/stop"));
+}
+
+// The last n code points, counted independently of the window's own cut.
+QString lastCodePoints(const QString& text, int n) {
+    const auto ucs4 = text.toUcs4();
+    const auto keep = std::min<qsizetype>(n, ucs4.size());
+    return QString::fromUcs4(
+        reinterpret_cast<const char32_t*>(ucs4.constData()) + ucs4.size() - keep, keep);
+}
+
+// Games write their error output through this, which keeps a copy of every byte in
+// written.bin, so that a test can compare the warning with a decoding of all of it.
+const QByteArray PRELUDE = R"(import os, sys
+def say(data):
+    if isinstance(data, str):
+        data = data.encode()
+    with open("written.bin", "ab") as copy:
+        copy.write(data)
+    sys.stderr.buffer.write(data)
+    sys.stderr.flush()
+)";
+
+const QByteArray NOISY_SUCCESS =
+    PRELUDE + "print('x' * 100000)\nsay('only a warning\\n')\nprint('done')\n";
+const QByteArray EXIT_3 = PRELUDE + "say('illegal move\\n')\nsys.exit(3)\n";
+const QByteArray SILENT_EXIT_5 = "import sys\nsys.exit(5)\n";
+const QByteArray CRASH = PRELUDE + R"(import signal
+say("about to fall over\n")
+os.kill(os.getpid(), signal.SIGKILL)
+)";
+const QByteArray INVALID_UTF8 =
+    PRELUDE + R"(say(b"bad \xff\xfe byte \xc3( then \xed\xa0\x80 and \xf0\x9f\x98 cut\n")
+sys.exit(3)
+)";
+// About 21 KB in many pieces: far more than 2000 code points, many of them four bytes long,
+// with now and then an invalid byte and a sequence split across two writes.
+const QByteArray LONG_OUTPUT = PRELUDE + R"(for i in range(600):
+    line = f"{i:04d} \U0001F3B2\U0001F0CF dice \u00e9t\u00e9 \u2603\n".encode()
+    if i % 50 == 7:
+        line = b"\xff" + line
+    if i % 3 == 0:
+        say(line[:7])
+        say(line[7:])
+    else:
+        say(line)
+sys.exit(3)
+)";
+const QByteArray MARKUP =
+    PRELUDE + R"(say("<b>bold</b> & <i>it</i> &amp; <a href='x'>link</a><br>\n")
+sys.exit(2)
+)";
+// Runs until a file named "stop" appears in its directory, then ends with the status written
+// in it. Gives up when its directory goes away or after two minutes, so it never outlives a
+// failed test for long.
+const QByteArray WAITING = PRELUDE + R"(import time
+here = os.getcwd()
+say("waiting\n")
+deadline = time.monotonic() + 120
+while time.monotonic() < deadline and os.path.isdir(here):
+    if os.path.exists("stop"):
+        say("stopping\n")
+        sys.exit(int(open("stop").read()))
+    time.sleep(0.02)
+sys.exit(99)
+)";
+
+// What a modal box showed before the test closed it.
+struct Box {
+    QString title;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    Qt::TextFormat labelFormat = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QPointer<QWidget> parent;
+};
+
+// Closes every message box as soon as it is the active modal widget, and keeps what it showed.
+class BoxCloser : public QObject {
+  public:
+    QList<Box> boxes;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched))
+            QTimer::singleShot(0, this, [this] { closeActive(); });
+        return false;
+    }
+
+  private:
+    void closeActive() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, this, [this] { closeActive(); });
+            return;
+        }
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        boxes.append({box->windowTitle(), box->text(), box->textFormat(),
+                      label ? label->textFormat() : Qt::AutoText, box->icon(),
+                      box->standardButtons(), box->parentWidget()});
+        if (auto* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    }
+};
+
+QString status(const LauncherWindow& window) {
+    return const_cast<LauncherWindow&>(window).statusBar()->currentMessage();
+}
+
+QPushButton* button(const LauncherWindow& window, std::size_t index) {
+    return window.tiles.at(index)->button;
+}
+
+QLabel* label(const GameTile* tile) {
+    return tile->findChild<QLabel*>();
+}
+
+QList<QProcess*> processChildren(const LauncherWindow& window) {
+    return window.findChildren<QProcess*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+  public:
+    BoxCloser closer;
+
+  private slots:
+    void initTestCase();
+    void init();
+
+    // Construction
+    void gridHasFourColumns_data();
+    void gridHasFourColumns();
+    void tileTextsAreTheCatalogues();
+    void tooltips_data();
+    void tooltips();
+    void helpMenuOpensAbout();
+    void aboutHtml_data();
+    void aboutHtml();
+
+    // Error output
+    void tailMatchesDecodingEverything();
+
+    // Games as child processes
+    void disabledTileStartsNothing();
+    void successReportsExitedWithoutWarning();
+    void secondClickWhileRunningStartsNothing();
+    void restartReplacesTheEntry();
+    void twoGamesSideBySide();
+    void failedGameShowsWarning_data();
+    void failedGameShowsWarning();
+    void endWithoutOutputOrByCrashWithCodeZero();
+    void failedStartIsReported();
+    void gameRemovedAfterBuildReportsMissing();
+
+    // Closing the window
+    void closingWithoutGamesReturns();
+    void closingLeavesGamesRunning();
+
+  private:
+    std::unique_ptr<LauncherWindow> open(const manifest::Catalogue& games) {
+        auto window = std::make_unique<LauncherWindow>(games);
+        window->show();
+        return window;
+    }
+};
+
+void TestWindow::initTestCase() {
+    qApp->installEventFilter(&closer);
+}
+
+void TestWindow::init() {
+    closer.boxes.clear();
+    QDir(rootDir() + "/games").removeRecursively();
+    QDir().mkpath(rootDir() + "/games");
+    catalogue({});
+}
+
+void TestWindow::gridHasFourColumns_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<QPoint>>("cells"); // (column, row) of each tile
+    QTest::newRow("none") << 0 << QList<QPoint>{};
+    QTest::newRow("one") << 1 << QList<QPoint>{{0, 0}};
+    QTest::newRow("four") << 4 << QList<QPoint>{{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+    QTest::newRow("five") << 5 << QList<QPoint>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}};
+}
+
+void TestWindow::gridHasFourColumns() {
+    QFETCH(int, count);
+    QFETCH(QList<QPoint>, cells);
+    QJsonArray entries;
+    for (int i = 0; i < count; ++i)
+        entries.append(game(QString("g%1").arg(i), QString("Game %1").arg(i)));
+    const auto games = catalogue(entries);
+    LauncherWindow window(games);
+
+    QCOMPARE(window.windowTitle(), QString("orrimo"));
+    QVERIFY(!window.parent());
+    QCOMPARE(status(window), QString("%1 games").arg(count));
+    QVERIFY(window.processes.empty());
+    QVERIFY(window.games == games);
+
+    auto* grid = qobject_cast<QGridLayout*>(window.centralWidget()->layout());
+    QVERIFY(grid);
+    QCOMPARE(window.centralWidget()->metaObject(), &QWidget::staticMetaObject);
+    QCOMPARE(grid->count(), count);
+    QCOMPARE(window.tiles.size(), std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        GameTile* tile = window.tiles[i];
+        QCOMPARE(tile->parentWidget(), window.centralWidget());
+        QCOMPARE(&tile->window, &window);
+        QVERIFY(tile->game == games[i]);
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(grid->indexOf(tile), &row, &column, &rowSpan, &columnSpan);
+        QCOMPARE(QPoint(column, row), cells[i]);
+        QCOMPARE(rowSpan, 1);
+        QCOMPARE(columnSpan, 1);
+        QCOMPARE(grid->itemAt(grid->indexOf(tile))->alignment(), Qt::Alignment());
+    }
+}
+
+void TestWindow::tileTextsAreTheCatalogues() {
+    auto first = game("a", "Tom & <Jerry>");
+    first["blurb"] = "Chase \"the\" cat's <b>mouse</b> & more — ünïcødé.";
+    const auto games = catalogue({first});
+    LauncherWindow window(games);
+    GameTile* tile = window.tiles.at(0);
+
+    auto* layout = qobject_cast<QVBoxLayout*>(tile->layout());
+    QVERIFY(layout);
+    QCOMPARE(layout->count(), 2);
+    QCOMPARE(layout->itemAt(0)->widget(), tile->button);
+    QCOMPARE(layout->itemAt(1)->widget(), label(tile));
+    QCOMPARE(tile->button->text(), QString("Tom & <Jerry>"));
+    QCOMPARE(tile->button->minimumHeight(), 64);
+    QCOMPARE(label(tile)->text(), QString("Chase \"the\" cat's <b>mouse</b> & more — ünïcødé."));
+    QVERIFY(label(tile)->wordWrap());
+    QCOMPARE(label(tile)->alignment(), Qt::Alignment(Qt::AlignTop));
+}
+
+void TestWindow::tooltips_data() {
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QJsonValue>("inspiredBy"); // Undefined: no key at all
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("buttonTip");
+    QTest::addColumn<QString>("labelTip");
+    const QString credit = "Inspired by Tic & <Tac>®";
+    const QString missing = "not checked out; run `make games`";
+    for (const bool installed : {true, false}) {
+        const char* state = installed ? "installed" : "missing";
+        const QString buttonTip = installed ? credit : missing;
+        const QString noCreditTip = installed ? QString() : missing;
+        QTest::addRow("%s, credit", state)
+            << installed << QJsonValue("Tic & <Tac>") << installed << buttonTip << credit;
+        QTest::addRow("%s, no credit key", state) << installed << QJsonValue(QJsonValue::Undefined)
+                                                  << installed << noCreditTip << QString();
+        QTest::addRow("%s, null credit", state)
+            << installed << QJsonValue(QJsonValue::Null) << installed << noCreditTip << QString();
+        QTest::addRow("%s, empty credit", state)
+            << installed << QJsonValue("") << installed << noCreditTip << QString();
+    }
+}
+
+void TestWindow::tooltips() {
+    QFETCH(bool, installed);
+    QFETCH(QJsonValue, inspiredBy);
+    QFETCH(bool, enabled);
+    QFETCH(QString, buttonTip);
+    QFETCH(QString, labelTip);
+    auto entry = game("g", "G");
+    if (!inspiredBy.isUndefined())
+        entry["inspired_by"] = inspiredBy;
+    if (installed)
+        addGame("g", "print('hello')\n");
+    LauncherWindow window(catalogue({entry}));
+    GameTile* tile = window.tiles.at(0);
+    QCOMPARE(tile->button->isEnabled(), enabled);
+    QCOMPARE(tile->button->toolTip(), buttonTip);
+    QCOMPARE(label(tile)->toolTip(), labelTip);
+}
+
+void TestWindow::helpMenuOpensAbout() {
+    auto first = game("a", "A & B");
+    first["inspired_by"] = "<Chess>";
+    const auto games = catalogue({first, game("b", "Plain")});
+    auto window = open(games);
+
+    const auto menus = window->menuBar()->actions();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus[0]->text(), QString("&Help"));
+    QVERIFY(menus[0]->menu());
+    const auto actions = menus[0]->menu()->actions();
+    QCOMPARE(actions.size(), 1);
+    QCOMPARE(actions[0]->text(), QString("&About orrimo"));
+    QCOMPARE(actions[0]->parent(), window.get());
+
+    for (int opening = 1; opening <= 2; ++opening) {
+        actions[0]->trigger();
+        QTRY_COMPARE(closer.boxes.size(), opening);
+        const Box& box = closer.boxes.last();
+        QCOMPARE(box.title, QString("About orrimo"));
+        QCOMPARE(box.text, app::about_html(games));
+        QCOMPARE(box.format, Qt::AutoText);
+        QCOMPARE(box.parent.data(), static_cast<QWidget*>(window.get()));
+    }
+}
+
+void TestWindow::aboutHtml_data() {
+    QTest::addColumn<QJsonArray>("entries");
+    QTest::addColumn<QString>("items");
+    auto with = [](QJsonObject entry, const QJsonValue& credit) {
+        entry["inspired_by"] = credit;
+        return entry;
+    };
+    QTest::newRow("no games") << QJsonArray{} << QString();
+    QTest::newRow("credits absent, null and empty")
+        << QJsonArray{game("a", "A"), with(game("b", "B"), QJsonValue::Null),
+                      with(game("c", "C"), "")}
+        << "<li><b>A</b></li><li><b>B</b></li><li><b>C</b></li>";
+    QTest::newRow("credit") << QJsonArray{with(game("a", "Sq"), "Squares")}
+                            << QString("<li><b>Sq</b> \u2014 inspired by Squares&reg;</li>");
+    QTest::newRow("escaped name") << QJsonArray{game("a", "&<>\"'&amp;é")}
+                                  << "<li><b>&amp;&lt;&gt;&quot;&#x27;&amp;amp;é</b></li>";
+    QTest::newRow("escaped credit")
+        << QJsonArray{with(game("a", "X"), "R&D <\"Q's\"> &lt;")}
+        << QString("<li><b>X</b> \u2014 inspired by R&amp;D &lt;&quot;Q&#x27;s&quot;&gt; "
+                   "&amp;lt;&reg;</li>");
+}
+
+void TestWindow::aboutHtml() {
+    QFETCH(QJsonArray, entries);
+    QFETCH(QString, items);
+    const QString head = "<h3>orrimo</h3><p>Free board and puzzle games from the orrimo co-op, "
+                         "all in one launcher.</p><ul>";
+    const QString tail =
+        "</ul><p><i>Names marked &reg; are trademarks of their respective owners. orrimo is not "
+        "affiliated with or endorsed by them; our games are independent works inspired by those "
+        "classics.</i></p>";
+    QCOMPARE(app::about_html(catalogue(entries)), head + items + tail);
+}
+
+// Whatever the bytes and however they arrive, the kept tail shows the same characters as
+// decoding all of them would.
+void TestWindow::tailMatchesDecodingEverything() {
+    const QList<QByteArray> pieces = {"a",
+                                      "<&>\n",
+                                      "\xc3\xa9",
+                                      "\xe2\x98\x83",
+                                      "\xf0\x9f\x8e\xb2",
+                                      "\xf4\x8f\xbf\xbf",
+                                      "\xff",
+                                      "\x80",
+                                      "\xc3",
+                                      "\xe2\x98",
+                                      "\xf0\x9f\x8e",
+                                      "\xed\xa0\x80",
+                                      "\xc0\x80",
+                                      "\xf5\x80\x80\x80"};
+    QRandomGenerator random(20240611);
+    for (int round = 0; round < 400; ++round) {
+        QByteArray whole;
+        const int target = random.bounded(3 * app::STDERR_TAIL_BYTES);
+        while (whole.size() < target)
+            whole += pieces[random.bounded(round % 2 ? 5 : int(pieces.size()))];
+        QByteArray kept;
+        for (qsizetype at = 0; at < whole.size();) {
+            const qsizetype size = 1 + random.bounded(round % 3 ? 64 : 12000);
+            app::keep_tail(kept, whole.mid(at, size));
+            at += size;
+        }
+        QVERIFY(kept.size() <= app::STDERR_TAIL_BYTES);
+        const QString expected = lastCodePoints(QString::fromUtf8(whole), app::STDERR_TAIL);
+        QCOMPARE(app::error_tail(whole), expected);
+        QCOMPARE(app::error_tail(kept), expected);
+    }
+    // The last STDERR_TAIL characters take four bytes each, and the cut falls inside the
+    // character before them: a bound any smaller than that shows a U+FFFD in their place.
+    const QByteArray emoji = "\xf0\x9f\x8e\xb2";
+    const QByteArray whole = "x" + emoji.repeated(app::STDERR_TAIL + 1);
+    for (const qsizetype chunk : {qsizetype(1), qsizetype(5), whole.size()}) {
+        QByteArray kept;
+        for (qsizetype at = 0; at < whole.size(); at += chunk)
+            app::keep_tail(kept, whole.mid(at, chunk));
+        QCOMPARE(app::error_tail(kept), QString::fromUtf8(emoji.repeated(app::STDERR_TAIL)));
+    }
+}
+
+void TestWindow::disabledTileStartsNothing() {
+    addGame("on", NOISY_SUCCESS);
+    auto window = open(catalogue({game("off", "Off"), game("on", "On")}));
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QVERIFY(window->processes.empty());
+    QCOMPARE(status(*window), QString("2 games"));
+
+    QTest::mouseClick(button(*window, 1), Qt::LeftButton);
+    QCOMPARE(window->processes.size(), std::size_t(1));
+    QVERIFY(window->processes.count("on"));
+    QCOMPARE(processChildren(*window).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(status(*window), QString("On exited"), LONG_WAIT);
+}
+
+void TestWindow::successReportsExitedWithoutWarning() {
+    addGame("noisy", NOISY_SUCCESS);
+    auto window = open(catalogue({game("noisy", "Noisy <Game>")}));
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QCOMPARE(status(*window), QString("started Noisy <Game>"));
+    QProcess* process = window->processes.at("noisy");
+    QCOMPARE(process->parent(), window.get());
+    QTRY_COMPARE_WITH_TIMEOUT(status(*window), QString("Noisy <Game> exited"), LONG_WAIT);
+    QCOMPARE(process->exitCode(), 0);
+    QFile written(gameDir("noisy") + "/written.bin");
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("only a warning\n")); // it did complain
+    // Nothing of its output piles up in the launcher: standard output went nowhere, and
+    // standard error was taken as it came.
+    QCOMPARE(process->readAllStandardOutput(), QByteArray());
+    QCOMPARE(process->readAllStandardError(), QByteArray());
+    QTest::qWait(50);
+    QVERIFY(closer.boxes.isEmpty());
+}
+
+void TestWindow::secondClickWhileRunningStartsNothing() {
+    addGame("w", WAITING);
+    auto window = open(catalogue({game("w", "Waiter")}));
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QProcess* first = window->processes.at("w");
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QCOMPARE(status(*window), QString("Waiter already running"));
+    QVERIFY(first->waitForStarted(LONG_WAIT));
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QCOMPARE(status(*window), QString("Waiter already running"));
+    QCOMPARE(window->processes.at("w"), first);
+    QCOMPARE(processChildren(*window).size(), 1);
+
+    stop("w", 0);
+    QTRY_COMPARE_WITH_TIMEOUT(status(*window), QString("Waiter exited"), LONG_WAIT);
+    QVERIFY(closer.boxes.isEmpty());
+}
+
+void TestWindow::restartReplacesTheEntry() {
+    addGame("g", EXIT_3);
+    auto window = open(catalogue({game("g", "G")}));
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QPointer<QProcess> first = window->processes.at("g");
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
+
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QCOMPARE(status(*window), QString("started G"));
+    QProcess* second = window->processes.at("g");
+    QVERIFY(second != first);
+    QVERIFY(first);
+    QCOMPARE(first->parent(), window.get());
+    QCOMPARE(first->state(), QProcess::NotRunning);
+    QCOMPARE(processChildren(*window).size(), 2);
+    QCOMPARE(window->processes.size(), std::size_t(1));
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 2, LONG_WAIT);
+    QCOMPARE(closer.boxes[1].text, QString("exit code 3\n\nillegal move\n"));
+}
+
+void TestWindow::twoGamesSideBySide() {
+    addGame("a", WAITING);
+    addGame("b", WAITING);
+    auto window = open(catalogue({game("a", "Alpha"), game("b", "Beta")}));
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QTest::mouseClick(button(*window, 1), Qt::LeftButton);
+    QCOMPARE(status(*window), QString("started Beta"));
+    QVERIFY(window->processes.at("a")->waitForStarted(LONG_WAIT));
+    QVERIFY(window->processes.at("b")->waitForStarted(LONG_WAIT));
+
+    stop("b", 0);
+    QTRY_COMPARE_WITH_TIMEOUT(status(*window), QString("Beta exited"), LONG_WAIT);
+    QCOMPARE(window->processes.at("a")->state(), QProcess::Running);
+
+    stop("a", 4);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
+    QCOMPARE(closer.boxes[0].title, QString("Alpha stopped"));
+    QCOMPARE(closer.boxes[0].text, QString("exit code 4\n\nwaiting\nstopping\n"));
+    QCOMPARE(status(*window), QString("Beta exited"));
+}
+
+void TestWindow::failedGameShowsWarning_data() {
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("tail"); // the tail as it must read; empty: not checked here
+    QTest::newRow("exit 3") << EXIT_3 << 3 << "illegal move\n";
+    QTest::newRow("killed by a signal") << CRASH << int(SIGKILL) << "about to fall over\n";
+    QTest::newRow("invalid UTF-8")
+        << INVALID_UTF8 << 3
+        << QString("bad \ufffd\ufffd byte \ufffd( then \ufffd\ufffd\ufffd and \ufffd\ufffd\ufffd "
+                   "cut\n");
+    QTest::newRow("long, four-byte characters") << LONG_OUTPUT << 3 << QString();
+    QTest::newRow("markup") << MARKUP << 2
+                            << "<b>bold</b> & <i>it</i> &amp; <a href='x'>link</a><br>\n";
+}
+
+void TestWindow::failedGameShowsWarning() {
+    QFETCH(QByteArray, source);
+    QFETCH(int, code);
+    QFETCH(QString, tail);
+    addGame("f", source);
+    auto window = open(catalogue({game("f", "Fail & <Co>")}));
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
+
+    QFile written(gameDir("f") + "/written.bin");
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QString whole = QString::fromUtf8(written.readAll());
+    const QString expected = lastCodePoints(whole, app::STDERR_TAIL);
+    if (!tail.isEmpty())
+        QCOMPARE(expected, tail);
+    else
+        QVERIFY(whole.toUcs4().size() > app::STDERR_TAIL);
+
+    const Box& box = closer.boxes[0];
+    QCOMPARE(box.title, QString("Fail & <Co> stopped"));
+    QCOMPARE(box.text, "exit code " + QString::number(code) + "\n\n" + expected);
+    QCOMPARE(box.format, Qt::PlainText);
+    QCOMPARE(box.labelFormat, Qt::PlainText);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.parent.data(), static_cast<QWidget*>(window.get()));
+    QCOMPARE(status(*window), QString("started Fail & <Co>"));
+}
+
+// Ends that real games cannot easily produce, handed to finished() directly.
+void TestWindow::endWithoutOutputOrByCrashWithCodeZero() {
+    const auto games = catalogue({game("g", "G")});
+    auto window = open(games);
+    QProcess neverStarted;
+    window->finished(games[0], &neverStarted, 0, QProcess::CrashExit);
+    window->finished(games[0], &neverStarted, -7, QProcess::NormalExit);
+    QTRY_COMPARE(closer.boxes.size(), 2);
+    QCOMPARE(closer.boxes[0].text, QString("exit code 0\n\n"));
+    QCOMPARE(closer.boxes[1].text, QString("exit code -7\n\n"));
+    QCOMPARE(status(*window), QString("1 games"));
+
+    addGame("s", SILENT_EXIT_5);
+    auto silent = open(catalogue({game("s", "Silent")}));
+    QTest::mouseClick(button(*silent, 0), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 3, LONG_WAIT);
+    QCOMPARE(closer.boxes[2].title, QString("Silent stopped"));
+    QCOMPARE(closer.boxes[2].text, QString("exit code 5\n\n"));
+}
+
+// The children's program is the executable as it was resolved when this process started. Take
+// it away and the start fails, which is reported; put it back and the next click starts again.
+void TestWindow::failedStartIsReported() {
+    addGame("g", NOISY_SUCCESS);
+    auto window = open(catalogue({game("g", "Gone")}));
+    const QString self = QString::fromStdString(deployment::own_executable().string());
+    QVERIFY(QFile::remove(self));
+    bool restored = false;
+    const auto restore = [&] {
+        if (!std::exchange(restored, true)) {
+            QFile::copy("/proc/self/exe", self);
+            QFile::setPermissions(self, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    };
+    const auto guard = qScopeGuard(restore);
+
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QCOMPARE(status(*window), QString("started Gone"));
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
+    QProcess* failed = window->processes.at("g");
+    QCOMPARE(failed->state(), QProcess::NotRunning);
+    QCOMPARE(failed->error(), QProcess::FailedToStart);
+    QCOMPARE(closer.boxes[0].title, QString("Gone stopped"));
+    QCOMPARE(closer.boxes[0].text, "could not start: " + failed->errorString());
+    QVERIFY2(closer.boxes[0].text.size() > QString("could not start: ").size(),
+             qPrintable(closer.boxes[0].text));
+    QCOMPARE(closer.boxes[0].format, Qt::PlainText);
+    QCOMPARE(status(*window), QString("started Gone"));
+
+    restore();
+    QVERIFY(QFileInfo(self).isExecutable());
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QVERIFY(window->processes.at("g") != failed);
+    QTRY_COMPARE_WITH_TIMEOUT(status(*window), QString("Gone exited"), LONG_WAIT);
+    QCOMPARE(closer.boxes.size(), 1);
+}
+
+void TestWindow::gameRemovedAfterBuildReportsMissing() {
+    addGame("g", NOISY_SUCCESS);
+    const auto games = catalogue({game("g", "Vanished")});
+    auto window = open(games);
+    QVERIFY(button(*window, 0)->isEnabled());
+    QVERIFY(QDir(gameDir("g")).removeRecursively());
+
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
+    QCOMPARE(closer.boxes[0].title, QString("Vanished stopped"));
+    QCOMPARE(closer.boxes[0].text, "exit code 1\n\nVanished missing at " +
+                                       QString::fromStdString(games[0].path().string()) +
+                                       "; run `make games` first\n");
+}
+
+void TestWindow::closingWithoutGamesReturns() {
+    catalogue({game("g", "G")});
+    bool closed = false;
+    QTimer::singleShot(0, qApp, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<LauncherWindow*>(widget))
+                closed = window->isVisible() && window->close();
+    });
+    QCOMPARE(app::main(), 0);
+    QVERIFY(closed);
+}
+
+// The game keeps running after the window has gone, main() returns only once it has ended,
+// and its end, though a failure, opens no box.
+void TestWindow::closingLeavesGamesRunning() {
+    QTest::failOnWarning(QRegularExpression("QProcess"));
+    addGame("w", WAITING);
+    catalogue({game("w", "Waiter")});
+    qint64 pid = 0;
+    bool aliveAfterClose = false;
+    bool stopped = false;
+    // No test macro in here: whatever happens, the window closes and the game is stopped,
+    // so that main() returns.
+    QTimer::singleShot(0, qApp, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<LauncherWindow*>(widget);
+            if (!window)
+                continue;
+            QTest::mouseClick(window->tiles.at(0)->button, Qt::LeftButton);
+            QProcess* process = window->processes.at("w");
+            if (process->waitForStarted(LONG_WAIT))
+                pid = process->processId();
+            window->close();
+            QTimer::singleShot(300, qApp, [&, window, process] {
+                aliveAfterClose = !window->isVisible() && process->state() == QProcess::Running &&
+                                  ::kill(pid, 0) == 0;
+                stopped = true;
+                stop("w", 3);
+            });
+        }
+    });
+    QCOMPARE(app::main(), 0);
+    QVERIFY(stopped);
+    QVERIFY(aliveAfterClose);
+    QVERIFY(pid > 0);
+    QCOMPARE(::kill(pid, 0), -1); // ended and reaped
+    QVERIFY(QFile(gameDir("w") + "/stop").exists());
+    QTest::qWait(50);
+    QVERIFY(closer.boxes.isEmpty());
+}
+
+namespace {
+
+// Copies this program into bin/ of a new temporary bundle and runs it from there.
+[[noreturn]] void reexecInBundle(char** argv) {
+    const fs::path self = deployment::own_executable();
+    QTemporaryDir dir(QDir::tempPath() + "/tst_window-XXXXXX");
+    if (!dir.isValid())
+        qFatal("cannot create a temporary directory");
+    dir.setAutoRemove(false);
+    const fs::path base = dir.path().toStdString();
+    fs::create_directories(base / "bin");
+    fs::create_directories(base / "share" / "orrimo" / "games");
+    fs::copy_file(self, base / "bin" / self.filename());
+    writeFile(QString::fromStdString((base / MARKER).string()), {});
+    ::execv((base / "bin" / self.filename()).c_str(), argv);
+    qFatal("cannot run %s: %s", (base / "bin").c_str(), std::strerror(errno));
+}
+
+// The children inherit this environment: none of the developer's PYTHON* settings.
+void dropPythonVariables() {
+    QStringList names;
+    for (char** variable = environ; *variable; ++variable)
+        if (std::strncmp(*variable, "PYTHON", 6) == 0)
+            names << QString::fromLocal8Bit(*variable).section('=', 0, 0);
+    for (const auto& name : names)
+        ::unsetenv(name.toLocal8Bit().constData());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--run") == 0)
+        return orrimo_launcher::entry();
+    const fs::path base = deployment::own_executable().parent_path().parent_path();
+    if (!fs::exists(base / MARKER)) {
+        dropPythonVariables();
+        reexecInBundle(argv);
+    }
+    int status;
+    {
+        QApplication application(argc, argv);
+        TestWindow test;
+        status = QTest::qExec(&test, argc, argv);
+    }
+    fs::remove_all(base);
+    return status;
+}
+
+#include "tst_window.moc"
