@@ -10,7 +10,6 @@ so that a busy machine slows both alike.
 
 import json
 import os
-import resource
 import shutil
 import statistics
 import subprocess
@@ -37,10 +36,27 @@ sys.exit(app.exec())
 """
 
 
+# Its first line writes the time it ran (CLOCK_MONOTONIC, as the launcher's steady clock) to the
+# file named by its first argument.
+STAMP_GAME = """\
+import sys, time; open(sys.argv[1], "w").write(str(time.monotonic_ns()))
+"""
+
+# A gibibyte to standard output and one to standard error, interleaved in MiB blocks.
+FLOOD_GAME = """\
+import sys
+block = b"x" * (1 << 20)
+for _ in range(1024):
+    sys.stdout.buffer.write(block)
+    sys.stderr.buffer.write(block)
+"""
+
+
 class Bundle:
     """A self-contained launcher in base/bin with a generated catalogue in base/share/orrimo."""
 
-    def __init__(self, build: Path, base: Path, count: int, games: dict[str, str]):
+    def __init__(self, build: Path, base: Path, count: int, games: dict[str, str],
+                 args: dict[str, list[str]] | None = None):
         self.base = base
         self.root = base / "share" / "orrimo"
         self.exe = base / "bin" / "orrimo-launcher"
@@ -66,7 +82,8 @@ class Bundle:
             self.add_game(game_id, "main", NOOP_GAME)
         for game_id, source in games.items():
             entries.append(
-                {"id": game_id, "name": game_id, "blurb": "A benchmark game.", "module": game_id}
+                {"id": game_id, "name": game_id, "blurb": "A benchmark game.", "module": game_id,
+                 "args": (args or {}).get(game_id, [])}
             )
             self.add_game(game_id, game_id, source)
         self.manifest = self.root / "games.json"
@@ -117,12 +134,17 @@ class Bench:
                 samples[name] += result["times"]
         return statistics.median(samples["ours"]), statistics.median(samples["baseline"])
 
-    def peak_memory(self, ours: list[str], baseline: list[str], env=None) -> tuple:
-        """Median peak resident size in bytes of both commands, alternating."""
+    def peak_memory(self, ours: list[str], baseline: list[str], env: dict) -> tuple:
+        """Median peak resident size in bytes of both commands (run under the first-frame shim,
+        which records it), alternating."""
         samples = {"ours": [], "baseline": []}
         for _ in range(self.rounds * self.runs):
             for name, argv in (("ours", ours), ("baseline", baseline)):
-                samples[name].append(max_rss(argv, env or self.env))
+                peak = self.work / "peak"
+                peak.unlink(missing_ok=True)
+                subprocess.run(argv, env=dict(env, ORRIMO_BENCH_PEAK=str(peak)), check=True,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                samples[name].append(int(peak.read_text()) * 1024)
         return statistics.median(samples["ours"]), statistics.median(samples["baseline"])
 
     def add_time(self, measure: str, ours: float, baseline: float, goal: float) -> None:
@@ -173,6 +195,38 @@ class Bench:
         ours, base = self.peak_memory([str(bundle.exe)], [str(minimal)], env)
         self.add_memory("window: peak memory, 100 games (vs empty QMainWindow)", ours, base, 1.3)
 
+    def window_games(self) -> None:
+        """Click until first line, and memory while a child floods both streams (in process)."""
+        stamp = self.work / "stamp"
+        bundle = Bundle(self.build, self.work / "clicks", 100,
+                        {"stamp": STAMP_GAME, "flood": FLOOD_GAME}, {"stamp": [str(stamp)]})
+        runs = self.rounds * self.runs
+        clicks = self.drive(bundle, "click", runs, {"ORRIMO_BENCH_GAME": "stamp",
+                                                    "ORRIMO_BENCH_GAME_ID": "stamp",
+                                                    "ORRIMO_BENCH_STAMP": str(stamp)})
+        self.add_time("window: click until the game's first line (vs --run from a shell)",
+                      statistics.median(clicks["click_ns"]) / 1e9,
+                      statistics.median(clicks["shell_ns"]) / 1e9, 1.1)
+        flood = self.drive(bundle, "flood", 1 if self.rounds == 1 else 5,
+                           {"ORRIMO_BENCH_GAME": "flood"})
+        before = statistics.median(flood["before_bytes"])
+        growth = statistics.median(p - b for p, b in zip(flood["peak_bytes"], flood["before_bytes"]))
+        self.rows.append(
+            ("window: memory while a child writes 1 GiB to each stream", f"+{mib(growth)}",
+             mib(before), "-", "<= +2 MiB", "met" if growth <= 2 * 2**20 else "NOT MET")
+        )
+
+    def drive(self, bundle: Bundle, mode: str, runs: int, settings: dict) -> dict:
+        out = self.work / f"drive-{mode}.json"
+        env = dict(self.env, LD_PRELOAD=str(self.build / "bench" / "window_driver.so"),
+                   ORRIMO_BENCH_MODE=mode, ORRIMO_BENCH_RUNS=str(runs),
+                   ORRIMO_BENCH_OUT=str(out), **settings)
+        done = subprocess.run([str(bundle.exe)], env=env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.PIPE, text=True, timeout=1800)
+        if done.returncode != 0 or not out.exists():
+            raise SystemExit(f"bench: the window driver failed ({mode}):\n{done.stderr}")
+        return json.loads(out.read_text())
+
     def print_table(self) -> None:
         header = ("measure", "ours (median)", "baseline (median)", "ratio", "goal", "")
         rows = [header] + self.rows
@@ -181,16 +235,6 @@ class Bench:
             print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
             if number == 0:
                 print("  ".join("-" * width for width in widths))
-
-
-def max_rss(argv: list[str], env: dict) -> int:
-    """Peak resident size of one run of argv, in bytes."""
-    process = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL)
-    _, status, usage = os.wait4(process.pid, 0)
-    if os.waitstatus_to_exitcode(status) != 0:
-        raise SystemExit(f"bench: {argv} failed: {status}")
-    process.returncode = 0
-    return usage.ru_maxrss * 1024
 
 
 def mib(size: float) -> str:
@@ -209,6 +253,7 @@ def main() -> None:
         bench.listing(10_000, 3)
         bench.run_mode()
         bench.window_start()
+        bench.window_games()
         bench.print_table()
 
 

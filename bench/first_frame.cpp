@@ -3,8 +3,14 @@
 // moment the window is first shown. It links no Qt of its own: it takes the place of the
 // backing store's flush, which Qt Widgets calls across library boundaries, and forwards to
 // the real one before it ends the process.
+//
+// With ORRIMO_BENCH_PEAK set it first appends the process's peak resident size (VmHWM, in KiB)
+// to the file it names. The rusage a parent gets is no use here: it counts the parent's own
+// size from before the exec.
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -12,6 +18,21 @@ namespace {
 
 constexpr const char* FLUSH = "_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint";
 using Flush = void (*)(void*, const void*, void*, const void*);
+
+void record_peak(const char* file) {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    std::FILE* out = std::fopen(file, "a");
+    if (!status || !out) {
+        std::fprintf(stderr, "first_frame: cannot record the peak in %s\n", file);
+        ::_exit(3);
+    }
+    char line[256];
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            std::fprintf(out, "%ld\n", std::strtol(line + 6, nullptr, 10));
+    std::fclose(status);
+    std::fclose(out);
+}
 
 } // namespace
 
@@ -28,6 +49,8 @@ extern "C" void orrimo_bench_flush(void* store, const void* region, void* window
         ::_exit(3);
     }
     real(store, region, window, offset);
+    if (const char* file = std::getenv("ORRIMO_BENCH_PEAK"))
+        record_peak(file);
     std::fflush(stdout);
     ::_exit(0);
 }
