@@ -1,11 +1,15 @@
 """Runs the launcher's benchmarks against their baselines and prints one table.
 
-usage: /usr/bin/python3 bench/bench.py BUILD_DIR [--quick]
+usage: /usr/bin/python3 bench/bench.py BUILD_DIR [--quick] [--instructions]
 
 BUILD_DIR is a Release build configured with -DORRIMO_BENCH=ON. Every figure is the median
 of whole-process runs timed by hyperfine (or, for memory, of the processes' own peak
 resident size). Ours and the baseline are measured in the same run, in alternating rounds,
 so that a busy machine slows both alike.
+
+--quick takes a handful of runs instead (a smoke test of the harness, not a figure to quote).
+--instructions adds, for the whole-process measures, the ratio of the instructions both
+commands execute (one run each under callgrind): slow, but it holds still on a busy machine.
 """
 
 import json
@@ -99,7 +103,7 @@ class Bundle:
 
 
 class Bench:
-    def __init__(self, build: Path, work: Path, quick: bool):
+    def __init__(self, build: Path, work: Path, quick: bool, instructions: bool):
         self.build = build
         self.work = work
         self.rounds, self.runs, self.warmup = (1, 5, 1) if quick else (ROUNDS, RUNS, WARMUP)
@@ -111,9 +115,15 @@ class Bench:
         self.env.update(QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=str(runtime))
         self.rows = []
         self.counter = 0
+        self.instructions = instructions
+        self.ir_ratio = "-"
 
     def times(self, ours: list[str], baseline: list[str], cwd: Path, env=None) -> tuple:
         """Median wall-clock seconds of both commands, alternating rounds of hyperfine -N."""
+        if self.instructions:
+            ratio = (count_instructions(ours, cwd, env or self.env) /
+                     count_instructions(baseline, cwd, env or self.env))
+            self.ir_ratio = f"{ratio:.2f}x"
         samples = {"ours": [], "baseline": []}
         for _ in range(self.rounds):
             for name, argv in (("ours", ours), ("baseline", baseline)):
@@ -149,20 +159,20 @@ class Bench:
 
     def add_time(self, measure: str, ours: float, baseline: float, goal: float) -> None:
         ratio = ours / baseline
-        self.rows.append(
-            (measure, f"{ours * 1e3:.2f} ms", f"{baseline * 1e3:.2f} ms", f"{ratio:.2f}x",
-             f"<= {goal:g}x", "met" if ratio <= goal else "NOT MET")
-        )
+        self.add_row(measure, f"{ours * 1e3:.2f} ms", f"{baseline * 1e3:.2f} ms", f"{ratio:.2f}x",
+                     f"<= {goal:g}x", ratio <= goal)
 
     def add_memory(self, measure: str, ours: float, baseline: float, goal: float) -> None:
         ratio = ours / baseline
-        self.rows.append(
-            (measure, mib(ours), mib(baseline), f"{ratio:.2f}x", f"<= {goal:g}x",
-             "met" if ratio <= goal else "NOT MET")
-        )
+        self.add_row(measure, mib(ours), mib(baseline), f"{ratio:.2f}x", f"<= {goal:g}x",
+                     ratio <= goal)
 
-    def add_missing(self, measure: str, goal: str, why: str) -> None:
-        self.rows.append((measure, "-", "-", "-", goal, f"not measured: {why}"))
+    def add_row(self, measure, ours, baseline, ratio, goal, met) -> None:
+        row = (measure, ours, baseline, ratio, goal, "met" if met else "NOT MET")
+        if self.instructions:
+            row += (self.ir_ratio,)
+            self.ir_ratio = "-"
+        self.rows.append(row)
 
     def listing(self, count: int, goal: float) -> None:
         bundle = Bundle(self.build, self.work / f"list-{count}", count, {})
@@ -211,10 +221,8 @@ class Bench:
                            {"ORRIMO_BENCH_GAME": "flood"})
         before = statistics.median(flood["before_bytes"])
         growth = statistics.median(p - b for p, b in zip(flood["peak_bytes"], flood["before_bytes"]))
-        self.rows.append(
-            ("window: memory while a child writes 1 GiB to each stream", f"+{mib(growth)}",
-             mib(before), "-", "<= +2 MiB", "met" if growth <= 2 * 2**20 else "NOT MET")
-        )
+        self.add_row("window: memory while a child writes 1 GiB to each stream",
+                     f"+{mib(growth)}", mib(before), "-", "<= +2 MiB", growth <= 2 * 2**20)
 
     def drive(self, bundle: Bundle, mode: str, runs: int, settings: dict) -> dict:
         out = self.work / f"drive-{mode}.json"
@@ -229,12 +237,26 @@ class Bench:
 
     def print_table(self) -> None:
         header = ("measure", "ours (median)", "baseline (median)", "ratio", "goal", "")
+        if self.instructions:
+            header += ("instructions",)
         rows = [header] + self.rows
         widths = [max(len(row[column]) for row in rows) for column in range(len(header))]
         for number, row in enumerate(rows):
             print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
             if number == 0:
                 print("  ".join("-" * width for width in widths))
+
+
+def count_instructions(argv: list[str], cwd: Path, env: dict) -> int:
+    """Instructions one run of argv executes, as callgrind counts them."""
+    done = subprocess.run(
+        ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", *argv],
+        cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+    )
+    for line in done.stderr.splitlines():
+        if "Collected :" in line:
+            return int(line.split(":")[-1])
+    raise SystemExit(f"bench: callgrind counted nothing for {argv}:\n{done.stderr}")
 
 
 def mib(size: float) -> str:
@@ -246,9 +268,10 @@ def main() -> None:
         raise SystemExit(__doc__)
     build = Path(sys.argv[1]).resolve()
     quick = "--quick" in sys.argv[2:]
+    instructions = "--instructions" in sys.argv[2:]
     print(f"load average: {os.getloadavg()[0]:.2f} on {os.cpu_count()} cores", file=sys.stderr)
     with tempfile.TemporaryDirectory(prefix="orrimo-bench-") as work:
-        bench = Bench(build, Path(work), quick)
+        bench = Bench(build, Path(work), quick, instructions)
         bench.listing(100, 2)
         bench.listing(10_000, 3)
         bench.run_mode()
