@@ -42,6 +42,9 @@ std::string marker(const fs::path& program) {
     fs::create_directories(base / "bin");
     fs::create_directories(base / "share" / "orrimo" / "games");
     fs::copy_file(self, base / "bin" / self.filename());
+    // Its children host the games' interpreter from the bundle's module.
+    fs::create_directories(base / "lib" / "orrimo");
+    fs::copy_file(ORRIMO_INTERPRETER_MODULE, base / "lib" / "orrimo" / "liborrimo_python.so");
     writeFile(QString::fromStdString((base / marker(self)).string()), {});
     ::execv((base / "bin" / self.filename()).c_str(), argv);
     qFatal("cannot run %s: %s", (base / "bin").c_str(), std::strerror(errno));
