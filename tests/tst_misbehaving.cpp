@@ -603,7 +603,9 @@ void TestMisbehaving::hostileCatalogue() {
     const QByteArray recorder = "import os\nopen('ran', 'w').write(os.getcwd())\n";
     const QString escaped = rootDir() + "/escaped";
     const QByteArray escaper =
-        "open(" + QJsonDocument(QJsonArray{escaped}).toJson().mid(1).chopped(2) + ", 'w')\n";
+        "open(" +
+        QJsonDocument(QJsonArray{escaped}).toJson(QJsonDocument::Compact).mid(1).chopped(1) +
+        ", 'w')\n";
     QJsonArray entries;
     for (const Hostile& h : hostile) {
         QJsonObject entry = game(h.id, h.name);
