@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -161,14 +162,17 @@ void TestWindow::gridHasFourColumns() {
     QVERIFY(window.processes.empty());
     QVERIFY(window.games == games);
 
-    auto* grid = qobject_cast<QGridLayout*>(window.centralWidget()->layout());
+    auto* area = qobject_cast<QScrollArea*>(window.centralWidget());
+    QVERIFY(area);
+    QWidget* holder = area->widget();
+    auto* grid = qobject_cast<QGridLayout*>(holder->layout());
     QVERIFY(grid);
-    QCOMPARE(window.centralWidget()->metaObject(), &QWidget::staticMetaObject);
+    QCOMPARE(holder->metaObject(), &QWidget::staticMetaObject);
     QCOMPARE(grid->count(), count);
     QCOMPARE(window.tiles.size(), std::size_t(count));
     for (int i = 0; i < count; ++i) {
         GameTile* tile = window.tiles[i];
-        QCOMPARE(tile->parentWidget(), window.centralWidget());
+        QCOMPARE(tile->parentWidget(), holder);
         QCOMPARE(&tile->window, &window);
         QVERIFY(tile->game == games[i]);
         int row, column, rowSpan, columnSpan;
