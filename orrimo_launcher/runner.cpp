@@ -48,6 +48,12 @@ int run_here(const manifest::Game& game, const std::vector<std::string>& extra) 
     std::vector<std::string> words{game.module};
     words.insert(words.end(), game.args.begin(), game.args.end());
     words.insert(words.end(), extra.begin(), extra.end());
+    // The interpreter takes these as C strings: a NUL would silently cut one short, and run
+    // another module or hand the game other arguments than the catalogue gives.
+    for (const auto& word : words)
+        if (word.find('\0') != std::string::npos)
+            throw Error("game " + game.id +
+                        ": its module and arguments cannot hold a NUL character");
     std::vector<char*> argv;
     for (auto& word : words)
         argv.push_back(word.data());

@@ -89,6 +89,8 @@ class TestCli : public QObject {
     void sameModuleNameInTwoGames();
     void sysExecutableIsAWorkingPython();
     void qtGameRunsAndQuits();
+    void nulInModuleOrArgumentsIsRefused_data();
+    void nulInModuleOrArgumentsIsRefused();
     void missingGameIsNotRun();
     void missingModuleFailsCleanly_data();
     void missingModuleFailsCleanly();
@@ -482,6 +484,22 @@ void TestCli::qtGameRunsAndQuits() {
     const auto outcome = bundle.run({"--run", "g"});
     QVERIFY2(!outcome.err.contains("Error"), outcome.err.constData());
     QCOMPARE(outcome.code, 0);
+}
+
+void TestCli::nulInModuleOrArgumentsIsRefused_data() {
+    QTest::addColumn<QByteArray>("entry");
+    QTest::newRow("module") << QByteArray(R"("module": "m\u0000x")");
+    QTest::newRow("argument") << QByteArray(R"("module": "m", "args": ["a\u0000b"])");
+}
+
+void TestCli::nulInModuleOrArgumentsIsRefused() {
+    QFETCH(QByteArray, entry);
+    Bundle bundle;
+    bundle.writeManifest(R"({"games": [{"id": "g", "name": "G", "blurb": "b", )" + entry + "}]}");
+    bundle.addGame("g", "m", "print('ran')");
+    const auto outcome = bundle.run({"--run", "g"});
+    expectFailure(outcome, 1, "game g: its module and arguments cannot hold a NUL character");
+    expectOneLineReport(outcome);
 }
 
 void TestCli::missingGameIsNotRun() {
