@@ -9,9 +9,13 @@ PACKAGES += clang-14 libclang-rt-14-dev valgrind
 # Packages: icon rendering, desktop entry and AppStream validators, lintian, and GLib's Python
 # bindings for launching desktop actions in the tests.
 PACKAGES += librsvg2-bin desktop-file-utils appstream lintian python3-gi gir1.2-glib-2.0
+# Only `make bench` needs these.
+BENCH_PACKAGES := hyperfine
+BENCH_BUILD ?= build-release
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all build deps configure run test games install package clean test-sanitize fuzz
+.PHONY: all build deps bench-deps configure run test bench games install package clean \
+	test-sanitize fuzz
 
 all: build
 
@@ -39,6 +43,17 @@ run: games build
 
 test: games build
 	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j2
+
+bench-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
+
+# Timings and memory against baselines measured in the same run; see README.md. Never part of
+# `make test`.
+bench: deps bench-deps games
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DPython3_EXECUTABLE=$(PYTHON) \
+	  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DORRIMO_BENCH=ON
+	cmake --build $(BENCH_BUILD) -j2
+	$(PYTHON) bench/bench.py $(BENCH_BUILD)
 
 games:
 	@if [ -f .gitmodules ]; then git submodule update --init --recursive; fi

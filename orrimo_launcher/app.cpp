@@ -11,6 +11,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -114,6 +117,30 @@ void wait_for_games(const LauncherWindow& window) {
         loop.exec();
 }
 
+// The grid goes into a scroll area. Qt paints sibling widgets recursively, one stack frame for
+// each sibling in the region it paints, so a window tall enough to show tens of thousands of
+// tiles at once overflows the stack; in a scroll area only the tiles in view are painted.
+// The area asks for the room the window would take without it: the whole grid, as far as two
+// thirds of the screen allow, and it scrolls beyond that.
+QScrollArea* scrolling(QWidget* holder) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setWidget(holder);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return area;
+    holder->ensurePolished(); // measure with the fonts and style it will be shown with
+    const QSize room = screen->availableSize() * 2 / 3;
+    const int width = std::min(holder->sizeHint().width(), room.width());
+    const int height =
+        holder->hasHeightForWidth() ? holder->heightForWidth(width) : holder->sizeHint().height();
+    area->setMinimumSize(width + area->verticalScrollBar()->sizeHint().width(),
+                         std::min(height, room.height()));
+    return area;
+}
+
 } // namespace
 
 QString credit(const manifest::Game& game) {
@@ -172,9 +199,9 @@ LauncherWindow::LauncherWindow(const manifest::Catalogue& catalogue) : QMainWind
         grid->addWidget(built[i].get(), static_cast<int>(i) / COLUMNS,
                         static_cast<int>(i) % COLUMNS);
 
-    auto* central = new QWidget(this);
-    central->setLayout(grid.release());
-    setCentralWidget(central);
+    auto* holder = new QWidget;
+    holder->setLayout(grid.release());
+    setCentralWidget(scrolling(holder));
     for (auto& tile : built)
         tiles.push_back(tile.release());
 

@@ -27,8 +27,11 @@ inline const std::filesystem::path& own_executable() {
     return executable;
 }
 
-inline std::filesystem::path bundle_root() {
-    return own_executable().parent_path().parent_path() / "share" / "orrimo";
+// As text: the listing asks for it once per game, and plain text work keeps that cheap.
+inline std::string bundle_root() {
+    const std::string& executable = own_executable().native();
+    const std::string bin = executable.substr(0, executable.rfind('/'));
+    return bin.substr(0, bin.rfind('/')) + "/share/orrimo";
 }
 
 // The development tree's orrimo_launcher/ directory, as the build recorded it.
@@ -36,13 +39,24 @@ inline std::filesystem::path source_dir() {
     return ORRIMO_SOURCE_DIR;
 }
 
-// The window code lives in a module of its own so that the listing and run mode never load Qt.
-inline std::filesystem::path window_module() {
+// A module of the launcher's own: beside the executable in the development tree, in
+// ../lib/orrimo in the self-contained build.
+inline std::filesystem::path module(const char* name) {
     const auto bin = own_executable().parent_path();
     if constexpr (self_contained)
-        return bin.parent_path() / "lib" / "orrimo" / "liborrimo_window.so";
+        return bin.parent_path() / "lib" / "orrimo" / name;
     else
-        return bin / "liborrimo_window.so";
+        return bin / name;
+}
+
+// The window code lives in a module of its own so that the listing and run mode never load Qt.
+inline std::filesystem::path window_module() {
+    return module("liborrimo_window.so");
+}
+
+// So does the games' interpreter, so that the listing and the window never load libpython.
+inline std::filesystem::path interpreter_module() {
+    return module("liborrimo_python.so");
 }
 
 // The process's own arguments, less the program name, exactly as the kernel recorded them.

@@ -2,8 +2,11 @@
 
 #include "deployment.h"
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <string_view>
@@ -49,6 +52,12 @@ std::size_t invalid_utf8_at(std::string_view text) {
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {
+        // Manifests are mostly ASCII: skip it eight bytes at a time.
+        std::uint64_t eight;
+        while (i + 8 <= n && (std::memcpy(&eight, s + i, 8), (eight & 0x8080808080808080) == 0))
+            i += 8;
+        if (i == n)
+            break;
         const unsigned char c = s[i];
         if (c < 0x80) {
             ++i;
@@ -179,6 +188,330 @@ class EntryReader {
     const json& entry_;
 };
 
+// The common case, a sound catalogue, read straight from the text into records without a
+// document tree: the full reader spends most of a large listing's time building and walking
+// one. It gives up (nullopt) at anything out of the ordinary (malformed JSON, a faulty entry,
+// deep nesting, a number near the edge of a double) and leaves that to the full reader, which
+// then reports exactly what is wrong. It only sees text that is valid UTF-8.
+class QuickReader {
+  public:
+    explicit QuickReader(std::string_view text) : text_(text) {}
+
+    std::optional<Catalogue> catalogue() {
+        std::optional<Catalogue> games;
+        if (!take('{') || take('}'))
+            return std::nullopt;
+        std::string key;
+        do {
+            if (!string(key) || !take(':'))
+                return std::nullopt;
+            if (key == "games") { // the last occurrence counts
+                games = array_of_games();
+                if (!games)
+                    return std::nullopt;
+            } else if (!skip_value(1))
+                return std::nullopt;
+        } while (take(','));
+        if (!take('}'))
+            return std::nullopt;
+        space();
+        if (at_ != text_.size())
+            return std::nullopt;
+        return games;
+    }
+
+  private:
+    static constexpr int MAX_DEPTH = 64;
+
+    // The bytes that end a run of plain characters in a string: the closing quote, an escape,
+    // and the control characters, which JSON does not allow there.
+    static constexpr auto SPECIAL = [] {
+        std::array<bool, 256> table{};
+        for (int c = 0; c < 0x20; ++c)
+            table[c] = true;
+        table['"'] = table['\\'] = true;
+        return table;
+    }();
+
+    static bool special(char c) { return SPECIAL[static_cast<unsigned char>(c)]; }
+
+    void space() {
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n' ||
+                                      text_[at_] == '\r' || text_[at_] == '\t'))
+            ++at_;
+    }
+
+    bool next_is(char c) {
+        space();
+        return at_ < text_.size() && text_[at_] == c;
+    }
+
+    bool take(char c) {
+        if (!next_is(c))
+            return false;
+        ++at_;
+        return true;
+    }
+
+    bool word(std::string_view literal) {
+        if (text_.substr(at_, literal.size()) != literal)
+            return false;
+        at_ += literal.size();
+        return true;
+    }
+
+    bool hex4(unsigned& code) {
+        if (at_ + 4 > text_.size())
+            return false;
+        code = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = text_[at_++];
+            code <<= 4;
+            if (c >= '0' && c <= '9')
+                code |= static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                code |= static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                code |= static_cast<unsigned>(c - 'A' + 10);
+            else
+                return false;
+        }
+        return true;
+    }
+
+    static void append_utf8(std::string& out, unsigned code) {
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+
+    bool escape(std::string& out) {
+        if (at_ >= text_.size())
+            return false;
+        switch (text_[at_++]) {
+        case '"':
+            out += '"';
+            return true;
+        case '\\':
+            out += '\\';
+            return true;
+        case '/':
+            out += '/';
+            return true;
+        case 'b':
+            out += '\b';
+            return true;
+        case 'f':
+            out += '\f';
+            return true;
+        case 'n':
+            out += '\n';
+            return true;
+        case 'r':
+            out += '\r';
+            return true;
+        case 't':
+            out += '\t';
+            return true;
+        case 'u':
+            break;
+        default:
+            return false;
+        }
+        unsigned code;
+        if (!hex4(code) || (code >= 0xDC00 && code <= 0xDFFF))
+            return false;
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            unsigned low;
+            if (!word("\\u") || !hex4(low) || low < 0xDC00 || low > 0xDFFF)
+                return false;
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        }
+        append_utf8(out, code);
+        return true;
+    }
+
+    bool string(std::string& out) {
+        out.clear();
+        if (!take('"'))
+            return false;
+        for (;;) {
+            const std::size_t start = at_;
+            while (at_ < text_.size() && !special(text_[at_]))
+                ++at_;
+            out.append(text_.substr(start, at_ - start));
+            if (at_ >= text_.size() || static_cast<unsigned char>(text_[at_]) < 0x20)
+                return false;
+            if (text_[at_++] == '"')
+                return true;
+            if (!escape(out))
+                return false;
+        }
+    }
+
+    bool digits() {
+        const std::size_t start = at_;
+        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9')
+            ++at_;
+        return at_ > start;
+    }
+
+    bool number() {
+        const std::size_t start = at_;
+        if (text_[at_] == '-')
+            ++at_;
+        if (at_ < text_.size() && text_[at_] == '0')
+            ++at_;
+        else if (!digits())
+            return false;
+        bool plain = true;
+        if (at_ < text_.size() && text_[at_] == '.') {
+            ++at_;
+            plain = false;
+            if (!digits())
+                return false;
+        }
+        if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
+            ++at_;
+            plain = false;
+            if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-'))
+                ++at_;
+            if (!digits())
+                return false;
+        }
+        // Short integers always fit; the full reader judges the rest.
+        return plain && at_ - start <= 15;
+    }
+
+    bool skip_value(int depth) {
+        space();
+        if (at_ >= text_.size())
+            return false;
+        const char c = text_[at_];
+        if (c == '"') {
+            std::string ignored;
+            return string(ignored);
+        }
+        if (c == '{' || c == '[') {
+            if (depth >= MAX_DEPTH)
+                return false;
+            ++at_;
+            const char close = c == '{' ? '}' : ']';
+            if (take(close))
+                return true;
+            std::string key;
+            do {
+                if (c == '{' && (!string(key) || !take(':')))
+                    return false;
+                if (!skip_value(depth + 1))
+                    return false;
+            } while (take(','));
+            return take(close);
+        }
+        if (c == '-' || (c >= '0' && c <= '9'))
+            return number();
+        return word("true") || word("false") || word("null");
+    }
+
+    bool array_of_strings(std::vector<std::string>& words) {
+        words.clear();
+        if (!take('['))
+            return false;
+        if (take(']'))
+            return true;
+        do {
+            if (!string(words.emplace_back()))
+                return false;
+        } while (take(','));
+        return take(']');
+    }
+
+    // The fields of one entry; unlike a Game, it moves cheaply while the list grows.
+    struct Entry {
+        std::optional<std::string> id, name, blurb, module;
+        std::vector<std::string> args;
+        std::optional<std::string> inspired_by;
+    };
+
+    // Builds the Game right in its place in the list: a Game's fields are const, so a Game
+    // that was built elsewhere would be copied there, every text of it.
+    struct Built {
+        Entry& entry;
+        operator Game() const {
+            return Game{std::move(*entry.id),    std::move(*entry.name),
+                        std::move(*entry.blurb), std::move(*entry.module),
+                        std::move(entry.args),   std::move(entry.inspired_by)};
+        }
+    };
+
+    bool entry(Entry& entry) {
+        if (!take('{'))
+            return false;
+        std::string key;
+        do {
+            if (!string(key) || !take(':'))
+                return false;
+            bool read;
+            if (key == "id")
+                read = string(entry.id.emplace());
+            else if (key == "name")
+                read = string(entry.name.emplace());
+            else if (key == "blurb")
+                read = string(entry.blurb.emplace());
+            else if (key == "module")
+                read = string(entry.module.emplace());
+            else if (key == "args")
+                read = array_of_strings(entry.args);
+            else if (key == "inspired_by") {
+                space();
+                if (word("null")) {
+                    entry.inspired_by.reset();
+                    read = true;
+                } else
+                    read = string(entry.inspired_by.emplace());
+            } else
+                read = false;
+            if (!read)
+                return false;
+        } while (take(','));
+        return take('}') && entry.id && entry.name && entry.blurb && entry.module;
+    }
+
+    std::optional<Catalogue> array_of_games() {
+        std::vector<Entry> entries;
+        if (!take('['))
+            return std::nullopt;
+        if (!take(']')) {
+            do {
+                if (!entry(entries.emplace_back()))
+                    return std::nullopt;
+            } while (take(','));
+            if (!take(']'))
+                return std::nullopt;
+        }
+        Catalogue games;
+        games.reserve(entries.size());
+        for (Entry& e : entries)
+            games.emplace_back(Built{e});
+        return games;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
 bool plain_component(const std::string& id) {
     return !id.empty() && id != "." && id != ".." && id.find('/') == std::string::npos &&
            id.find('\0') == std::string::npos;
@@ -186,34 +519,65 @@ bool plain_component(const std::string& id) {
 
 } // namespace
 
-fs::path root() {
+namespace {
+
+// root() as text, the form path() and installed() build on.
+std::string root_text() {
     if constexpr (deployment::self_contained)
         return deployment::bundle_root();
     else
-        return fs::canonical(deployment::source_dir()).parent_path();
+        return fs::canonical(deployment::source_dir()).parent_path().native();
+}
+
+} // namespace
+
+fs::path root() {
+    return root_text();
 }
 
 fs::path Game::path() const {
-    return fs::path(root().native() + "/games/" + id);
+    return root_text() + "/games/" + id;
 }
 
+// One read of the directory answers, without a separate stat: this runs for every game of
+// every listing and every window.
 bool Game::installed() const {
     if (!plain_component(id))
         return false;
-    const fs::path dir = path();
-    struct stat info {};
-    if (::stat(dir.c_str(), &info) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP)
+    const std::string dir = root_text() + "/games/" + id;
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR || error == ELOOP)
             return false;
-        throw Error("cannot examine " + dir.string() + ": " + std::strerror(errno));
+        // Tell a directory that cannot be reached from one that cannot be read.
+        struct stat info {};
+        if (::stat(dir.c_str(), &info) != 0)
+            throw Error("cannot examine " + dir + ": " + std::strerror(errno));
+        if (!S_ISDIR(info.st_mode))
+            return false;
+        throw Error("cannot list " + dir + ": " + std::strerror(error));
     }
-    if (!S_ISDIR(info.st_mode))
-        return false;
-    std::error_code error;
-    const fs::directory_iterator entries(dir, error);
-    if (error)
-        throw Error("cannot list " + dir.string() + ": " + error.message());
-    return entries != fs::directory_iterator();
+    alignas(dirent64) char buffer[4096];
+    for (;;) {
+        const ssize_t size = ::getdents64(fd, buffer, sizeof buffer);
+        if (size <= 0) {
+            const int error = errno;
+            ::close(fd);
+            if (size == 0)
+                return false;
+            throw Error("cannot list " + dir + ": " + std::strerror(error));
+        }
+        for (ssize_t at = 0; at < size;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..") {
+                ::close(fd);
+                return true;
+            }
+            at += entry->d_reclen;
+        }
+    }
 }
 
 Catalogue load(const std::optional<fs::path>& path) {
@@ -226,6 +590,8 @@ Catalogue parse(const std::string& text, const fs::path& file) {
         throw Error(file.string() + ": begins with a byte-order mark, which JSON does not allow");
     if (const auto at = invalid_utf8_at(text); at != std::string::npos)
         throw Error(file.string() + ": not valid UTF-8 at byte " + std::to_string(at));
+    if (auto catalogue = QuickReader(text).catalogue())
+        return std::move(*catalogue);
 
     json document;
     try {

@@ -61,6 +61,7 @@ Bundle::Bundle() {
         qFatal("cannot create a temporary directory");
     copyExecutable(ORRIMO_BUNDLE_EXE, executable());
     copyExecutable(ORRIMO_WINDOW_MODULE, base() + "/lib/orrimo/liborrimo_window.so");
+    copyExecutable(ORRIMO_INTERPRETER_MODULE, base() + "/lib/orrimo/liborrimo_python.so");
     QDir().mkpath(root() + "/games");
     writeManifest(QJsonArray());
 }

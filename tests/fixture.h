@@ -1,7 +1,8 @@
 #pragma once
 
-// Fixture bundles: a copy of the self-contained launcher in tmp/bin/, with its window module in
-// tmp/lib/orrimo/ and a catalogue of small fixture games in tmp/share/orrimo/.
+// Fixture bundles: a copy of the self-contained launcher in tmp/bin/, with its window and
+// interpreter modules in tmp/lib/orrimo/ and a catalogue of small fixture games in
+// tmp/share/orrimo/.
 
 #include <QByteArray>
 #include <QJsonArray>

@@ -89,7 +89,12 @@ class TestCli : public QObject {
     void sameModuleNameInTwoGames();
     void sysExecutableIsAWorkingPython();
     void qtGameRunsAndQuits();
+    void nulInModuleOrArgumentsIsRefused_data();
+    void nulInModuleOrArgumentsIsRefused();
     void missingGameIsNotRun();
+    void missingModuleFailsCleanly_data();
+    void missingModuleFailsCleanly();
+    void windowLoadFailureIsReportedByTheEntry();
     void commandIsTheLauncherItself();
     void installedCopyIsRelocatable();
     void developmentTreeIsRootedAtTheCheckout();
@@ -481,6 +486,22 @@ void TestCli::qtGameRunsAndQuits() {
     QCOMPARE(outcome.code, 0);
 }
 
+void TestCli::nulInModuleOrArgumentsIsRefused_data() {
+    QTest::addColumn<QByteArray>("entry");
+    QTest::newRow("module") << QByteArray(R"("module": "m\u0000x")");
+    QTest::newRow("argument") << QByteArray(R"("module": "m", "args": ["a\u0000b"])");
+}
+
+void TestCli::nulInModuleOrArgumentsIsRefused() {
+    QFETCH(QByteArray, entry);
+    Bundle bundle;
+    bundle.writeManifest(R"({"games": [{"id": "g", "name": "G", "blurb": "b", )" + entry + "}]}");
+    bundle.addGame("g", "m", "print('ran')");
+    const auto outcome = bundle.run({"--run", "g"});
+    expectFailure(outcome, 1, "game g: its module and arguments cannot hold a NUL character");
+    expectOneLineReport(outcome);
+}
+
 void TestCli::missingGameIsNotRun() {
     Bundle bundle;
     bundle.writeManifest(QJsonArray{entry("gone", "Gone Game", "m"), entry("empty", "Empty", "m")});
@@ -494,6 +515,46 @@ void TestCli::missingGameIsNotRun() {
             outcome.err,
             (name + " missing at " + bundle.gamePath(id) + "; run `make games` first\n").toUtf8());
     }
+}
+
+// The window and the interpreter are modules of their own, loaded only by the mode that needs
+// them; a bundle that lacks one still fails with a report rather than a crash.
+void TestCli::missingModuleFailsCleanly_data() {
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("interpreter") << "liborrimo_python.so" << QStringList{"--run", "g"}
+                                 << QByteArray("cannot load the Python interpreter: ");
+    QTest::newRow("window") << "liborrimo_window.so" << QStringList{}
+                            << QByteArray("cannot load the window: ");
+}
+
+void TestCli::missingModuleFailsCleanly() {
+    QFETCH(QString, module);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("g", "G", "m")});
+    bundle.write("games/g/m.py", "print('ran')");
+    QVERIFY(QFile::remove(bundle.base() + "/lib/orrimo/" + module));
+    const auto outcome = bundle.run(arguments);
+    expectFailure(outcome, 1, message);
+    expectOneLineReport(outcome);
+    // The other modes do not need the module.
+    QCOMPARE(bundle.run({"--list"}).out, QByteArray("g\tok\tG\n"));
+}
+
+// The error is thrown in the launcher's code, passes through the window module's frames and is
+// caught at the process entry, across the boundary between the two.
+void TestCli::windowLoadFailureIsReportedByTheEntry() {
+    Bundle bundle;
+    bundle.writeManifest(QByteArray("{\"games\": 5}"));
+    const auto outcome = bundle.run({});
+    QCOMPARE(outcome.status, QProcess::NormalExit);
+    QCOMPARE(outcome.code, 1);
+    QVERIFY2(outcome.err.contains("orrimo-launcher: " + bundle.root().toUtf8() +
+                                  "/games.json: \"games\" is a number, not an array\n"),
+             outcome.err.constData());
 }
 
 void TestCli::commandIsTheLauncherItself() {

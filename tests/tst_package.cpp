@@ -197,6 +197,7 @@ void TestPackage::debHoldsTheTreeRootOwnedAndReadOnly() {
 
     QStringList expected{"/usr/bin/orrimo-launcher",
                          "/usr/lib/orrimo/liborrimo_window.so",
+                         "/usr/lib/orrimo/liborrimo_python.so",
                          "/usr/share/orrimo/games.json",
                          "/usr/share/orrimo/games/",
                          "/usr/share/applications/" + APP_ID + ".desktop",

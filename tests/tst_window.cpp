@@ -1,16 +1,12 @@
 // The launcher window, in process on the offscreen platform: its tiles, texts and About box, and
-// the games it starts as real child processes.
-//
-// A game's child is the launcher itself with "--run" and the id, so this test program is also
-// the launcher: started with "--run" it runs the game. Its catalogue is <bin>/../share/orrimo,
-// so when ctest starts it from the build tree it first copies itself into a temporary bundle
-// and runs on from there (exec keeps the pid ctest waits for), and removes the bundle at the end.
+// the games it starts as real child processes. The program is its own launcher in a temporary
+// bundle (see window_harness.h).
 
 #include "fixture.h"
 #include "orrimo_launcher/app.h"
 #include "orrimo_launcher/deployment.h"
-#include "orrimo_launcher/launcher.h"
 #include "orrimo_launcher/manifest.h"
+#include "window_harness.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,14 +22,13 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <csignal>
-#include <cstring>
-#include <filesystem>
 #include <memory>
 #include <unistd.h>
 #include <utility>
@@ -42,70 +37,9 @@ using namespace orrimo_launcher;
 using app::GameTile;
 using app::LauncherWindow;
 using fixture::entry;
+using namespace harness;
 
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr int LONG_WAIT = 60000; // children start an interpreter; a loaded machine is slow
-const char* const MARKER = ".tst_window-bundle";
-
-QString rootDir() {
-    return QString::fromStdString(manifest::root().string());
-}
-
-QString gameDir(const QString& id) {
-    return rootDir() + "/games/" + id;
-}
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-// The catalogue that this process's window and its children read.
-manifest::Catalogue catalogue(const QJsonArray& games) {
-    writeFile(rootDir() + "/games.json", fixture::manifest(games));
-    return manifest::load();
-}
-
-void addGame(const QString& id, const QByteArray& source) {
-    writeFile(gameDir(id) + "/main.py", source);
-}
-
-QJsonObject game(const QString& id, const QString& name) {
-    return entry(id, name, "main");
-}
-
-// Tells a waiting game to end with the given status. The file appears whole, so the game
-// never reads a half-written one.
-void stop(const QString& id, int code) {
-    writeFile(gameDir(id) + "/stop.tmp", QByteArray::number(code));
-    QVERIFY(QFile::rename(gameDir(id) + "/stop.tmp", gameDir(id) + "/stop"));
-}
-
-// The last n code points, counted independently of the window's own cut.
-QString lastCodePoints(const QString& text, int n) {
-    const auto ucs4 = text.toUcs4();
-    const auto keep = std::min<qsizetype>(n, ucs4.size());
-    return QString::fromUcs4(
-        reinterpret_cast<const char32_t*>(ucs4.constData()) + ucs4.size() - keep, keep);
-}
-
-// Games write their error output through this, which keeps a copy of every byte in
-// written.bin, so that a test can compare the warning with a decoding of all of it.
-const QByteArray PRELUDE = R"(import os, sys
-def say(data):
-    if isinstance(data, str):
-        data = data.encode()
-    with open("written.bin", "ab") as copy:
-        copy.write(data)
-    sys.stderr.buffer.write(data)
-    sys.stderr.flush()
-)";
 
 const QByteArray NOISY_SUCCESS =
     PRELUDE + "print('x' * 100000)\nsay('only a warning\\n')\nprint('done')\n";
@@ -136,69 +70,6 @@ const QByteArray MARKUP =
     PRELUDE + R"(say("<b>bold</b> & <i>it</i> &amp; <a href='x'>link</a><br>\n")
 sys.exit(2)
 )";
-// Runs until a file named "stop" appears in its directory, then ends with the status written
-// in it. Gives up when its directory goes away or after two minutes, so it never outlives a
-// failed test for long.
-const QByteArray WAITING = PRELUDE + R"(import time
-here = os.getcwd()
-say("waiting\n")
-deadline = time.monotonic() + 120
-while time.monotonic() < deadline and os.path.isdir(here):
-    if os.path.exists("stop"):
-        say("stopping\n")
-        sys.exit(int(open("stop").read()))
-    time.sleep(0.02)
-sys.exit(99)
-)";
-
-// What a modal box showed before the test closed it.
-struct Box {
-    QString title;
-    QString text;
-    Qt::TextFormat format = Qt::AutoText;
-    Qt::TextFormat labelFormat = Qt::AutoText;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QPointer<QWidget> parent;
-};
-
-// Closes every message box as soon as it is the active modal widget, and keeps what it showed.
-class BoxCloser : public QObject {
-  public:
-    QList<Box> boxes;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched))
-            QTimer::singleShot(0, this, [this] { closeActive(); });
-        return false;
-    }
-
-  private:
-    void closeActive() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(10, this, [this] { closeActive(); });
-            return;
-        }
-        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-        boxes.append({box->windowTitle(), box->text(), box->textFormat(),
-                      label ? label->textFormat() : Qt::AutoText, box->icon(),
-                      box->standardButtons(), box->parentWidget()});
-        if (auto* ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->reject();
-    }
-};
-
-QString status(const LauncherWindow& window) {
-    return const_cast<LauncherWindow&>(window).statusBar()->currentMessage();
-}
-
-QPushButton* button(const LauncherWindow& window, std::size_t index) {
-    return window.tiles.at(index)->button;
-}
-
 QLabel* label(const GameTile* tile) {
     return tile->findChild<QLabel*>();
 }
@@ -291,14 +162,17 @@ void TestWindow::gridHasFourColumns() {
     QVERIFY(window.processes.empty());
     QVERIFY(window.games == games);
 
-    auto* grid = qobject_cast<QGridLayout*>(window.centralWidget()->layout());
+    auto* area = qobject_cast<QScrollArea*>(window.centralWidget());
+    QVERIFY(area);
+    QWidget* holder = area->widget();
+    auto* grid = qobject_cast<QGridLayout*>(holder->layout());
     QVERIFY(grid);
-    QCOMPARE(window.centralWidget()->metaObject(), &QWidget::staticMetaObject);
+    QCOMPARE(holder->metaObject(), &QWidget::staticMetaObject);
     QCOMPARE(grid->count(), count);
     QCOMPARE(window.tiles.size(), std::size_t(count));
     for (int i = 0; i < count; ++i) {
         GameTile* tile = window.tiles[i];
-        QCOMPARE(tile->parentWidget(), window.centralWidget());
+        QCOMPARE(tile->parentWidget(), holder);
         QCOMPARE(&tile->window, &window);
         QVERIFY(tile->game == games[i]);
         int row, column, rowSpan, columnSpan;
@@ -736,52 +610,11 @@ void TestWindow::closingLeavesGamesRunning() {
     QVERIFY(closer.boxes.isEmpty());
 }
 
-namespace {
-
-// Copies this program into bin/ of a new temporary bundle and runs it from there.
-[[noreturn]] void reexecInBundle(char** argv) {
-    const fs::path self = deployment::own_executable();
-    QTemporaryDir dir(QDir::tempPath() + "/tst_window-XXXXXX");
-    if (!dir.isValid())
-        qFatal("cannot create a temporary directory");
-    dir.setAutoRemove(false);
-    const fs::path base = dir.path().toStdString();
-    fs::create_directories(base / "bin");
-    fs::create_directories(base / "share" / "orrimo" / "games");
-    fs::copy_file(self, base / "bin" / self.filename());
-    writeFile(QString::fromStdString((base / MARKER).string()), {});
-    ::execv((base / "bin" / self.filename()).c_str(), argv);
-    qFatal("cannot run %s: %s", (base / "bin").c_str(), std::strerror(errno));
-}
-
-// The children inherit this environment: none of the developer's PYTHON* settings.
-void dropPythonVariables() {
-    QStringList names;
-    for (char** variable = environ; *variable; ++variable)
-        if (std::strncmp(*variable, "PYTHON", 6) == 0)
-            names << QString::fromLocal8Bit(*variable).section('=', 0, 0);
-    for (const auto& name : names)
-        ::unsetenv(name.toLocal8Bit().constData());
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--run") == 0)
-        return orrimo_launcher::entry();
-    const fs::path base = deployment::own_executable().parent_path().parent_path();
-    if (!fs::exists(base / MARKER)) {
-        dropPythonVariables();
-        reexecInBundle(argv);
-    }
-    int status;
-    {
-        QApplication application(argc, argv);
+    return harness::main(argc, argv, [](int argc, char** argv) {
         TestWindow test;
-        status = QTest::qExec(&test, argc, argv);
-    }
-    fs::remove_all(base);
-    return status;
+        return QTest::qExec(&test, argc, argv);
+    });
 }
 
 #include "tst_window.moc"

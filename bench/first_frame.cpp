@@ -1,0 +1,56 @@
+// Preloaded into a Qt Widgets program (LD_PRELOAD), this ends the process as soon as its
+// first frame has been handed to the platform, so that a whole-process timing stops at the
+// moment the window is first shown. It links no Qt of its own: it takes the place of the
+// backing store's flush, which Qt Widgets calls across library boundaries, and forwards to
+// the real one before it ends the process.
+//
+// With ORRIMO_BENCH_PEAK set it first appends the process's peak resident size (VmHWM, in KiB)
+// to the file it names. The rusage a parent gets is no use here: it counts the parent's own
+// size from before the exec.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* FLUSH = "_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint";
+using Flush = void (*)(void*, const void*, void*, const void*);
+
+void record_peak(const char* file) {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    std::FILE* out = std::fopen(file, "a");
+    if (!status || !out) {
+        std::fprintf(stderr, "first_frame: cannot record the peak in %s\n", file);
+        ::_exit(3);
+    }
+    char line[256];
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            std::fprintf(out, "%ld\n", std::strtol(line + 6, nullptr, 10));
+    std::fclose(status);
+    std::fclose(out);
+}
+
+} // namespace
+
+// void QBackingStore::flush(const QRegion&, QWindow*, const QPoint&)
+extern "C" void orrimo_bench_flush(
+    void* store, const void* region, void* window,
+    const void* offset) __asm__("_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint");
+
+extern "C" void orrimo_bench_flush(void* store, const void* region, void* window,
+                                   const void* offset) {
+    auto real = reinterpret_cast<Flush>(::dlsym(RTLD_NEXT, FLUSH));
+    if (!real) {
+        std::fprintf(stderr, "first_frame: %s\n", ::dlerror());
+        ::_exit(3);
+    }
+    real(store, region, window, offset);
+    if (const char* file = std::getenv("ORRIMO_BENCH_PEAK"))
+        record_peak(file);
+    std::fflush(stdout);
+    ::_exit(0);
+}

@@ -1,0 +1,73 @@
+#define PY_SSIZE_T_CLEAN
+#include "interpreter.h"
+
+#include <Python.h>
+#include <stdio.h>
+#include <string.h>
+
+// Built without exceptions and without the C++ library, so that run mode loads nothing
+// beyond libpython for it.
+
+namespace {
+
+class Config {
+  public:
+    Config() { PyConfig_InitPythonConfig(&config_); }
+    ~Config() { PyConfig_Clear(&config_); }
+    Config(const Config&) = delete;
+    Config& operator=(const Config&) = delete;
+
+    PyConfig* operator->() { return &config_; }
+    PyConfig* get() { return &config_; }
+
+  private:
+    PyConfig config_;
+};
+
+bool failed(PyStatus status, char* error, size_t size) {
+    if (!PyStatus_Exception(status))
+        return false;
+    snprintf(error, size, "cannot start the Python interpreter: %s",
+             status.err_msg ? status.err_msg : "unknown error");
+    return true;
+}
+
+bool insert_search_path(const char* directory) {
+    PyObject* search_path = PySys_GetObject("path"); // borrowed
+    PyObject* entry = PyUnicode_DecodeFSDefault(directory);
+    const bool inserted = search_path && entry && PyList_Insert(search_path, 0, entry) == 0;
+    Py_XDECREF(entry);
+    return inserted;
+}
+
+} // namespace
+
+extern "C" int orrimo_interpreter_run(const char* executable, const char* module,
+                                      const char* directory, int argc, char** argv, char* error,
+                                      size_t error_size) {
+    Config config;
+    config->parse_argv = 0; // every word belongs to the game
+    config->write_bytecode = 0;
+    config->safe_path = 1;    // the game's directory goes first, and nothing implicit before it
+    config->faulthandler = 1; // a game killed by a signal still says where it was
+    if (failed(PyConfig_SetBytesString(config.get(), &config->program_name, executable), error,
+               error_size) ||
+        failed(PyConfig_SetBytesString(config.get(), &config->executable, executable), error,
+               error_size) ||
+        failed(PyConfig_SetBytesString(config.get(), &config->run_module, module), error,
+               error_size) ||
+        failed(PyConfig_SetBytesArgv(config.get(), argc, argv), error, error_size))
+        return -1;
+
+    const PyStatus status = Py_InitializeFromConfig(config.get());
+    if (PyStatus_IsExit(status))
+        return status.exitcode;
+    if (failed(status, error, error_size))
+        return -1;
+    if (!insert_search_path(directory)) {
+        PyErr_Print();
+        snprintf(error, error_size, "cannot put %s on the module search path", directory);
+        return -1;
+    }
+    return Py_RunMain();
+}

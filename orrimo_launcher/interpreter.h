@@ -1,0 +1,19 @@
+#pragma once
+
+// The boundary between the launcher and liborrimo_python.so, the module that hosts the
+// games' interpreter. The launcher loads it only in run mode, so that the listing and the
+// window never pay for loading libpython. Plain C types only: the two sides need not share
+// a C++ runtime.
+
+#include <stddef.h>
+
+extern "C" {
+
+// Runs `module` the way `python -m` does, from the current directory, with `directory`
+// first on the module search path and argv[0..argc) as the argument vector (argv[0] being
+// the module's name). `executable` is the interpreter whose library this module embeds.
+// Returns the exit status of the game, or -1 when the interpreter could not be started,
+// with the reason in `error`.
+int orrimo_interpreter_run(const char* executable, const char* module, const char* directory,
+                           int argc, char** argv, char* error, size_t error_size);
+}

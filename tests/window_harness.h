@@ -1,0 +1,103 @@
+#pragma once
+
+// What the in-process window tests share: a test program that is its own launcher in a
+// temporary bundle, fixture games written into that bundle, and a closer for message boxes.
+//
+// A game's child is the launcher itself with "--run" and the id, so the test program is also
+// the launcher: started with "--run" it runs the game. Its catalogue is <bin>/../share/orrimo,
+// so when ctest starts it from the build tree it first copies itself into a temporary bundle
+// and runs on from there (exec keeps the pid ctest waits for), and removes the bundle at the end.
+
+#include "orrimo_launcher/app.h"
+#include "orrimo_launcher/manifest.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+namespace harness {
+
+inline constexpr int LONG_WAIT = 60000; // children start an interpreter; a loaded machine is slow
+
+// The test program's entry. With "--run" it is the launcher's run mode; otherwise it moves
+// into a bundle of its own, creates the QApplication and returns what tests() returns.
+int main(int argc, char** argv, const std::function<int(int, char**)>& tests);
+
+QString rootDir();
+QString gameDir(const QString& id);
+void writeFile(const QString& path, const QByteArray& content);
+
+// Writes the catalogue that this process's window and its children read, and loads it.
+orrimo_launcher::manifest::Catalogue catalogue(const QJsonArray& games);
+// A game directory under the bundle holding main.py.
+void addGame(const QString& id, const QByteArray& source);
+// A manifest entry for a game whose module is "main".
+QJsonObject game(const QString& id, const QString& name);
+
+// Tells a waiting game to end with the given status. The file appears whole, so the game
+// never reads a half-written one.
+void stop(const QString& id, int code);
+
+// The last n code points, counted independently of the window's own cut.
+QString lastCodePoints(const QString& text, int n);
+
+// Games write their error output through say(), which keeps a copy of every byte in
+// written.bin, so that a test can compare the warning with a decoding of all of it.
+inline const QByteArray PRELUDE = R"(import os, sys
+def say(data):
+    if isinstance(data, str):
+        data = data.encode()
+    with open("written.bin", "ab") as copy:
+        copy.write(data)
+    sys.stderr.buffer.write(data)
+    sys.stderr.flush()
+)";
+
+// Runs until a file named "stop" appears in its directory, then ends with the status written
+// in it. Gives up when its directory goes away or after two minutes, so it never outlives a
+// failed test for long.
+inline const QByteArray WAITING = PRELUDE + R"(import time
+here = os.getcwd()
+say("waiting\n")
+deadline = time.monotonic() + 120
+while time.monotonic() < deadline and os.path.isdir(here):
+    if os.path.exists("stop"):
+        say("stopping\n")
+        sys.exit(int(open("stop").read()))
+    time.sleep(0.02)
+sys.exit(99)
+)";
+
+// What a modal box showed before the test closed it.
+struct Box {
+    QString title;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    Qt::TextFormat labelFormat = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QPointer<QWidget> parent;
+};
+
+// Closes every message box as soon as it is the active modal widget, and keeps what it showed.
+// Install it as an event filter on the application.
+class BoxCloser : public QObject {
+  public:
+    QList<Box> boxes;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void closeActive();
+};
+
+QString status(const orrimo_launcher::app::LauncherWindow& window);
+QPushButton* button(const orrimo_launcher::app::LauncherWindow& window, std::size_t index);
+
+} // namespace harness
