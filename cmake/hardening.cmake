@@ -55,6 +55,12 @@ function(orrimo_sanitize_tests)
   foreach(test ${tests})
     file(MAKE_DIRECTORY ${reports}/${test})
     string(REPLACE "@test@" "${test}" test_asan "${asan}")
+    # A test may add options of its own through the ORRIMO_ASAN_OPTIONS test property.
+    get_property(extra TEST ${test} PROPERTY ORRIMO_ASAN_OPTIONS)
+    if(extra)
+      string(REPLACE ";" ":" extra "${extra}")
+      string(APPEND test_asan ":${extra}")
+    endif()
     set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED sanitizer_reports)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
       "ASAN_OPTIONS=${test_asan}" "LSAN_OPTIONS=${lsan}" "UBSAN_OPTIONS=${ubsan}")

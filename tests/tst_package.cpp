@@ -234,6 +234,10 @@ void TestPackage::debDeclaresItsDependencies() {
 }
 
 void TestPackage::lintianFindsNoErrors() {
+#if ORRIMO_SANITIZE
+    // Its libraries take libc through the sanitizer's runtime, which lintian rightly flags.
+    QSKIP("a sanitizer build is never shipped: lintian judges the ordinary build");
+#endif
     if (deb_.isEmpty())
         QSKIP("dpkg-deb is missing: the .deb was not built (make deps installs it)");
     QVERIFY2(!tool("lintian").isEmpty(), "lintian is missing: make deps installs it");
