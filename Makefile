@@ -2,7 +2,7 @@
 BUILD ?= build
 PREFIX ?= /usr/local
 PYTHON := /usr/bin/python3
-PACKAGES := build-essential cmake ninja-build pkg-config git qt6-base-dev python3-dev \
+PACKAGES := build-essential dpkg-dev file cmake ninja-build pkg-config git qt6-base-dev python3-dev \
 	python3-pyqt6 nlohmann-json3-dev xauth xvfb
 # Hardening: the fuzzer's compiler and runtime, and valgrind for the memory-check tests.
 PACKAGES += clang-14 libclang-rt-14-dev valgrind
