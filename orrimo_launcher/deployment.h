@@ -5,6 +5,9 @@
 // once for the self-contained build (ORRIMO_SELF_CONTAINED=1), whose data lie in
 // ../share/orrimo beside its bin/ directory.
 
+#include "manifest.h"
+
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -57,6 +60,17 @@ inline std::filesystem::path window_module() {
 // So does the games' interpreter, so that the listing and the window never load libpython.
 inline std::filesystem::path interpreter_module() {
     return module("liborrimo_python.so");
+}
+
+// The entry function of one of the modules above, loaded with its symbols in the global scope,
+// where the games' extension modules look for libpython's. `what` names it in the message.
+template <typename Function>
+Function* load_entry(const std::filesystem::path& module, const char* entry, const char* what) {
+    void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_GLOBAL);
+    void* function = handle ? ::dlsym(handle, entry) : nullptr;
+    if (!function)
+        throw Error(std::string("cannot load the ") + what + ": " + ::dlerror());
+    return reinterpret_cast<Function*>(function);
 }
 
 // The process's own arguments, less the program name, exactly as the kernel recorded them.

@@ -7,14 +7,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
 #include <exception>
 
 namespace orrimo_launcher {
 
 namespace {
-
-constexpr const char* WINDOW_ENTRY = "orrimo_window_main";
 
 void write(std::FILE* stream, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stream);
@@ -39,18 +36,6 @@ int run(const Arguments& arguments) {
     return runner::run_here(game, Arguments(arguments.begin() + 2, arguments.end()));
 }
 
-// The window and Qt are loaded only here, so the other modes start without them.
-int open_window() {
-    const auto module = deployment::window_module();
-    void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_GLOBAL);
-    if (!handle)
-        throw Error(std::string("cannot load the window: ") + ::dlerror());
-    auto* window_main = reinterpret_cast<int (*)()>(::dlsym(handle, WINDOW_ENTRY));
-    if (!window_main)
-        throw Error(std::string("cannot load the window: ") + ::dlerror());
-    return window_main();
-}
-
 } // namespace
 
 int main(std::optional<Arguments> arguments) {
@@ -61,7 +46,9 @@ int main(std::optional<Arguments> arguments) {
         return list();
     if (!arguments->empty() && arguments->front() == "--run")
         return run(*arguments);
-    return open_window();
+    // The window and Qt are loaded only here, so the other modes start without them.
+    return deployment::load_entry<int()>(deployment::window_module(), "orrimo_window_main",
+                                         "window")();
 }
 
 int entry() {

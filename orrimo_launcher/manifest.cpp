@@ -517,16 +517,16 @@ bool plain_component(const std::string& id) {
            id.find('\0') == std::string::npos;
 }
 
-} // namespace
-
-namespace {
-
 // root() as text, the form path() and installed() build on.
 std::string root_text() {
     if constexpr (deployment::self_contained)
         return deployment::bundle_root();
     else
         return fs::canonical(deployment::source_dir()).parent_path().native();
+}
+
+std::string game_dir(const std::string& id) {
+    return root_text() + "/games/" + id;
 }
 
 } // namespace
@@ -536,7 +536,7 @@ fs::path root() {
 }
 
 fs::path Game::path() const {
-    return root_text() + "/games/" + id;
+    return game_dir(id);
 }
 
 // One read of the directory answers, without a separate stat: this runs for every game of
@@ -544,7 +544,7 @@ fs::path Game::path() const {
 bool Game::installed() const {
     if (!plain_component(id))
         return false;
-    const std::string dir = root_text() + "/games/" + id;
+    const std::string dir = game_dir(id);
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;

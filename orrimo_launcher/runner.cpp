@@ -6,30 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
 #include <unistd.h>
 
 namespace orrimo_launcher::runner {
-
-namespace {
-
-constexpr const char* INTERPRETER_ENTRY = "orrimo_interpreter_run";
-
-// libpython comes with the interpreter module, loaded only here. Its symbols go into the
-// global scope, where the games' extension modules look for them.
-decltype(&orrimo_interpreter_run) load_interpreter() {
-    const auto module = deployment::interpreter_module();
-    void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_GLOBAL);
-    if (!handle)
-        throw Error(std::string("cannot load the Python interpreter: ") + ::dlerror());
-    auto* run =
-        reinterpret_cast<decltype(&orrimo_interpreter_run)>(::dlsym(handle, INTERPRETER_ENTRY));
-    if (!run)
-        throw Error(std::string("cannot load the Python interpreter: ") + ::dlerror());
-    return run;
-}
-
-} // namespace
 
 std::vector<std::string> command(const manifest::Game& game) {
     return {deployment::own_executable().string(), "--run", game.id};
@@ -43,7 +22,9 @@ int run_here(const manifest::Game& game, const std::vector<std::string>& extra) 
         return 1;
     }
     const std::string dir = game.path().string();
-    const auto run = load_interpreter();
+    // libpython comes with the interpreter module, loaded only here.
+    const auto run = deployment::load_entry<decltype(orrimo_interpreter_run)>(
+        deployment::interpreter_module(), "orrimo_interpreter_run", "Python interpreter");
 
     std::vector<std::string> words{game.module};
     words.insert(words.end(), game.args.begin(), game.args.end());
