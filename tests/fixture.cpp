@@ -44,6 +44,14 @@ Outcome run(const QString& program, const QStringList& arguments, const QString&
             process.readAllStandardError()};
 }
 
+void writeFile(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
 QJsonObject entry(const QString& id, const QString& name, const QString& module,
                   const QStringList& args) {
     QJsonObject game{{"id", id}, {"name", name}, {"blurb", "A fixture game."}, {"module", module}};
@@ -81,12 +89,7 @@ void Bundle::writeManifest(const QByteArray& bytes) const {
 }
 
 void Bundle::write(const QString& relative, const QByteArray& content) const {
-    const QString path = root() + "/" + relative;
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
+    writeFile(root() + "/" + relative, content);
 }
 
 void Bundle::addGame(const QString& id, const QString& module, const QByteArray& source) const {

@@ -25,6 +25,9 @@ struct Outcome {
 // settings, so that what the launcher itself sets up is what is tested.
 QProcessEnvironment environment();
 
+// Writes a whole file, creating its directories; a test cannot go on without it.
+void writeFile(const QString& path, const QByteArray& content);
+
 // Runs a program to its end and collects what it wrote.
 Outcome run(const QString& program, const QStringList& arguments,
             const QString& workingDirectory = {});

@@ -139,10 +139,8 @@ void TestMisbehaving::initTestCase() {
 void TestMisbehaving::init() {
     closer.boxes.clear();
     statusMessages.clear();
-    QDir(rootDir() + "/games").removeRecursively();
-    QDir().mkpath(rootDir() + "/games");
     QFile::remove(rootDir() + "/go");
-    catalogue({});
+    resetBundle();
 }
 
 void TestMisbehaving::cleanup() {

@@ -40,14 +40,6 @@ QString canonical(const QString& path) {
     return QFileInfo(path).canonicalFilePath();
 }
 
-void writeFile(const QString& path, const QByteArray& content) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 QByteArray readFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -161,9 +153,9 @@ void TestPackage::addProbeGame(const QString& tree) const {
     auto games = document["games"].toArray();
     games.append(fixture::entry(PROBE_ID, "Probe", "probe"));
     document["games"] = games;
-    writeFile(share + "/games.json", QJsonDocument(document).toJson());
-    writeFile(share + "/games/" + PROBE_ID + "/probe.py", PROBE);
-    writeFile(share + "/games/" + PROBE_ID + "/probe_helper.py", "");
+    fixture::writeFile(share + "/games.json", QJsonDocument(document).toJson());
+    fixture::writeFile(share + "/games/" + PROBE_ID + "/probe.py", PROBE);
+    fixture::writeFile(share + "/games/" + PROBE_ID + "/probe_helper.py", "");
 }
 
 void TestPackage::trees_data() {

@@ -133,9 +133,7 @@ void TestWindow::initTestCase() {
 
 void TestWindow::init() {
     closer.boxes.clear();
-    QDir(rootDir() + "/games").removeRecursively();
-    QDir().mkpath(rootDir() + "/games");
-    catalogue({});
+    resetBundle();
 }
 
 void TestWindow::gridHasFourColumns_data() {

@@ -88,12 +88,10 @@ QString gameDir(const QString& id) {
     return rootDir() + "/games/" + id;
 }
 
-void writeFile(const QString& path, const QByteArray& content) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
+void resetBundle() {
+    QDir(rootDir() + "/games").removeRecursively();
+    QDir().mkpath(rootDir() + "/games");
+    catalogue({});
 }
 
 manifest::Catalogue catalogue(const QJsonArray& games) {

@@ -8,6 +8,7 @@
 // so when ctest starts it from the build tree it first copies itself into a temporary bundle
 // and runs on from there (exec keeps the pid ctest waits for), and removes the bundle at the end.
 
+#include "fixture.h"
 #include "orrimo_launcher/app.h"
 #include "orrimo_launcher/manifest.h"
 
@@ -31,8 +32,10 @@ int main(int argc, char** argv, const std::function<int(int, char**)>& tests);
 
 QString rootDir();
 QString gameDir(const QString& id);
-void writeFile(const QString& path, const QByteArray& content);
+using fixture::writeFile;
 
+// Empties the bundle's games tree and catalogue, so each test starts from nothing.
+void resetBundle();
 // Writes the catalogue that this process's window and its children read, and loads it.
 orrimo_launcher::manifest::Catalogue catalogue(const QJsonArray& games);
 // A game directory under the bundle holding main.py.
