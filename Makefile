@@ -10,8 +10,9 @@ PACKAGES += clang-14 libclang-rt-14-dev valgrind
 # bindings for launching desktop actions in the tests.
 PACKAGES += librsvg2-bin desktop-file-utils appstream lintian python3-gi gir1.2-glib-2.0
 # Only `make bench` needs these.
-BENCH_PACKAGES := hyperfine
+BENCH_PACKAGES := valgrind
 BENCH_BUILD ?= build-release
+BENCH_ARGS ?=
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all build deps bench-deps configure run test bench games install package clean \
@@ -47,13 +48,13 @@ test: games build
 bench-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
 
-# Timings and memory against baselines measured in the same run; see README.md. Never part of
-# `make test`.
+# Timings, instruction counts and memory against anchors measured in the same run; see
+# README.md. BENCH_ARGS=--quick for a smoke run. Never part of `make test`.
 bench: deps bench-deps games
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DPython3_EXECUTABLE=$(PYTHON) \
 	  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DORRIMO_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j2
-	$(PYTHON) bench/bench.py $(BENCH_BUILD)
+	$(PYTHON) bench/bench.py $(BENCH_BUILD) $(BENCH_ARGS)
 
 games:
 	@if [ -f .gitmodules ]; then git submodule update --init --recursive; fi

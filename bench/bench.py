@@ -1,15 +1,20 @@
-"""Runs the launcher's benchmarks against their baselines and prints one table.
+"""Runs the launcher's benchmarks against fair anchors and prints the tables.
 
-usage: /usr/bin/python3 bench/bench.py BUILD_DIR [--quick] [--instructions]
+usage: /usr/bin/python3 bench/bench.py BUILD_DIR [--quick]
 
-BUILD_DIR is a Release build configured with -DORRIMO_BENCH=ON. Every figure is the median
-of whole-process runs timed by hyperfine (or, for memory, of the processes' own peak
-resident size). Ours and the baseline are measured in the same run, in alternating rounds,
-so that a busy machine slows both alike.
+BUILD_DIR is a Release build configured with -DORRIMO_BENCH=ON. Each goal compares the launcher
+with an anchor: a plain program doing the same job (bench/plain_window, bench/minimal_list,
+bench/minimal_embedder). Floors that no correct program reaches (an empty window, `cat` of the
+catalogue, `python3 -B -m`) are printed for information and judge nothing.
 
---quick takes a handful of runs instead (a smoke test of the harness, not a figure to quote).
---instructions adds, for the whole-process measures, the ratio of the instructions both
-commands execute (one run each under callgrind): slow, but it holds still on a busy machine.
+A verdict must hold on a busy machine, so each is decided by the measure load does not move:
+work that is mostly computation (the window until its first frame, run mode) by the
+instructions it executes, counted by callgrind; work that is mostly system calls (the listing)
+by wall-clock time over many runs of ours and the anchor in turn (A B A B ...), so that a change
+in load falls on both alike, with the spread printed beside it.
+
+--quick takes a few runs and small catalogues only: a smoke test of the harness, not figures to
+quote.
 """
 
 import json
@@ -19,11 +24,9 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
+from dataclasses import dataclass
 from pathlib import Path
-
-ROUNDS = 3  # alternating rounds of ours and the baseline
-RUNS = 10  # hyperfine runs per command and round: 30 in all
-WARMUP = 3
 
 NOOP_GAME = "pass\n"
 
@@ -39,7 +42,6 @@ QTimer.singleShot(0, app.quit)
 sys.exit(app.exec())
 """
 
-
 # Its first line writes the time it ran (CLOCK_MONOTONIC, as the launcher's steady clock) to the
 # file named by its first argument.
 STAMP_GAME = """\
@@ -54,6 +56,31 @@ for _ in range(1024):
     sys.stdout.buffer.write(block)
     sys.stderr.buffer.write(block)
 """
+
+# Growth counts as linear while the cost of each game added from the second largest catalogue to
+# the largest stays within this factor of the cost of each game added before.
+LINEAR = 1.5
+
+
+@dataclass
+class Plan:
+    sizes: tuple  # catalogue sizes of the scale table
+    counted_windows: tuple  # sizes at which the window's instructions are counted
+    list_pairs: dict  # interleaved pairs of listing runs per size
+    window_pairs: dict  # interleaved pairs of window runs per size
+    memory_pairs: int
+    clicks: int
+    floods: int
+    warmup: int  # pairs run first and not counted
+
+
+FULL = Plan(sizes=(10, 100, 1_000, 10_000), counted_windows=(10, 100, 1_000),
+            list_pairs={10: 150, 100: 150, 1_000: 100, 10_000: 30},
+            window_pairs={10: 10, 100: 10, 1_000: 5, 10_000: 3},
+            memory_pairs=10, clicks=30, floods=5, warmup=3)
+QUICK = Plan(sizes=(10, 100, 1_000), counted_windows=(10, 100),
+             list_pairs={10: 20, 100: 20, 1_000: 10}, window_pairs={10: 2, 100: 2, 1_000: 1},
+             memory_pairs=2, clicks=3, floods=1, warmup=1)
 
 
 class Bundle:
@@ -83,7 +110,9 @@ class Bundle:
                     "inspired_by": None if number % 3 else f"Classic {number}",
                 }
             )
-            self.add_game(game_id, "main", NOOP_GAME)
+            # Every tenth game is not installed: its tile is disabled, its line says missing.
+            if number % 10 != 9:
+                self.add_game(game_id, "main", NOOP_GAME)
         for game_id, source in games.items():
             entries.append(
                 {"id": game_id, "name": game_id, "blurb": "A benchmark game.", "module": game_id,
@@ -102,131 +131,239 @@ class Bundle:
         return self.root / "games" / game_id
 
 
+@dataclass
+class Wall:
+    """Wall-clock seconds of interleaved runs."""
+    samples: list
+
+    @property
+    def median(self) -> float:
+        return statistics.median(self.samples)
+
+    def spread(self) -> str:
+        """The middle half of the samples, in ms."""
+        low, high = self.samples[0], self.samples[0]
+        if len(self.samples) > 1:
+            low, _, high = statistics.quantiles(self.samples, n=4)
+        return f"{low * 1e3:.2f}-{high * 1e3:.2f}"
+
+
 class Bench:
-    def __init__(self, build: Path, work: Path, quick: bool, instructions: bool):
+    def __init__(self, build: Path, work: Path, plan: Plan):
         self.build = build
+        self.helpers = build / "bench"
         self.work = work
-        self.rounds, self.runs, self.warmup = (1, 5, 1) if quick else (ROUNDS, RUNS, WARMUP)
+        self.plan = plan
         self.env = {
-            key: value for key, value in os.environ.items() if not key.startswith("PYTHON")
+            key: value for key, value in os.environ.items()
+            if not key.startswith("PYTHON") and key != "LD_PRELOAD"
         }
         runtime = work / "runtime"
         runtime.mkdir(mode=0o700)
-        self.env.update(QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=str(runtime))
-        self.rows = []
-        self.counter = 0
-        self.instructions = instructions
-        self.ir_ratio = "-"
+        # The same string hashes in every run, so that instruction counts of Python repeat.
+        self.env.update(QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=str(runtime),
+                        PYTHONHASHSEED="0")
+        self.first_frame = dict(self.env, LD_PRELOAD=str(self.helpers / "first_frame.so"))
+        self.null = os.open(os.devnull, os.O_RDWR)
+        self.goals = []  # (measure, ours, anchor, ratio, goal, verdict, decided by, spread)
+        self.floors = []  # (measure, ours, floor, ratio, measured by)
+        self.scale = {}  # (what, size) -> (ours, anchor), in seconds or instructions
+        self.bundles = {}
 
-    def times(self, ours: list[str], baseline: list[str], cwd: Path, env=None) -> tuple:
-        """Median wall-clock seconds of both commands, alternating rounds of hyperfine -N."""
-        if self.instructions:
-            ratio = (count_instructions(ours, cwd, env or self.env) /
-                     count_instructions(baseline, cwd, env or self.env))
-            self.ir_ratio = f"{ratio:.2f}x"
-        samples = {"ours": [], "baseline": []}
-        for _ in range(self.rounds):
-            for name, argv in (("ours", ours), ("baseline", baseline)):
-                self.counter += 1
-                report = self.work / f"hyperfine-{self.counter}.json"
-                done = subprocess.run(
-                    ["hyperfine", "-N", "--style", "none", "--warmup", str(self.warmup),
-                     "--runs", str(self.runs), "--export-json", str(report),
-                     "--command-name", name, subprocess.list2cmdline(argv)],
-                    cwd=cwd, env=env or self.env, stdout=subprocess.DEVNULL,
-                    stderr=subprocess.PIPE, text=True,
-                )
-                if done.returncode != 0:
-                    raise SystemExit(f"bench: hyperfine failed on {argv}:\n{done.stderr}")
-                result = json.loads(report.read_text())["results"][0]
-                if any(code != 0 for code in result["exit_codes"]):
-                    raise SystemExit(f"bench: {argv} failed: {result['exit_codes']}")
-                samples[name] += result["times"]
-        return statistics.median(samples["ours"]), statistics.median(samples["baseline"])
+    # ---- measuring ----
 
-    def peak_memory(self, ours: list[str], baseline: list[str], env: dict) -> tuple:
-        """Median peak resident size in bytes of both commands (run under the first-frame shim,
-        which records it), alternating."""
-        samples = {"ours": [], "baseline": []}
-        for _ in range(self.rounds * self.runs):
-            for name, argv in (("ours", ours), ("baseline", baseline)):
-                peak = self.work / "peak"
-                peak.unlink(missing_ok=True)
-                subprocess.run(argv, env=dict(env, ORRIMO_BENCH_PEAK=str(peak)), check=True,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                samples[name].append(int(peak.read_text()) * 1024)
-        return statistics.median(samples["ours"]), statistics.median(samples["baseline"])
+    def bundle(self, count: int) -> Bundle:
+        if count not in self.bundles:
+            self.bundles[count] = Bundle(self.build, self.work / f"bundle-{count}", count, {})
+        return self.bundles[count]
 
-    def add_time(self, measure: str, ours: float, baseline: float, goal: float) -> None:
-        ratio = ours / baseline
-        self.add_row(measure, f"{ours * 1e3:.2f} ms", f"{baseline * 1e3:.2f} ms", f"{ratio:.2f}x",
-                     f"<= {goal:g}x", ratio <= goal)
+    def run_once(self, argv: list[str], env: dict) -> float:
+        """Wall-clock seconds of one run, from spawn until reaped."""
+        start = time.perf_counter_ns()
+        pid = os.posix_spawn(argv[0], argv, env, file_actions=[
+            (os.POSIX_SPAWN_DUP2, self.null, 0), (os.POSIX_SPAWN_DUP2, self.null, 1),
+            (os.POSIX_SPAWN_DUP2, self.null, 2)])
+        _, status = os.waitpid(pid, 0)
+        elapsed = time.perf_counter_ns() - start
+        if os.waitstatus_to_exitcode(status) != 0:
+            done = subprocess.run(argv, env=env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.PIPE, text=True)
+            raise SystemExit(f"bench: {argv} failed ({done.returncode}):\n{done.stderr}")
+        return elapsed / 1e9
 
-    def add_memory(self, measure: str, ours: float, baseline: float, goal: float) -> None:
-        ratio = ours / baseline
-        self.add_row(measure, mib(ours), mib(baseline), f"{ratio:.2f}x", f"<= {goal:g}x",
-                     ratio <= goal)
+    def interleaved(self, commands: dict[str, list[str]], pairs: int, env: dict,
+                    warmup: int | None = None) -> dict:
+        """Wall times of the commands run in turn, pairs times each after the warm-up."""
+        warmup = self.plan.warmup if warmup is None else warmup
+        samples = {name: [] for name in commands}
+        for round_ in range(warmup + pairs):
+            for name, argv in commands.items():
+                elapsed = self.run_once(argv, env)
+                if round_ >= warmup:
+                    samples[name].append(elapsed)
+        return {name: Wall(times) for name, times in samples.items()}
 
-    def add_row(self, measure, ours, baseline, ratio, goal, met) -> None:
-        row = (measure, ours, baseline, ratio, goal, "met" if met else "NOT MET")
-        if self.instructions:
-            row += (self.ir_ratio,)
-            self.ir_ratio = "-"
-        self.rows.append(row)
-
-    def listing(self, count: int, goal: float) -> None:
-        bundle = Bundle(self.build, self.work / f"list-{count}", count, {})
-        ours, base = self.times(
-            [str(bundle.exe), "--list"], ["cat", str(bundle.manifest)], self.work
+    def instructions(self, argv: list[str], env: dict, cwd: Path | None = None) -> int:
+        """Instructions one run executes, as callgrind counts them, after one run to warm the
+        caches it reads (fonts, modules)."""
+        subprocess.run(argv, cwd=cwd, env=env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, check=True)
+        done = subprocess.run(
+            ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", *argv],
+            cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
         )
-        self.add_time(f"--list, {count} games (vs cat games.json)", ours, base, goal)
+        for line in done.stderr.splitlines():
+            if "Collected :" in line:
+                return int(line.split(":")[-1])
+        raise SystemExit(f"bench: callgrind counted nothing for {argv}:\n{done.stderr}")
+
+    def peak_memory(self, commands: dict[str, list[str]], pairs: int) -> dict:
+        """Median peak resident size in bytes of each command until its first frame, in turn."""
+        samples = {name: [] for name in commands}
+        peak = self.work / "peak"
+        for _ in range(pairs):
+            for name, argv in commands.items():
+                peak.unlink(missing_ok=True)
+                self.run_once(argv, dict(self.first_frame, ORRIMO_BENCH_PEAK=str(peak)))
+                samples[name].append(int(peak.read_text()) * 1024)
+        return {name: statistics.median(values) for name, values in samples.items()}
+
+    def goal(self, measure, ours, anchor, ratio, limit, decided_by, spread="") -> None:
+        verdict = "met" if ratio <= limit else "NOT MET"
+        self.goals.append((measure, ours, anchor, f"{ratio:.2f}x", f"<= {limit:g}x", verdict,
+                           decided_by, spread))
+
+    def skipped(self, measure, why) -> None:
+        self.goals.append((measure, "-", "-", "-", "-", "skipped", why, ""))
+
+    # ---- checks that the anchors do the same job ----
+
+    def check_same_listing(self, count: int) -> None:
+        bundle = self.bundle(count)
+        ours = subprocess.run([str(bundle.exe), "--list"], env=self.env, capture_output=True,
+                              check=True).stdout
+        anchor = subprocess.run([str(self.helpers / "minimal_list"), str(bundle.root)],
+                                env=self.env, capture_output=True, check=True).stdout
+        if ours != anchor or ours.count(b"\n") != count:
+            raise SystemExit(f"bench: the minimal listing of {count} games differs from ours")
+
+    def grab(self, argv: list[str], name: str) -> bytes:
+        image = self.work / f"{name}.png"
+        subprocess.run(argv, env=dict(self.env, LD_PRELOAD=str(self.helpers / "frame_grab.so"),
+                                      ORRIMO_BENCH_GRAB=str(image)),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        return image.read_bytes()
+
+    # ---- the measures ----
+
+    def listing(self) -> None:
+        cat = shutil.which("cat")
+        for count in self.plan.sizes:
+            self.check_same_listing(count)
+            bundle = self.bundle(count)
+            times = self.interleaved(
+                {"ours": [str(bundle.exe), "--list"],
+                 "anchor": [str(self.helpers / "minimal_list"), str(bundle.root)],
+                 "floor": [cat, str(bundle.manifest)]},
+                self.plan.list_pairs[count], self.env)
+            ours, anchor, floor = times["ours"], times["anchor"], times["floor"]
+            self.scale["--list", count] = (ours.median, anchor.median)
+            pairs = len(ours.samples)
+            spread = f"ours {ours.spread()}, anchor {anchor.spread()} ms"
+            limit = {100: 1.3, 10_000: 1.1}.get(count)
+            if limit:
+                self.goal(f"--list, {count:,} games (vs minimal listing)", ms(ours.median),
+                          ms(anchor.median), ours.median / anchor.median, limit,
+                          f"wall, {pairs} interleaved pairs", spread)
+                self.floors.append((f"--list, {count:,} games (vs cat games.json)",
+                                    ms(ours.median), ms(floor.median),
+                                    ours.median / floor.median, f"wall, {pairs} interleaved"))
+        if 10_000 not in self.plan.sizes:
+            self.skipped("--list, 10,000 games (vs minimal listing)", "--quick")
+
+    def window(self) -> None:
+        plain = str(self.helpers / "plain_window")
+        empty = str(self.helpers / "minimal_window")
+        bundle = self.bundle(100)
+        same = self.grab([str(bundle.exe)], "ours") == self.grab([plain, str(bundle.root)],
+                                                                  "anchor")
+        self.goals.append(("window: first frame, 100 games, pixel for pixel",
+                           "-", "-", "-", "identical", "met" if same else "NOT MET",
+                           "PNG grab of both first frames", ""))
+
+        for count in self.plan.counted_windows:
+            bundle = self.bundle(count)
+            ours = self.instructions([str(bundle.exe)], self.first_frame)
+            anchor = self.instructions([plain, str(bundle.root)], self.first_frame)
+            self.scale["window, instructions", count] = (ours, anchor)
+            limit = {100: 0.75, 1_000: 0.65}.get(count)
+            if limit:
+                self.goal(f"window: until first frame, {count:,} games (vs plain Qt program)",
+                          mega(ours), mega(anchor), ours / anchor, limit,
+                          "instructions, callgrind")
+            if count == 100:
+                floor = self.instructions([empty], self.first_frame)
+                self.floors.append(("window: until first frame, 100 games (vs empty window)",
+                                    mega(ours), mega(floor), ours / floor,
+                                    "instructions, callgrind"))
+        if 1_000 not in self.plan.counted_windows:
+            self.skipped("window: until first frame, 1,000 games (vs plain Qt program)",
+                         "--quick")
+
+        for count in self.plan.sizes:
+            bundle = self.bundle(count)
+            times = self.interleaved({"ours": [str(bundle.exe)],
+                                      "anchor": [plain, str(bundle.root)]},
+                                     self.plan.window_pairs[count], self.first_frame, warmup=1)
+            self.scale["window, wall", count] = (times["ours"].median, times["anchor"].median)
+
+        bundle = self.bundle(100)
+        peaks = self.peak_memory({"ours": [str(bundle.exe)], "anchor": [plain, str(bundle.root)],
+                                  "floor": [empty]}, self.plan.memory_pairs)
+        self.goal("window: peak memory until first frame, 100 games (vs plain Qt program)",
+                  mib(peaks["ours"]), mib(peaks["anchor"]), peaks["ours"] / peaks["anchor"],
+                  1.05, f"VmHWM, median of {self.plan.memory_pairs} interleaved pairs")
+        self.floors.append(("window: peak memory, 100 games (vs empty window)", mib(peaks["ours"]),
+                            mib(peaks["floor"]), peaks["ours"] / peaks["floor"], "VmHWM"))
 
     def run_mode(self) -> None:
         bundle = Bundle(self.build, self.work / "run", 0, {"noop": NOOP_GAME, "qtquit": QT_GAME})
-        for game_id, measure, goal in (
-            ("noop", "--run, module only returns (vs python3 -B -m)", 1.05),
-            ("qtquit", "--run, PyQt6 window quits (vs python3 -B -m)", 1.05),
-        ):
-            ours, base = self.times(
-                [str(bundle.exe), "--run", game_id],
-                ["/usr/bin/python3", "-B", "-m", game_id],
-                bundle.game_dir(game_id),
-            )
-            self.add_time(measure, ours, base, goal)
-
-    def window_start(self) -> None:
-        shim = self.build / "bench" / "first_frame.so"
-        minimal = self.build / "bench" / "minimal_window"
-        bundle = Bundle(self.build, self.work / "window", 100, {})
-        env = dict(self.env, LD_PRELOAD=str(shim))
-        ours, base = self.times([str(bundle.exe)], [str(minimal)], self.work, env)
-        self.add_time("window: start until tiles shown, 100 games (vs empty QMainWindow)",
-                      ours, base, 1.5)
-        ours, base = self.peak_memory([str(bundle.exe)], [str(minimal)], env)
-        self.add_memory("window: peak memory, 100 games (vs empty QMainWindow)", ours, base, 1.3)
+        for game_id, what in (("noop", "a module that returns"), ("qtquit", "a PyQt6 game")):
+            cwd = bundle.game_dir(game_id)
+            ours = self.instructions([str(bundle.exe), "--run", game_id], self.env, cwd)
+            anchor = self.instructions([str(self.helpers / "minimal_embedder"), game_id],
+                                       self.env, cwd)
+            floor = self.instructions(["/usr/bin/python3", "-B", "-m", game_id], self.env, cwd)
+            self.goal(f"--run, {what} (vs minimal embedder)", mega(ours), mega(anchor),
+                      ours / anchor, 1.02, "instructions, callgrind")
+            self.floors.append((f"--run, {what} (vs python3 -B -m)", mega(ours), mega(floor),
+                                ours / floor, "instructions, callgrind"))
 
     def window_games(self) -> None:
         """Click until first line, and memory while a child floods both streams (in process)."""
         stamp = self.work / "stamp"
         bundle = Bundle(self.build, self.work / "clicks", 100,
                         {"stamp": STAMP_GAME, "flood": FLOOD_GAME}, {"stamp": [str(stamp)]})
-        runs = self.rounds * self.runs
-        clicks = self.drive(bundle, "click", runs, {"ORRIMO_BENCH_GAME": "stamp",
-                                                    "ORRIMO_BENCH_GAME_ID": "stamp",
-                                                    "ORRIMO_BENCH_STAMP": str(stamp)})
-        self.add_time("window: click until the game's first line (vs --run from a shell)",
-                      statistics.median(clicks["click_ns"]) / 1e9,
-                      statistics.median(clicks["shell_ns"]) / 1e9, 1.1)
-        flood = self.drive(bundle, "flood", 1 if self.rounds == 1 else 5,
-                           {"ORRIMO_BENCH_GAME": "flood"})
+        clicks = self.drive(bundle, "click", self.plan.clicks,
+                            {"ORRIMO_BENCH_GAME": "stamp", "ORRIMO_BENCH_GAME_ID": "stamp",
+                             "ORRIMO_BENCH_STAMP": str(stamp)})
+        click, shell = Wall([ns / 1e9 for ns in clicks["click_ns"]]), Wall(
+            [ns / 1e9 for ns in clicks["shell_ns"]])
+        self.goal("window: click until the game's first line (vs --run from a shell)",
+                  ms(click.median), ms(shell.median), click.median / shell.median, 1.05,
+                  f"wall, {self.plan.clicks} interleaved pairs in process",
+                  f"ours {click.spread()}, anchor {shell.spread()} ms")
+        flood = self.drive(bundle, "flood", self.plan.floods, {"ORRIMO_BENCH_GAME": "flood"})
         before = statistics.median(flood["before_bytes"])
         growth = statistics.median(p - b for p, b in zip(flood["peak_bytes"], flood["before_bytes"]))
-        self.add_row("window: memory while a child writes 1 GiB to each stream",
-                     f"+{mib(growth)}", mib(before), "-", "<= +2 MiB", growth <= 2 * 2**20)
+        self.goals.append(("window: memory while a child writes 1 GiB to each stream",
+                           f"+{mib(growth)}", f"{mib(before)} before", "-", "<= +2 MiB",
+                           "met" if growth <= 2 * 2**20 else "NOT MET",
+                           f"VmHWM growth, median of {self.plan.floods}", ""))
 
     def drive(self, bundle: Bundle, mode: str, runs: int, settings: dict) -> dict:
         out = self.work / f"drive-{mode}.json"
-        env = dict(self.env, LD_PRELOAD=str(self.build / "bench" / "window_driver.so"),
+        env = dict(self.env, LD_PRELOAD=str(self.helpers / "window_driver.so"),
                    ORRIMO_BENCH_MODE=mode, ORRIMO_BENCH_RUNS=str(runs),
                    ORRIMO_BENCH_OUT=str(out), **settings)
         done = subprocess.run([str(bundle.exe)], env=env, stdout=subprocess.DEVNULL,
@@ -235,28 +372,63 @@ class Bench:
             raise SystemExit(f"bench: the window driver failed ({mode}):\n{done.stderr}")
         return json.loads(out.read_text())
 
-    def print_table(self) -> None:
-        header = ("measure", "ours (median)", "baseline (median)", "ratio", "goal", "")
-        if self.instructions:
-            header += ("instructions",)
-        rows = [header] + self.rows
-        widths = [max(len(row[column]) for row in rows) for column in range(len(header))]
-        for number, row in enumerate(rows):
-            print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
-            if number == 0:
-                print("  ".join("-" * width for width in widths))
+    # ---- the tables ----
+
+    def print_tables(self) -> None:
+        print("Goals: ours against an anchor doing the same job")
+        print_table(("measure", "ours", "anchor", "ratio", "goal", "verdict", "decided by",
+                     "spread (p25-p75)"), self.goals)
+        print()
+        print("Floors, for information only (no correct program reaches them)")
+        print_table(("measure", "ours", "floor", "ratio", "measured by"),
+                    [(m, o, f, f"{r:.2f}x", b) for m, o, f, r, b in self.floors])
+        print()
+        print(f"Scale: each game's cost from the previous size; linear while the last step "
+              f"costs <= {LINEAR:g}x the one before")
+        rows = []
+        for what in ("--list", "window, wall", "window, instructions"):
+            sizes = [size for size in self.plan.sizes if (what, size) in self.scale]
+            for who, column in (("ours", 0), ("anchor", 1)):
+                values = [self.scale[what, size][column] for size in sizes]
+                cells = [amount(what, value) for value in values]
+                per_game = [(values[i] - values[i - 1]) / (sizes[i] - sizes[i - 1])
+                            for i in range(1, len(sizes))]
+                steps = [amount(what, cost) for cost in per_game]
+                verdict = "-"
+                if len(per_game) >= 2:
+                    linear = per_game[-1] <= LINEAR * per_game[-2]
+                    verdict = "linear" if linear else "NOT LINEAR"
+                rows.append((what, who, " / ".join(cells), " / ".join(steps), verdict))
+        sizes = " / ".join(f"{size:,}" for size in self.plan.sizes)
+        print_table(("measure", "who", f"at {sizes} games", "per game, step by step",
+                     "growth"), rows)
 
 
-def count_instructions(argv: list[str], cwd: Path, env: dict) -> int:
-    """Instructions one run of argv executes, as callgrind counts them."""
-    done = subprocess.run(
-        ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", *argv],
-        cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
-    )
-    for line in done.stderr.splitlines():
-        if "Collected :" in line:
-            return int(line.split(":")[-1])
-    raise SystemExit(f"bench: callgrind counted nothing for {argv}:\n{done.stderr}")
+def print_table(header: tuple, rows: list) -> None:
+    rows = [header] + [tuple(str(cell) for cell in row) for row in rows]
+    widths = [max(len(row[column]) for row in rows) for column in range(len(header))]
+    for number, row in enumerate(rows):
+        print("  ".join(cell.ljust(width) for cell, width in zip(row, widths)).rstrip())
+        if number == 0:
+            print("  ".join("-" * width for width in widths))
+
+
+def amount(what: str, value: float) -> str:
+    if what.endswith("instructions"):
+        return mega(value)
+    return ms(value)
+
+
+def ms(seconds: float) -> str:
+    if abs(seconds) < 1e-3:
+        return f"{seconds * 1e6:.1f} us"
+    return f"{seconds * 1e3:.2f} ms"
+
+
+def mega(instructions: float) -> str:
+    if abs(instructions) < 1e6:
+        return f"{instructions / 1e3:.1f}K"
+    return f"{instructions / 1e6:.1f}M"
 
 
 def mib(size: float) -> str:
@@ -264,20 +436,20 @@ def mib(size: float) -> str:
 
 
 def main() -> None:
-    if len(sys.argv) < 2:
+    if len(sys.argv) < 2 or sys.argv[1].startswith("-"):
         raise SystemExit(__doc__)
     build = Path(sys.argv[1]).resolve()
-    quick = "--quick" in sys.argv[2:]
-    instructions = "--instructions" in sys.argv[2:]
+    plan = QUICK if "--quick" in sys.argv[2:] else FULL
+    started = time.monotonic()
     print(f"load average: {os.getloadavg()[0]:.2f} on {os.cpu_count()} cores", file=sys.stderr)
     with tempfile.TemporaryDirectory(prefix="orrimo-bench-") as work:
-        bench = Bench(build, Path(work), quick, instructions)
-        bench.listing(100, 2)
-        bench.listing(10_000, 3)
-        bench.run_mode()
-        bench.window_start()
-        bench.window_games()
-        bench.print_table()
+        bench = Bench(build, Path(work), plan)
+        for step in (bench.listing, bench.window, bench.run_mode, bench.window_games):
+            print(f"bench: {step.__name__} ...", file=sys.stderr)
+            step()
+        bench.print_tables()
+    print(f"\n{time.monotonic() - started:.0f} s; load average then {os.getloadavg()[0]:.2f}",
+          file=sys.stderr)
 
 
 if __name__ == "__main__":

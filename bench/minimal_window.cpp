@@ -1,4 +1,4 @@
-// The baseline of the window measures: a Qt Widgets program that shows one empty main window.
+// The floor of the window measures: a Qt Widgets program that shows one empty main window.
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,0 +1,106 @@
+// The fair anchor of the window measures: the launcher's window as a plain Qt Widgets program
+// writes it. It reads the catalogue with QJsonDocument and shows the same tiles (a button with
+// the game's name, its blurb in a word-wrapped label, the credit as a tool tip, the button
+// disabled when the game is not installed), in the same columns and scroll area, with the same
+// menu and status bar, so that its first frame is the launcher's pixel for pixel.
+//
+// usage: plain_window DATA_DIR   (the directory holding games.json and games/)
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int COLUMNS = 4;
+
+QWidget* tile(const QJsonObject& game, const QString& data) {
+    auto* tile = new QWidget;
+    auto* layout = new QVBoxLayout(tile);
+
+    auto* button = new QPushButton(game["name"].toString(), tile);
+    button->setMinimumHeight(64);
+    auto* label = new QLabel(game["blurb"].toString(), tile);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignTop);
+    layout->addWidget(button);
+    layout->addWidget(label);
+
+    const QString inspired_by = game["inspired_by"].toString();
+    if (!inspired_by.isEmpty()) {
+        const QString credit = "Inspired by " + inspired_by + u'\u00ae';
+        button->setToolTip(credit);
+        label->setToolTip(credit);
+    }
+
+    const QDir dir(data + "/games/" + game["id"].toString());
+    if (!dir.exists() || dir.isEmpty()) {
+        button->setEnabled(false);
+        button->setToolTip("not checked out; run `make games`");
+    }
+    return tile;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: plain_window DATA_DIR\n");
+        return 2;
+    }
+    const QString data = QFile::decodeName(argv[1]);
+    QFile file(data + "/games.json");
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "plain_window: %s\n", qPrintable(file.errorString()));
+        return 1;
+    }
+    const QJsonArray games = QJsonDocument::fromJson(file.readAll())["games"].toArray();
+
+    QMainWindow window;
+    window.setWindowTitle("orrimo");
+
+    auto* holder = new QWidget;
+    auto* grid = new QGridLayout(holder);
+    for (qsizetype i = 0; i < games.size(); ++i)
+        grid->addWidget(tile(games[i].toObject(), data), int(i / COLUMNS), int(i % COLUMNS));
+
+    // As tall as the grid, up to two thirds of the screen, scrolling beyond that.
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setWidget(holder);
+    holder->ensurePolished();
+    const QSize room = QGuiApplication::primaryScreen()->availableSize() * 2 / 3;
+    const int width = std::min(holder->sizeHint().width(), room.width());
+    area->setMinimumSize(width + area->verticalScrollBar()->sizeHint().width(),
+                         std::min(holder->heightForWidth(width), room.height()));
+    window.setCentralWidget(area);
+
+    window.statusBar()->showMessage(QString::number(games.size()) + " games");
+    auto* about = new QAction("&About orrimo", &window);
+    QObject::connect(about, &QAction::triggered, &window,
+                     [&window] { QMessageBox::about(&window, "About orrimo", "orrimo"); });
+    window.menuBar()->addMenu("&Help")->addAction(about);
+
+    window.show();
+    return QApplication::exec();
+}
