@@ -1,13 +1,13 @@
 #include "app.h"
 
 #include "runner.h"
+#include "wrapped_label.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QGridLayout>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -262,8 +262,7 @@ GameTile::GameTile(const manifest::Game& game, LauncherWindow& window, QWidget* 
     button->setMinimumHeight(64);
     connect(button, &QPushButton::clicked, this, [this] { guarded([this] { launch(); }); });
 
-    auto* label = new QLabel(text(game.blurb), this);
-    label->setWordWrap(true);
+    auto* label = new WrappedLabel(text(game.blurb), this);
     label->setAlignment(Qt::AlignTop);
 
     layout->addWidget(button);
@@ -295,6 +294,13 @@ int main() {
         created = std::make_unique<QApplication>(argc, argv);
 
     LauncherWindow window(manifest::load());
+    // Every new widget has posted itself a polish request, and a button that takes it asks its
+    // tile for a new layout. Taken in the event loop, after the window has been shown, each of
+    // those requests is posted to a tile that has an update pending, and Qt looks through all
+    // pending events for one to merge it with: the window's start grew with the square of the
+    // number of games. Taken here, before the window is shown, they post nothing: a layout that
+    // has not been laid out since its last request does not ask again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     window.show();
     const int result = QApplication::exec();
     wait_for_games(window);
