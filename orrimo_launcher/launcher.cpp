@@ -11,6 +11,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <unistd.h>
 
 namespace orrimo_launcher {
 
@@ -20,13 +21,33 @@ void write(std::FILE* stream, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
+// All at once. A listing that did not reach its reader must not end as a success.
+void write_listing(const std::string& listing) {
+    for (std::size_t written = 0; written < listing.size();) {
+        const ssize_t n =
+            ::write(STDOUT_FILENO, listing.data() + written, listing.size() - written);
+        if (n < 0 && errno != EINTR)
+            throw Error(std::string("cannot write the listing: ") + std::strerror(errno));
+        if (n > 0)
+            written += static_cast<std::size_t>(n);
+    }
+}
+
 int list() {
     const auto games = manifest::load();
-    for (const auto& game : games)
-        write(stdout, game.id + (game.installed() ? "\tok\t" : "\tmissing\t") + game.name + "\n");
-    // A listing that did not reach its reader must not end as a success.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        throw Error(std::string("cannot write the listing: ") + std::strerror(errno));
+    const manifest::GamesDirectory directory;
+    // Built whole and written in one system call, however many games there are.
+    std::string listing;
+    try {
+        for (const auto& game : games) {
+            const char* state = directory.installed(game) ? "\tok\t" : "\tmissing\t";
+            listing.append(game.id).append(state).append(game.name).append("\n");
+        }
+    } catch (const Error&) {
+        write_listing(listing); // the games before the one that could not be examined
+        throw;
+    }
+    write_listing(listing);
     return 0;
 }
 

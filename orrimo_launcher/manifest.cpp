@@ -22,20 +22,25 @@ namespace ondemand = simdjson::ondemand;
 namespace {
 
 // The whole file, with room behind it for the JSON reader's padding, so it reads the text
-// where it lies instead of copying it.
+// where it lies instead of copying it. A regular file comes in one read: as many bytes as its
+// size and one more, so that a read that stops short at that size shows its end. Anything
+// else (a pipe, a file that grows meanwhile) is read on until a read returns nothing.
 std::string read_file(const fs::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw Error("cannot read " + path.string() + ": " + std::strerror(errno));
-    std::string text;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        text.reserve(static_cast<std::size_t>(info.st_size) + simdjson::SIMDJSON_PADDING);
-    char buffer[65536];
+    const std::size_t expected = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
+                                     ? static_cast<std::size_t>(info.st_size)
+                                     : 0;
+    std::string text;
+    text.reserve(expected + 1 + simdjson::SIMDJSON_PADDING);
+    text.resize(expected + 1);
+    std::size_t size = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0)
-            break;
+        if (size == text.size())
+            text.resize(2 * size + 65536);
+        const ssize_t n = ::read(fd, text.data() + size, text.size() - size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -43,9 +48,15 @@ std::string read_file(const fs::path& path) {
             ::close(fd);
             throw Error("cannot read " + path.string() + ": " + std::strerror(error));
         }
-        text.append(buffer, static_cast<std::size_t>(n));
+        if (n == 0)
+            break;
+        size += static_cast<std::size_t>(n);
+        if (expected > 0 && size == expected)
+            break;
     }
     ::close(fd);
+    text.resize(size);
+    text.reserve(size + simdjson::SIMDJSON_PADDING);
     return text;
 }
 
@@ -339,34 +350,22 @@ std::string game_dir(const std::string& id) {
     return deployment::root().native() + "/games/" + id;
 }
 
-} // namespace
-
-fs::path root() {
-    return deployment::root();
-}
-
-fs::path Game::path() const {
-    return game_dir(id);
-}
-
-// One read of the directory answers, without a separate stat: this runs for every game of
-// every listing and every window.
-bool Game::installed() const {
-    if (!plain_component(id))
-        return false;
-    const std::string dir = game_dir(id);
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Whether the directory `name`, relative to the descriptor `at`, holds at least one entry. One
+// read of the directory answers, without a separate stat: this runs for every game of every
+// listing and every window. `shown` gives the directory's path for messages.
+template <typename Shown> bool has_entries(int at, const char* name, Shown shown) {
+    const int fd = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR || error == ELOOP)
             return false;
         // Tell a directory that cannot be reached from one that cannot be read.
         struct stat info {};
-        if (::stat(dir.c_str(), &info) != 0)
-            throw Error("cannot examine " + dir + ": " + std::strerror(errno));
+        if (::fstatat(at, name, &info, 0) != 0)
+            throw Error("cannot examine " + shown() + ": " + std::strerror(errno));
         if (!S_ISDIR(info.st_mode))
             return false;
-        throw Error("cannot list " + dir + ": " + std::strerror(error));
+        throw Error("cannot list " + shown() + ": " + std::strerror(error));
     }
     alignas(dirent64) char buffer[4096];
     for (;;) {
@@ -376,7 +375,7 @@ bool Game::installed() const {
             ::close(fd);
             if (size == 0)
                 return false;
-            throw Error("cannot list " + dir + ": " + std::strerror(error));
+            throw Error("cannot list " + shown() + ": " + std::strerror(error));
         }
         for (ssize_t at = 0; at < size;) {
             const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
@@ -388,6 +387,42 @@ bool Game::installed() const {
             at += entry->d_reclen;
         }
     }
+}
+
+} // namespace
+
+fs::path root() {
+    return deployment::root();
+}
+
+fs::path Game::path() const {
+    return game_dir(id);
+}
+
+bool Game::installed() const {
+    if (!plain_component(id))
+        return false;
+    const std::string dir = game_dir(id);
+    return has_entries(AT_FDCWD, dir.c_str(), [&] { return dir; });
+}
+
+GamesDirectory::GamesDirectory()
+    : prefix_(deployment::root().native() + "/games/"),
+      // O_PATH: looking games up in it needs the same permission as looking them up by path.
+      fd_(::open(prefix_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+
+GamesDirectory::~GamesDirectory() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool GamesDirectory::installed(const Game& game) const {
+    // Without the directory, each game answers for itself, and reports why where it must.
+    if (fd_ < 0)
+        return game.installed();
+    if (!plain_component(game.id))
+        return false;
+    return has_entries(fd_, game.id.c_str(), [&] { return prefix_ + game.id; });
 }
 
 Catalogue load(const std::optional<fs::path>& path) {

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QTest>
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace fixture {
 
@@ -25,6 +28,28 @@ QProcessEnvironment environment() {
             env.remove(key);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     return env;
+}
+
+bool childrenObeyPermissions() {
+    if (::geteuid() != 0)
+        return true;
+    // An inheritable capability would survive into the child.
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        bool read = false;
+        if (line.startsWith("CapInh:") && line.mid(7).trimmed().toULongLong(&read, 16) != 0)
+            return false;
+        if (line.startsWith("CapInh:") && !read)
+            return false;
+    }
+    ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+        if (::prctl(PR_CAPBSET_READ, capability, 0, 0, 0) == 1 &&
+            ::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0)
+            return false;
+    return true;
 }
 
 Outcome run(const QString& program, const QStringList& arguments, const QString& workingDirectory) {

@@ -29,6 +29,11 @@ QProcessEnvironment environment();
 // Writes a whole file, creating its directories; a test cannot go on without it.
 void writeFile(const QString& path, const QByteArray& content);
 
+// Children started from here on meet file permissions as any user does: as root, gives up the
+// capabilities that pass over them, for every program this process starts. This process keeps
+// its own, so it can still clean up. False where that cannot be done.
+bool childrenObeyPermissions();
+
 // Runs a program to its end and collects what it wrote.
 Outcome run(const QString& program, const QStringList& arguments,
             const QString& workingDirectory = {});

@@ -69,6 +69,9 @@ class TestCli : public QObject {
     void listingShowsEveryGameWithItsState();
     void listingThatCannotBeWrittenFails();
     void listingWithoutGamesDirectory();
+    void listingUnderPermissions_data();
+    void listingUnderPermissions();
+    void longListingArrivesWhole();
     void emptyCatalogueListsNothing();
     void loadFailureInEachMode_data();
     void loadFailureInEachMode();
@@ -151,6 +154,77 @@ void TestCli::listingWithoutGamesDirectory() {
     const auto outcome = bundle.run({"--list"});
     QCOMPARE(outcome.code, 0);
     QCOMPARE(outcome.out, QByteArray("a\tmissing\tA\nb\tmissing\tB\n"));
+}
+
+void TestCli::listingUnderPermissions_data() {
+    QTest::addColumn<QFile::Permissions>("games"); // of games/
+    QTest::addColumn<QFile::Permissions>("game");  // of games/g
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err"); // {root} stands for the bundle's root
+    const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    QTest::newRow("games searchable but not readable")
+        << QFile::Permissions(QFile::ExeOwner) << all << 0
+        << QByteArray("a\tok\tA\ng\tok\tG\nm\tmissing\tM\n") << QByteArray();
+    QTest::newRow("games not searchable")
+        << (QFile::ReadOwner | QFile::WriteOwner) << all << 1 << QByteArray()
+        << QByteArray("orrimo-launcher: cannot examine {root}/games/a: Permission denied\n");
+    // The games before the one that cannot be listed are listed, then the error.
+    QTest::newRow("a game not readable")
+        << all << QFile::Permissions() << 1 << QByteArray("a\tok\tA\n")
+        << QByteArray("orrimo-launcher: cannot list {root}/games/g: Permission denied\n");
+}
+
+void TestCli::listingUnderPermissions() {
+    QFETCH(QFile::Permissions, games);
+    QFETCH(QFile::Permissions, game);
+    QFETCH(int, code);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    if (!fixture::childrenObeyPermissions())
+        QSKIP("running as root, and unable to give up the capabilities that let root read any "
+              "directory: the launcher would read it anyway");
+    Bundle bundle;
+    bundle.writeManifest(
+        QJsonArray{entry("a", "A", "m"), entry("g", "G", "m"), entry("m", "M", "m")});
+    bundle.write("games/a/m.py", "");
+    bundle.write("games/g/m.py", "");
+    const QString gamesDir = bundle.root() + "/games";
+    const auto restore = qScopeGuard([&] {
+        const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        QFile::setPermissions(bundle.gamePath("g"), all);
+        QFile::setPermissions(gamesDir, all);
+    });
+    QVERIFY(QFile::setPermissions(bundle.gamePath("g"), game));
+    QVERIFY(QFile::setPermissions(gamesDir, games));
+
+    const auto outcome = bundle.run({"--list"});
+    QCOMPARE(outcome.code, code);
+    QCOMPARE(outcome.out, out);
+    const QString root = QFileInfo(bundle.root()).canonicalFilePath();
+    QCOMPARE(QString::fromUtf8(outcome.err), QString::fromUtf8(err).replace("{root}", root));
+}
+
+// More than a pipe holds at once, with every state, reaches the reader whole and in order.
+void TestCli::longListingArrivesWhole() {
+    Bundle bundle;
+    QJsonArray games;
+    QByteArray expected;
+    for (int number = 0; number < 3000; ++number) {
+        const QString id = QString("game%1").arg(number, 4, 10, QChar('0'));
+        const QString name = QString("Game number %1 \u00e9t\u00e9").arg(number);
+        games.append(entry(id, name, "m"));
+        const bool installed = number % 3 != 0;
+        if (installed)
+            bundle.write("games/" + id + "/m.py", "");
+        expected += (id + (installed ? "\tok\t" : "\tmissing\t") + name + "\n").toUtf8();
+    }
+    bundle.writeManifest(games);
+    QVERIFY(expected.size() > 65536);
+    const auto outcome = bundle.run({"--list"});
+    QCOMPARE(outcome.code, 0);
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.out, expected);
 }
 
 void TestCli::emptyCatalogueListsNothing() {

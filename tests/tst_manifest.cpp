@@ -3,9 +3,13 @@
 
 #include "orrimo_launcher/manifest.h"
 
+#include <QFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
 
 using orrimo_launcher::Error;
 using orrimo_launcher::manifest::Catalogue;
@@ -53,6 +57,8 @@ class TestManifest : public QObject {
     void loadFailures_data();
     void loadFailures();
     void unreadableFile();
+    void wholeFileRead_data();
+    void wholeFileRead();
 };
 
 void TestManifest::soundManifests_data() {
@@ -208,6 +214,60 @@ void TestManifest::unreadableFile() {
         QCOMPARE(QString(error.what()),
                  QString::fromStdString("cannot read " + missing + ": No such file or directory"));
     }
+}
+
+void TestManifest::wholeFileRead_data() {
+    QTest::addColumn<int>("count"); // games in the catalogue
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("small file") << 3 << false;
+    QTest::newRow("file of many pages") << 5000 << false;
+    QTest::newRow("pipe, in small pieces") << 5000 << true;
+}
+
+// A catalogue arrives whole however it is stored: a file of any size, or a pipe that delivers
+// it a little at a time and whose size is not known beforehand.
+void TestManifest::wholeFileRead() {
+    QFETCH(int, count);
+    QFETCH(bool, pipe);
+    QByteArray bytes = R"({"games": [)";
+    Catalogue expected;
+    for (int number = 0; number < count; ++number) {
+        const std::string id = "g" + std::to_string(number);
+        const std::string name = "Game number " + std::to_string(number);
+        bytes += QByteArray(number ? ", " : "") + R"({"id": ")" + id.c_str() + R"(", "name": ")" +
+                 name.c_str() + R"(", "blurb": "b", "module": "m"})";
+        expected.push_back(game(id.c_str(), name.c_str()));
+    }
+    bytes += "]}\n";
+
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/games.json";
+    std::thread writer;
+    if (pipe) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        writer = std::thread([path, bytes] {
+            QFile out(path);
+            if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                for (qsizetype at = 0; at < bytes.size(); at += 1000)
+                    out.write(bytes.mid(at, 1000));
+        });
+    } else {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(bytes), bytes.size());
+    }
+    Catalogue loaded;
+    QString failed;
+    try {
+        loaded = orrimo_launcher::manifest::load(path.toStdString());
+    } catch (const Error& error) {
+        failed = error.what();
+    }
+    if (writer.joinable())
+        writer.join();
+    QCOMPARE(failed, QString());
+    QCOMPARE(loaded.size(), expected.size());
+    QVERIFY(loaded == expected);
 }
 
 QTEST_GUILESS_MAIN(TestManifest)

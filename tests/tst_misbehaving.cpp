@@ -26,9 +26,7 @@
 #include <QTimer>
 #include <csignal>
 #include <functional>
-#include <linux/capability.h>
 #include <memory>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 using namespace orrimo_launcher;
@@ -397,22 +395,6 @@ enum class Change {
     ModuleUnreadable,
 };
 
-// Children started from here on meet file permissions as any user does: as root, give up the
-// capabilities that pass over them, for every program this process starts. This process keeps
-// its own, so it can still clean up. False where that cannot be done.
-bool childrenObeyPermissions() {
-    if (::geteuid() != 0)
-        return true;
-    if (statusKiB("CapInh") != 0) // an inheritable capability would survive into the child
-        return false;
-    ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
-    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-        if (::prctl(PR_CAPBSET_READ, capability, 0, 0, 0) == 1 &&
-            ::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0)
-            return false;
-    return true;
-}
-
 } // namespace
 
 void TestMisbehaving::catalogueChangesUnderTheWindow_data() {
@@ -482,7 +464,7 @@ void TestMisbehaving::catalogueChangesUnderTheWindow() {
     case Change::GameDirectoryUnreadable:
     case Change::GamesUnsearchable:
     case Change::ModuleUnreadable:
-        if (!childrenObeyPermissions())
+        if (!fixture::childrenObeyPermissions())
             QSKIP("running as root, and unable to give up the capabilities that let root read "
                   "any file: the child would read it anyway");
         if (change == Change::GameDirectoryUnreadable)
