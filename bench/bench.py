@@ -25,7 +25,7 @@ import subprocess
 import sys
 import tempfile
 import time
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 from pathlib import Path
 
 NOOP_GAME = "pass\n"
@@ -132,16 +132,21 @@ class Bundle:
 
 
 @dataclass
-class Wall:
-    """Wall-clock seconds of interleaved runs."""
+class Times:
+    """Seconds of interleaved runs: wall clock, and CPU time (user and system) where known."""
     samples: list
+    cpu: list = field(default_factory=list)
 
     @property
     def median(self) -> float:
         return statistics.median(self.samples)
 
+    @property
+    def cpu_median(self) -> float:
+        return statistics.median(self.cpu)
+
     def spread(self) -> str:
-        """The middle half of the samples, in ms."""
+        """The middle half of the wall-clock samples, in ms."""
         low, high = self.samples[0], self.samples[0]
         if len(self.samples) > 1:
             low, _, high = statistics.quantiles(self.samples, n=4)
@@ -177,31 +182,32 @@ class Bench:
             self.bundles[count] = Bundle(self.build, self.work / f"bundle-{count}", count, {})
         return self.bundles[count]
 
-    def run_once(self, argv: list[str], env: dict) -> float:
-        """Wall-clock seconds of one run, from spawn until reaped."""
+    def run_once(self, argv: list[str], env: dict) -> tuple[float, float]:
+        """Wall-clock seconds of one run, from spawn until reaped, and the CPU seconds it used."""
         start = time.perf_counter_ns()
         pid = os.posix_spawn(argv[0], argv, env, file_actions=[
             (os.POSIX_SPAWN_DUP2, self.null, 0), (os.POSIX_SPAWN_DUP2, self.null, 1),
             (os.POSIX_SPAWN_DUP2, self.null, 2)])
-        _, status = os.waitpid(pid, 0)
+        _, status, usage = os.wait4(pid, 0)
         elapsed = time.perf_counter_ns() - start
         if os.waitstatus_to_exitcode(status) != 0:
             done = subprocess.run(argv, env=env, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.PIPE, text=True)
             raise SystemExit(f"bench: {argv} failed ({done.returncode}):\n{done.stderr}")
-        return elapsed / 1e9
+        return elapsed / 1e9, usage.ru_utime + usage.ru_stime
 
     def interleaved(self, commands: dict[str, list[str]], pairs: int, env: dict,
                     warmup: int | None = None) -> dict:
-        """Wall times of the commands run in turn, pairs times each after the warm-up."""
+        """Times of the commands run in turn, pairs times each after the warm-up."""
         warmup = self.plan.warmup if warmup is None else warmup
-        samples = {name: [] for name in commands}
+        samples = {name: Times([]) for name in commands}
         for round_ in range(warmup + pairs):
             for name, argv in commands.items():
-                elapsed = self.run_once(argv, env)
+                elapsed, cpu = self.run_once(argv, env)
                 if round_ >= warmup:
-                    samples[name].append(elapsed)
-        return {name: Wall(times) for name, times in samples.items()}
+                    samples[name].samples.append(elapsed)
+                    samples[name].cpu.append(cpu)
+        return samples
 
     def instructions(self, argv: list[str], env: dict, cwd: Path | None = None) -> int:
         """Instructions one run executes, as callgrind counts them, after one run to warm the
@@ -267,7 +273,8 @@ class Bench:
                  "floor": [cat, str(bundle.manifest)]},
                 self.plan.list_pairs[count], self.env)
             ours, anchor, floor = times["ours"], times["anchor"], times["floor"]
-            self.scale["--list", count] = (ours.median, anchor.median)
+            self.scale["--list, wall", count] = (ours.median, anchor.median)
+            self.scale["--list, CPU", count] = (ours.cpu_median, anchor.cpu_median)
             pairs = len(ours.samples)
             spread = f"ours {ours.spread()}, anchor {anchor.spread()} ms"
             limit = {100: 1.3, 10_000: 1.1}.get(count)
@@ -315,7 +322,8 @@ class Bench:
             times = self.interleaved({"ours": [str(bundle.exe)],
                                       "anchor": [plain, str(bundle.root)]},
                                      self.plan.window_pairs[count], self.first_frame, warmup=1)
-            self.scale["window, wall", count] = (times["ours"].median, times["anchor"].median)
+            self.scale["window, CPU", count] = (times["ours"].cpu_median,
+                                                times["anchor"].cpu_median)
 
         bundle = self.bundle(100)
         peaks = self.peak_memory({"ours": [str(bundle.exe)], "anchor": [plain, str(bundle.root)],
@@ -347,8 +355,8 @@ class Bench:
         clicks = self.drive(bundle, "click", self.plan.clicks,
                             {"ORRIMO_BENCH_GAME": "stamp", "ORRIMO_BENCH_GAME_ID": "stamp",
                              "ORRIMO_BENCH_STAMP": str(stamp)})
-        click, shell = Wall([ns / 1e9 for ns in clicks["click_ns"]]), Wall(
-            [ns / 1e9 for ns in clicks["shell_ns"]])
+        click = Times([ns / 1e9 for ns in clicks["click_ns"]])
+        shell = Times([ns / 1e9 for ns in clicks["shell_ns"]])
         self.goal("window: click until the game's first line (vs --run from a shell)",
                   ms(click.median), ms(shell.median), click.median / shell.median, 1.05,
                   f"wall, {self.plan.clicks} interleaved pairs in process",
@@ -384,13 +392,16 @@ class Bench:
                     [(m, o, f, f"{r:.2f}x", b) for m, o, f, r, b in self.floors])
         print()
         print(f"Scale: each game's cost from the previous size; linear while the last step "
-              f"costs <= {LINEAR:g}x the one before")
+              f"costs <= {LINEAR:g}x the one before. CPU time is user and system time, which "
+              f"load moves far less than wall-clock time; window instructions stop at 1,000 "
+              f"games (callgrind would take minutes beyond)")
         rows = []
-        for what in ("--list", "window, wall", "window, instructions"):
+        for what in ("--list, wall", "--list, CPU", "window, CPU", "window, instructions"):
             sizes = [size for size in self.plan.sizes if (what, size) in self.scale]
             for who, column in (("ours", 0), ("anchor", 1)):
                 values = [self.scale[what, size][column] for size in sizes]
-                cells = [amount(what, value) for value in values]
+                cells = [amount(what, self.scale[what, size][column])
+                         if (what, size) in self.scale else "-" for size in self.plan.sizes]
                 per_game = [(values[i] - values[i - 1]) / (sizes[i] - sizes[i - 1])
                             for i in range(1, len(sizes))]
                 steps = [amount(what, cost) for cost in per_game]
