@@ -358,7 +358,8 @@ bool Game::installed() const {
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        if (error == ENOENT || error == ENOTDIR || error == ELOOP)
+        // An id too long to name a file cannot be a game directory either.
+        if (error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG)
             return false;
         // Tell a directory that cannot be reached from one that cannot be read.
         struct stat info {};

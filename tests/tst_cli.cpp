@@ -226,6 +226,8 @@ void TestCli::idsOutsideGamesAreNeverInstalled_data() {
     QTest::newRow("slash") << "sub/g";
     QTest::newRow("absolute") << "/tmp";
     QTest::newRow("empty") << "";
+    // Longer than a file name may be: no directory can have it.
+    QTest::newRow("overlong") << QString("g").repeated(300);
 }
 
 void TestCli::idsOutsideGamesAreNeverInstalled() {
@@ -362,6 +364,12 @@ void TestCli::exitStatuses_data() {
     QTest::newRow("exit 0") << QByteArray("import sys; sys.exit(0)") << 0 << QByteArray();
     QTest::newRow("exit 7") << QByteArray("import sys; sys.exit(7)") << 7 << QByteArray();
     QTest::newRow("exit 255") << QByteArray("import sys; sys.exit(255)") << 255 << QByteArray();
+    // What the process gets is exit() of Python's status: its low eight bits, whatever the value.
+    QTest::newRow("exit -1") << QByteArray("import sys; sys.exit(-1)") << 255 << QByteArray();
+    QTest::newRow("exit -2") << QByteArray("import sys; sys.exit(-2)") << 254 << QByteArray();
+    QTest::newRow("exit -256") << QByteArray("import sys; sys.exit(-256)") << 0 << QByteArray();
+    QTest::newRow("exit 2**31") << QByteArray("import sys; sys.exit(2**31)") << 0 << QByteArray();
+    QTest::newRow("exit 2**63") << QByteArray("import sys; sys.exit(2**63)") << 255 << QByteArray();
     QTest::newRow("exit text") << QByteArray("import sys; sys.exit('game over: <b>&')") << 1
                                << QByteArray("game over: <b>&\n");
     QTest::newRow("uncaught error")
@@ -388,6 +396,9 @@ void TestCli::exitStatuses() {
     } else {
         QCOMPARE(outcome.err, err);
     }
+    // The same game under the games' own interpreter ends the same way.
+    const auto python = fixture::run(ORRIMO_PYTHON, {"-B", "-m", "m"}, bundle.gamePath("g"));
+    QCOMPARE(python.code, code);
 }
 
 void TestCli::crashReportsWhereItCrashed() {
