@@ -250,7 +250,7 @@ class Startup {
         const bool platform = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
         if (type == QtFatalMsg)
             self.fail(message);
-        if (platform && type != QtDebugMsg && type != QtInfoMsg) {
+        if (platform) {
             self.held_.push_back({type, context.category, message});
             return;
         }

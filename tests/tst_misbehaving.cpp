@@ -664,7 +664,7 @@ void TestMisbehaving::deepNesting() {
           "{\"games\": [{" + good + ", \"inspired_by\": " + deepObject + "}]}",
           "{\"x\": " + deepArray + ", \"games\": [{" + good + "}], \"y\": " + deepObject + "}"}) {
         bundle.writeManifest(bytes);
-        const auto outcome = bundle.run({}); // window mode
+        const auto outcome = bundle.runWindow({}); // the probe closes the failure's box
         QCOMPARE(outcome.code, 1);
         // Qt may have a word of its own to say first; the launcher's report is one line.
         QList<QByteArray> reports;
