@@ -532,6 +532,7 @@ void TestMisbehaving::hostileCatalogue() {
         {"../escape", "Parent", "b", "", false},
         {"a/b", "Slash", "b", "", false},
         {"..", "Dots", "b", "", false},
+        {QString("o").repeated(300), "Overlong", "b", "", false},
     };
     // Every game, and everything an id could reach outside games/, notes where it ran.
     const QByteArray recorder = "import os\nopen('ran', 'w').write(os.getcwd())\n";
@@ -560,14 +561,15 @@ void TestMisbehaving::hostileCatalogue() {
     for (qsizetype i = 0; i < hostile.size(); ++i) {
         const Hostile& h = hostile[i];
         const auto* tile = window->tiles[i];
-        QCOMPARE(tile->button->text(), h.name);
+        QCOMPARE(shownText(tile->button->text()), h.name);
         QCOMPARE(tile->findChild<QLabel*>()->text(), h.blurb);
+        QCOMPARE(tile->findChild<QLabel*>()->textFormat(), Qt::PlainText);
         QCOMPARE(tile->button->isEnabled(), h.installed);
         const QString credit =
             h.credit.isEmpty() ? QString() : "Inspired by " + h.credit + u'\u00ae';
-        QCOMPARE(tile->findChild<QLabel*>()->toolTip(), credit);
+        QCOMPARE(shownTip(tile->findChild<QLabel*>()->toolTip()), credit);
         if (h.installed)
-            QCOMPARE(tile->button->toolTip(), credit);
+            QCOMPARE(shownTip(tile->button->toolTip()), credit);
     }
 
     // The About box escapes every name and credit, so they read as written.
@@ -600,7 +602,7 @@ void TestMisbehaving::hostileCatalogue() {
     for (const auto& g : games)
         if (!g.installed())
             window->launch(g);
-    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 3, LONG_WAIT);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 4, LONG_WAIT);
     for (const Box& box : closer.boxes)
         QVERIFY2(box.text.startsWith("exit code 1\n\n") && box.text.contains(" missing at "),
                  qPrintable(box.text));
