@@ -211,6 +211,7 @@ void show_report(QWidget* parent, const QString& title, const QString& headline,
     box.show();
     view->moveCursor(QTextCursor::End);
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    // A last line without a line break leaves the cursor at its far end; show where lines begin.
     view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
     box.exec();
 }
@@ -221,7 +222,7 @@ void show_report(QWidget* parent, const QString& title, const QString& headline,
 // one line instead, with the platform's reason, and ends the process with status 1.
 class Startup {
   public:
-    // `instead`: the line to write should Qt fail to start, rather than its own reason.
+    // `instead`: the line to write should Qt fail to start, in place of the platform's reason.
     explicit Startup(std::optional<std::string> instead) : instead_(std::move(instead)) {
         current_ = this;
         previous_ = qInstallMessageHandler(&Startup::handle);
@@ -254,10 +255,7 @@ class Startup {
             self.held_.push_back({type, context.category, message});
             return;
         }
-        if (self.previous_)
-            self.previous_(type, context, message);
-        else
-            std::fprintf(stderr, "%s\n", qPrintable(message));
+        self.previous_(type, context, message);
     }
 
     // The plugin's own words say why; Qt's words on the plugins only that none could start.
