@@ -10,7 +10,7 @@ own directory.
 import os
 
 from PyQt6.QtCore import QSettings, Qt, QTimer, QVariantAnimation
-from PyQt6.QtGui import QAction, QFont, QFontMetrics, QGuiApplication, QKeySequence, QPalette
+from PyQt6.QtGui import QAction, QFont, QGuiApplication, QKeySequence, QPalette
 from PyQt6.QtWidgets import QFrame, QLabel, QMessageBox, QSizePolicy
 
 ORGANISATION = "orrimo"
@@ -130,17 +130,6 @@ class StatusLine(QLabel):
             self.setForegroundRole(QPalette.ColorRole.HighlightedText if banner else QPalette.ColorRole.WindowText)
             self._fit()
         self.setText(text)
-
-    def fits(self, text=None):
-        """Whether `text` (default: the current one) shows in full at the present width."""
-        text = self.text() if text is None else text
-        font = QFont(self.font())
-        font.setBold(True)  # the banner's bold face is the wider one
-        metrics = QFontMetrics(font)
-        room = self.contentsRect().adjusted(self.margin(), self.margin(), -self.margin(), -self.margin())
-        needed = metrics.boundingRect(0, 0, room.width(), 100000,
-                                      int(Qt.TextFlag.TextWordWrap), text)
-        return needed.width() <= room.width() and needed.height() <= room.height()
 
 
 def add_help_menu(window, title, rules):

@@ -50,7 +50,7 @@ class BoardView(QWidget):
         self.hint = None
         self.motion = Motion(self)
         self.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
-        self.setMinimumSize(200, 200)
+        self.setMinimumSize(240, 200)
         self.setSizePolicy(QSizePolicy.Policy.Expanding, QSizePolicy.Policy.Expanding)
 
     def _geometry(self):
@@ -301,8 +301,7 @@ class MainWindow(QMainWindow):
             try:
                 self.plan = solve(board.tiles, board.rows, board.cols, HINT_BUDGET)
             except OutOfBudget:
-                self.refresh("No hint: this position is too far from solved for the quick solver. "
-                             "Try again a few moves closer.")
+                self.refresh("No hint: too far from solved for the quick solver.")
                 return
         self.assisted = True
         row, col = self.plan[0]
