@@ -282,7 +282,7 @@ class MainWindow(QMainWindow):
             else:
                 new = self.records.enter(LEVEL, seconds, moves)
                 text += " " + self.records.summary(LEVEL, new)
-        self.result = text + " Ctrl+Z: take back."
+        self.result = text if board.won() else text + " Ctrl+Z takes jumps back."
 
     def refresh(self, note=None):
         board = self.board
