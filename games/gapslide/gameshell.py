@@ -10,12 +10,15 @@ own directory.
 import os
 
 from PyQt6.QtCore import QSettings, Qt, QTimer, QVariantAnimation
-from PyQt6.QtGui import QAction, QFont, QGuiApplication, QKeySequence, QPalette
+from PyQt6.QtGui import QAction, QColor, QFont, QGuiApplication, QKeySequence, QPalette
 from PyQt6.QtWidgets import QFrame, QLabel, QMessageBox, QSizePolicy
 
 ORGANISATION = "orrimo"
 CREDIT = "One of the free board and puzzle games of the orrimo co-op; an independent work."
 MOTION_MS = 120  # short enough never to hold a player up
+# The end banner's own colours, so its text reads well (over 4.5:1) whatever the theme.
+BANNER_BACK = QColor("#1f4d78")
+BANNER_TEXT = QColor("#ffffff")
 SMOKE_VARIABLE = "ORRIMO_GAME_SMOKE"
 SMOKE_MARKER = "ORRIMO_GAME_SHOWN"
 
@@ -46,7 +49,12 @@ def announce_when_shown(app, window):
 
 
 def plural(count, word):
-    return f"{count} {word}" + ("" if count == 1 else "s")
+    """"1 move", "2 moves", "3 presses"."""
+    return f"{count} {word if count == 1 else nouns(word)}"
+
+
+def nouns(word):
+    return word + ("es" if word.endswith(("s", "sh", "ch", "x")) else "s")
 
 
 def clock(seconds):
@@ -84,17 +92,18 @@ class Records:
         self.settings.sync()
         return new
 
-    def summary(self, level, seconds, moves, new):
-        """One sentence about a win measured against the records."""
+    def summary(self, level, new, unit="move"):
+        """One sentence about a win measured against the records; `new` as `enter` gave it,
+        `unit` the game's word for a move."""
         if new == {"time", "moves"}:
-            return "New best time and fewest moves!"
+            return f"New best time and fewest {nouns(unit)}!"
         best_seconds, best_moves = self.best(level)
         parts = []
         if "time" in new:
             parts.append("New best time!")
         if "moves" in new:
-            parts.append("New fewest moves!")
-        parts.append(f"Best: {clock(best_seconds)}, {plural(best_moves, 'move')}.")
+            parts.append(f"New fewest {nouns(unit)}!")
+        parts.append(f"Best: {clock(best_seconds)}, {plural(best_moves, unit)}.")
         return " ".join(parts)
 
 
@@ -126,8 +135,11 @@ class StatusLine(QLabel):
             font.setBold(banner)
             self.setFont(font)
             self.setAutoFillBackground(banner)
-            self.setBackgroundRole(QPalette.ColorRole.Highlight if banner else QPalette.ColorRole.Window)
-            self.setForegroundRole(QPalette.ColorRole.HighlightedText if banner else QPalette.ColorRole.WindowText)
+            palette = self.parentWidget().palette() if self.parentWidget() else QPalette()
+            if banner:
+                palette.setColor(QPalette.ColorRole.Window, BANNER_BACK)
+                palette.setColor(QPalette.ColorRole.WindowText, BANNER_TEXT)
+            self.setPalette(palette)
             self._fit()
         self.setText(text)
 

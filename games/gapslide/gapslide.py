@@ -318,7 +318,7 @@ class MainWindow(QMainWindow):
             text += " With a hint, so no record."
         else:
             new = self.records.enter(self.level(), int(seconds), board.moves)
-            text += " " + self.records.summary(self.level(), int(seconds), board.moves, new)
+            text += " " + self.records.summary(self.level(), new)
         self.result = text + " Ctrl+N for a new game."
 
     def refresh(self, note=None):

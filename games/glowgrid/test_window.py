@@ -14,7 +14,7 @@ os.environ["XDG_CONFIG_HOME"] = _CONFIG.name
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 
 from PyQt6.QtCore import QPoint, QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QFont, QFontMetrics, QGuiApplication  # noqa: E402
+from PyQt6.QtGui import QColor, QFont, QFontMetrics, QGuiApplication, QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
 
@@ -23,7 +23,7 @@ for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
 APP = QApplication.instance() or QApplication([])
 
 from glowgrid import app as glowgrid  # noqa: E402
-from glowgrid.gameshell import name_application  # noqa: E402
+from glowgrid.gameshell import BANNER_BACK, BANNER_TEXT, name_application  # noqa: E402
 from glowgrid.grid import Grid, random_grid  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -98,6 +98,7 @@ class EndTest(WindowTest):
         text = self.window.status.text()
         self.assertIn("All dark in 1 press,", text)
         self.assertTrue(self.window.status.banner)
+        self.assertEqual(self.window.status.palette().color(QPalette.ColorRole.Window), BANNER_BACK)
 
     def test_final_position_stays_visible(self):
         for size in (3, 5, 9):
@@ -139,6 +140,9 @@ class EndTest(WindowTest):
 
 
 class LookTest(unittest.TestCase):
+    def test_banner_text_reads(self):
+        self.assertGreaterEqual(contrast(BANNER_TEXT, BANNER_BACK), 4.5)
+
     def test_cues_read_without_hue(self):
         cases = [
             ("lit against dark lamps", glowgrid.LAMP_ON, glowgrid.LAMP_OFF),

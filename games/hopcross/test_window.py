@@ -13,7 +13,7 @@ os.environ["XDG_CONFIG_HOME"] = _CONFIG.name
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 
 from PyQt6.QtCore import QEvent, QPoint, QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QFont, QFontMetrics, QGuiApplication, QKeyEvent  # noqa: E402
+from PyQt6.QtGui import QColor, QFont, QFontMetrics, QGuiApplication, QPalette, QKeyEvent  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
 
@@ -23,7 +23,7 @@ APP = QApplication.instance() or QApplication([])
 
 import hopcross  # noqa: E402
 from board import CENTRE, HOLES, Board  # noqa: E402
-from gameshell import MOTION_MS, name_application  # noqa: E402
+from gameshell import BANNER_BACK, BANNER_TEXT, MOTION_MS, name_application  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -138,6 +138,7 @@ class EndTest(WindowTest):
         text = self.window.status.text()
         self.assertIn("One peg left: solved! 1 move,", text)
         self.assertTrue(self.window.status.banner)
+        self.assertEqual(self.window.status.palette().color(QPalette.ColorRole.Window), BANNER_BACK)
 
     def test_final_position_stays_visible(self):
         self.win()
@@ -184,6 +185,9 @@ class EndTest(WindowTest):
 
 
 class LookTest(unittest.TestCase):
+    def test_banner_text_reads(self):
+        self.assertGreaterEqual(contrast(BANNER_TEXT, BANNER_BACK), 4.5)
+
     def test_cues_read_without_hue(self):
         cases = [
             ("pegs on the wood", hopcross.PEG, hopcross.WOOD),

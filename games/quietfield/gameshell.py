@@ -10,12 +10,15 @@ own directory.
 import os
 
 from PyQt6.QtCore import QSettings, Qt, QTimer, QVariantAnimation
-from PyQt6.QtGui import QAction, QFont, QGuiApplication, QKeySequence, QPalette
+from PyQt6.QtGui import QAction, QColor, QFont, QGuiApplication, QKeySequence, QPalette
 from PyQt6.QtWidgets import QFrame, QLabel, QMessageBox, QSizePolicy
 
 ORGANISATION = "orrimo"
 CREDIT = "One of the free board and puzzle games of the orrimo co-op; an independent work."
 MOTION_MS = 120  # short enough never to hold a player up
+# The end banner's own colours, so its text reads well (over 4.5:1) whatever the theme.
+BANNER_BACK = QColor("#1f4d78")
+BANNER_TEXT = QColor("#ffffff")
 SMOKE_VARIABLE = "ORRIMO_GAME_SMOKE"
 SMOKE_MARKER = "ORRIMO_GAME_SHOWN"
 
@@ -132,8 +135,11 @@ class StatusLine(QLabel):
             font.setBold(banner)
             self.setFont(font)
             self.setAutoFillBackground(banner)
-            self.setBackgroundRole(QPalette.ColorRole.Highlight if banner else QPalette.ColorRole.Window)
-            self.setForegroundRole(QPalette.ColorRole.HighlightedText if banner else QPalette.ColorRole.WindowText)
+            palette = self.parentWidget().palette() if self.parentWidget() else QPalette()
+            if banner:
+                palette.setColor(QPalette.ColorRole.Window, BANNER_BACK)
+                palette.setColor(QPalette.ColorRole.WindowText, BANNER_TEXT)
+            self.setPalette(palette)
             self._fit()
         self.setText(text)
 

@@ -13,7 +13,7 @@ os.environ["XDG_CONFIG_HOME"] = _CONFIG.name
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 
 from PyQt6.QtCore import QPoint, QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QFont, QFontMetrics, QGuiApplication  # noqa: E402
+from PyQt6.QtGui import QColor, QFont, QFontMetrics, QGuiApplication, QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
 
@@ -23,7 +23,7 @@ APP = QApplication.instance() or QApplication([])
 
 import quietfield  # noqa: E402
 from field import LOST, PLAYING, WON, Field  # noqa: E402
-from gameshell import name_application  # noqa: E402
+from gameshell import BANNER_BACK, BANNER_TEXT, name_application  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -111,6 +111,7 @@ class EndTest(WindowTest):
                 expected = quietfield.CLOSED if cell in MINES else quietfield.OPENED
                 self.assertEqual(colour, expected.name())
         self.assertTrue(self.window.status.banner)
+        self.assertEqual(self.window.status.palette().color(QPalette.ColorRole.Window), BANNER_BACK)
         self.assertIn("Cleared in", self.window.status.text())
 
     def test_loss_leaves_the_field_readable(self):
@@ -159,6 +160,9 @@ class EndTest(WindowTest):
 
 
 class LookTest(unittest.TestCase):
+    def test_banner_text_reads(self):
+        self.assertGreaterEqual(contrast(BANNER_TEXT, BANNER_BACK), 4.5)
+
     def test_text_and_cues_read_without_hue(self):
         cases = [(f"number {n}", colour, quietfield.OPENED, 4.5) for n, colour in quietfield.NUMBER.items()]
         cases += [
