@@ -44,7 +44,8 @@ def check_game(launcher, game, env):
     if expected in lines and status == 0:
         return None
     if status is None:
-        problem = f"showed no window within {LIMIT:.0f} s (killed)"
+        problem = (f"showed its window but did not quit within {LIMIT:.0f} s (killed)" if expected in lines
+                   else f"showed no window within {LIMIT:.0f} s (killed)")
     elif status != 0:
         problem = f"ended with status {status}"
     else:
