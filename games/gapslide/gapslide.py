@@ -4,7 +4,7 @@
 import sys
 import time
 
-from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt
+from PyQt6.QtCore import QRectF, QSettings, Qt
 from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QKeySequence, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QApplication, QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
