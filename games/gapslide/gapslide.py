@@ -5,12 +5,12 @@ import sys
 import time
 
 from PyQt6.QtCore import QRectF, QSettings, Qt
-from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QKeySequence, QPainter, QPalette, QPen
+from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QApplication, QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import GAP, OutOfBudget, shuffled, solve
-from gameshell import (Motion, Records, StatusLine, add_help_menu, announce_when_shown, clock,
-                       name_application, plural)
+from gameshell import (Motion, Records, StatusLine, add_action, add_choice_menu, add_help_menu,
+                       announce_when_shown, clock, name_application, plural, stored_choice)
 
 SIZES = (3, 4, 5)
 # Shuffle depth: how many random steps the gap takes from the solved frame (None: thorough).
@@ -158,8 +158,8 @@ class MainWindow(QMainWindow):
         self.setWindowTitle("Gap Slide")
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
-        self.size_ = self._stored("level/size", SIZES, 4)
-        self.shuffle = self._stored("level/shuffle", [key for key, _, _ in SHUFFLES], "full")
+        self.size_ = stored_choice(self.settings, "level/size", SIZES, 4)
+        self.shuffle = stored_choice(self.settings, "level/shuffle", [key for key, _, _ in SHUFFLES], "full")
         self.board = self._new_board()
         self.view = BoardView(self)
         self.status = StatusLine(self)
@@ -176,45 +176,18 @@ class MainWindow(QMainWindow):
         self.view.setFocus()
         self.refresh()
 
-    def _stored(self, key, allowed, default):
-        value = self.settings.value(key)
-        for choice in allowed:
-            if str(choice) == str(value):
-                return choice
-        return default
-
     def _menus(self):
         game = self.menuBar().addMenu("&Game")
-        self._action(game, "&New game", "Ctrl+N", self.new_game)
-        self._action(game, "&Undo move", "Ctrl+Z", self.undo)
-        self._action(game, "&Hint", "H", self.show_hint)
+        add_action(self, game, "&New game", "Ctrl+N", self.new_game)
+        add_action(self, game, "&Undo move", "Ctrl+Z", self.undo)
+        add_action(self, game, "&Hint", "H", self.show_hint)
         game.addSeparator()
-        sizes = game.addMenu("&Size")
-        group = QActionGroup(self)
-        for n in SIZES:
-            action = self._action(sizes, f"{n} × {n}", f"Ctrl+{n}",
-                                  lambda checked=False, n=n: self.set_level(size=n))
-            action.setCheckable(True)
-            action.setChecked(n == self.size_)
-            group.addAction(action)
-        shuffles = game.addMenu("S&huffle")
-        group = QActionGroup(self)
-        for key, text, _ in SHUFFLES:
-            action = self._action(shuffles, text, None, lambda checked=False, key=key: self.set_level(shuffle=key))
-            action.setCheckable(True)
-            action.setChecked(key == self.shuffle)
-            group.addAction(action)
+        add_choice_menu(self, game, "&Size", [(n, f"{n} × {n}", f"Ctrl+{n}") for n in SIZES], self.size_,
+                        lambda n: self.set_level(size=n))
+        add_choice_menu(self, game, "S&huffle", [(key, text, None) for key, text, _ in SHUFFLES], self.shuffle,
+                        lambda key: self.set_level(shuffle=key))
         game.addSeparator()
-        self._action(game, "&Quit", "Ctrl+Q", self.close)
-
-    def _action(self, menu, text, shortcut, slot):
-        action = QAction(text, self)
-        if shortcut:
-            action.setShortcut(QKeySequence(shortcut))
-        action.triggered.connect(slot)
-        menu.addAction(action)
-        self.addAction(action)
-        return action
+        add_action(self, game, "&Quit", "Ctrl+Q", self.close)
 
     def level(self):
         return f"{self.size_}x{self.size_}-{self.shuffle}"

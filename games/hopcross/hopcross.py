@@ -5,11 +5,11 @@ import sys
 import time
 
 from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt
-from PyQt6.QtGui import QAction, QColor, QKeySequence, QPainter, QPainterPath, QPalette, QPen, QRadialGradient
+from PyQt6.QtGui import QColor, QPainter, QPainterPath, QPalette, QPen, QRadialGradient
 from PyQt6.QtWidgets import QApplication, QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import CENTRE, HOLES, SIZE, Board, OutOfBudget, solve
-from gameshell import (Motion, Records, StatusLine, add_help_menu, announce_when_shown, clock,
+from gameshell import (Motion, Records, StatusLine, add_action, add_help_menu, announce_when_shown, clock,
                        name_application, plural)
 
 LEVEL = "standard"  # one board, one level
@@ -176,11 +176,7 @@ class MainWindow(QMainWindow):
                                      ("&Undo jump", "Ctrl+Z", self.undo),
                                      ("&Hint", "H", self.show_hint),
                                      ("&Quit", "Ctrl+Q", self.close)):
-            action = QAction(text, self)
-            action.setShortcut(QKeySequence(shortcut))
-            action.triggered.connect(slot)
-            game.addAction(action)
-            self.addAction(action)
+            add_action(self, game, text, shortcut, slot)
         add_help_menu(self, "Hop Cross", RULES)
         self._reset_round()
         self.resize(540, 640)

@@ -6,11 +6,12 @@ import sys
 import time
 
 from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt, QTimer
-from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QKeySequence, QPainter, QPalette, QPen, QPolygonF
+from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen, QPolygonF
 from PyQt6.QtWidgets import QApplication, QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from field import LOST, PLAYING, WON, Field
-from gameshell import Records, StatusLine, add_help_menu, announce_when_shown, clock, name_application, plural
+from gameshell import (Records, StatusLine, add_action, add_choice_menu, add_help_menu, announce_when_shown, clock,
+                       name_application, plural)
 
 LEVELS = (("&Small field", "Ctrl+1", 9, 9, 10),
           ("&Medium field", "Ctrl+2", 16, 16, 40),
@@ -184,18 +185,14 @@ class MainWindow(QMainWindow):
         self.setCentralWidget(central)
 
         game = self.menuBar().addMenu("&Game")
-        self._action(game, "&New game", "Ctrl+N", self.new_game)
-        self._action(game, "&Undo", "Ctrl+Z", self.undo)
+        add_action(self, game, "&New game", "Ctrl+N", self.new_game)
+        add_action(self, game, "&Undo", "Ctrl+Z", self.undo)
         game.addSeparator()
-        group = QActionGroup(self)
-        for text, shortcut, r, c, m in LEVELS:
-            action = self._action(game, f"{text} ({c}×{r}, {m} mines)", shortcut,
-                                  lambda checked=False, lv=(r, c, m): self.set_level(*lv))
-            action.setCheckable(True)
-            action.setChecked((r, c, m) == self.level)
-            group.addAction(action)
+        add_choice_menu(self, game, "&Field size",
+                        [((r, c, m), f"{text} ({c}×{r}, {m} mines)", shortcut) for text, shortcut, r, c, m in LEVELS],
+                        self.level, lambda level: self.set_level(*level))
         game.addSeparator()
-        self._action(game, "&Quit", "Ctrl+Q", self.close)
+        add_action(self, game, "&Quit", "Ctrl+Q", self.close)
         add_help_menu(self, "Quiet Field", RULES)
 
         self.clock = QTimer(self)
@@ -205,14 +202,6 @@ class MainWindow(QMainWindow):
         self.view.setFocus()
         self.fit_window()
         self.refresh()
-
-    def _action(self, menu, text, shortcut, slot):
-        action = QAction(text, self)
-        action.setShortcut(QKeySequence(shortcut))
-        action.triggered.connect(slot)
-        menu.addAction(action)
-        self.addAction(action)
-        return action
 
     def level_key(self):
         rows, cols, mines = self.level

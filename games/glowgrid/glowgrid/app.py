@@ -5,11 +5,11 @@ import argparse
 import time
 
 from PyQt6.QtCore import QRectF, QSettings, Qt
-from PyQt6.QtGui import QAction, QActionGroup, QColor, QKeySequence, QPainter, QPalette, QPen
+from PyQt6.QtGui import QColor, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QApplication, QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from glowgrid.gameshell import (Records, StatusLine, add_help_menu, announce_when_shown, clock,
-                                name_application, plural)
+from glowgrid.gameshell import (Records, StatusLine, add_action, add_choice_menu, add_help_menu,
+                                announce_when_shown, clock, name_application, plural, stored_choice)
 from glowgrid.grid import MAX_SIZE, MIN_SIZE, random_grid
 
 SIZES = tuple(range(MIN_SIZE, MAX_SIZE + 1))
@@ -131,8 +131,8 @@ class MainWindow(QMainWindow):
         super().__init__()
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
-        self.size_ = size if size is not None else self._stored("level/size", SIZES, 5)
-        self.shuffle = self._stored("level/shuffle", [key for key, _, _ in SHUFFLES], "many")
+        self.size_ = size if size is not None else stored_choice(self.settings, "level/size", SIZES, 5)
+        self.shuffle = stored_choice(self.settings, "level/shuffle", [key for key, _, _ in SHUFFLES], "many")
         self.grid = self._new_grid()
         self.setWindowTitle("Glow Grid")
         self.board = Board(self)
@@ -150,44 +150,18 @@ class MainWindow(QMainWindow):
         self.board.setFocus()
         self.refresh()
 
-    def _stored(self, key, allowed, default):
-        value = self.settings.value(key)
-        for choice in allowed:
-            if str(choice) == str(value):
-                return choice
-        return default
-
     def _menus(self):
         game = self.menuBar().addMenu("&Game")
-        self._action(game, "&New board", "Ctrl+N", self.new_game)
-        self._action(game, "&Undo press", "Ctrl+Z", self.undo)
-        self._action(game, "&Hint", "H", self.show_hint)
+        add_action(self, game, "&New board", "Ctrl+N", self.new_game)
+        add_action(self, game, "&Undo press", "Ctrl+Z", self.undo)
+        add_action(self, game, "&Hint", "H", self.show_hint)
         game.addSeparator()
-        sizes = game.addMenu("&Size")
-        group = QActionGroup(self)
-        for n in SIZES:
-            action = self._action(sizes, f"{n} × {n}", None, lambda checked=False, n=n: self.set_level(size=n))
-            action.setCheckable(True)
-            action.setChecked(n == self.size_)
-            group.addAction(action)
-        shuffles = game.addMenu("S&huffle")
-        group = QActionGroup(self)
-        for key, text, _ in SHUFFLES:
-            action = self._action(shuffles, text, None, lambda checked=False, key=key: self.set_level(shuffle=key))
-            action.setCheckable(True)
-            action.setChecked(key == self.shuffle)
-            group.addAction(action)
+        add_choice_menu(self, game, "&Size", [(n, f"{n} × {n}", None) for n in SIZES], self.size_,
+                        lambda n: self.set_level(size=n))
+        add_choice_menu(self, game, "S&huffle", [(key, text, None) for key, text, _ in SHUFFLES], self.shuffle,
+                        lambda key: self.set_level(shuffle=key))
         game.addSeparator()
-        self._action(game, "&Quit", "Ctrl+Q", self.close)
-
-    def _action(self, menu, text, shortcut, slot):
-        action = QAction(text, self)
-        if shortcut:
-            action.setShortcut(QKeySequence(shortcut))
-        action.triggered.connect(slot)
-        menu.addAction(action)
-        self.addAction(action)
-        return action
+        add_action(self, game, "&Quit", "Ctrl+Q", self.close)
 
     def level(self):
         return f"{self.size_}x{self.size_}-{self.shuffle}"

@@ -10,7 +10,7 @@ own directory.
 import os
 
 from PyQt6.QtCore import QSettings, Qt, QTimer, QVariantAnimation
-from PyQt6.QtGui import QAction, QColor, QFont, QGuiApplication, QKeySequence, QPalette
+from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QGuiApplication, QKeySequence, QPalette
 from PyQt6.QtWidgets import QFrame, QLabel, QMessageBox, QSizePolicy
 
 ORGANISATION = "orrimo"
@@ -142,6 +142,39 @@ class StatusLine(QLabel):
             self.setPalette(palette)
             self._fit()
         self.setText(text)
+
+
+def add_action(window, menu, text, shortcut, slot):
+    """A menu entry whose shortcut works wherever the focus is in the window."""
+    action = QAction(text, window)
+    if shortcut:
+        action.setShortcut(QKeySequence(shortcut))
+    action.triggered.connect(slot)
+    menu.addAction(action)
+    window.addAction(action)
+    return action
+
+
+def add_choice_menu(window, menu, title, choices, current, choose):
+    """A submenu of exclusive, checkable entries: `choices` holds (value, text, shortcut);
+    picking one calls `choose(value)`."""
+    submenu = menu.addMenu(title)
+    group = QActionGroup(window)
+    for value, text, shortcut in choices:
+        action = add_action(window, submenu, text, shortcut, lambda checked=False, value=value: choose(value))
+        action.setCheckable(True)
+        action.setChecked(value == current)
+        group.addAction(action)
+    return submenu
+
+
+def stored_choice(settings, key, allowed, default):
+    """The value kept under `key` if it is still one of `allowed`, else `default`."""
+    value = settings.value(key)
+    for choice in allowed:
+        if str(choice) == str(value):
+            return choice
+    return default
 
 
 def add_help_menu(window, title, rules):
