@@ -264,6 +264,10 @@ class ComputerTurnTest(WindowTest):
 
         def spy(board, level, rng=None, cancelled=None):
             started.set()
+            # Search only once called off, to see the real search give up.
+            deadline = time.monotonic() + GUARD
+            while not cancelled() and time.monotonic() < deadline:
+                time.sleep(0.002)
             try:
                 return REAL_SEARCH(board, level, rng, cancelled)
             except ai.Cancelled:

@@ -89,7 +89,7 @@ class Search:
         self.nodes += 1
         if self.nodes > self.budget:
             raise _OverBudget
-        if self.cancelled is not None and self.nodes % CHECK_EVERY == 0 and self.cancelled():
+        if self.cancelled is not None and self.nodes % CHECK_EVERY == 1 and self.cancelled():
             raise Cancelled
         moves = moves_mask(own, opp)
         if not moves:
