@@ -592,6 +592,8 @@ def main(argv):
     app = QApplication(argv[:1])
     configure_application(app)
     window = MainWindow()
+    # However the program is asked to quit, the search thread ends first.
+    app.aboutToQuit.connect(window.shutdown)
     window.show()
     return app.exec()
 

@@ -27,7 +27,7 @@ HUMAN, COMPUTER = DARK, LIGHT
 DEFAULT_LEVEL = 1   # Medium
 ANIMATION_MS = 150  # discs turning over; the move itself is already on the board
 START_CURSOR = (2, 3)
-STRIP = 0.8         # height of the score strip above the board, in cells
+STRIP = 1.0         # height of the score strip above the board, in cells
 
 # Colours, chosen once.  Dark and light discs differ in lightness; every mark
 # (last move, cursor, legal-move dots) stands out from what it is drawn on.
@@ -633,6 +633,8 @@ def main(argv):
     app = QApplication(argv[:1])
     configure_application(app)
     window = MainWindow()
+    # However the program is asked to quit, the search thread ends first.
+    app.aboutToQuit.connect(window.shutdown)
     window.show()
     return app.exec()
 
