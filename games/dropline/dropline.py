@@ -377,10 +377,11 @@ class MainWindow(QMainWindow):
         board = self.board
         if number != self.request or not self.thinking:
             return  # the answer to a search that was called off
+        if not board.can_drop(col):
+            self.computer_failed(number, f"it chose column {col + 1}, which is not open")
+            return
         self.thinking = False
         self.view.unsetCursor()
-        if board.over() or board.turn != COMPUTER or not board.can_drop(col):
-            return
         row = board.drop(col)
         self.note = None
         self.view.drop(row, col)
@@ -393,7 +394,8 @@ class MainWindow(QMainWindow):
             return
         self.thinking = False
         self.view.unsetCursor()
-        self.note = f"The computer could not move ({message}). Ctrl+Z takes your move back."
+        self.note = (f"The computer could not move ({message}). "
+                     "Ctrl+Z takes your move back, Ctrl+N starts a new game.")
         self.refresh()
 
     def computer_last(self):

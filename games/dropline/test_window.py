@@ -23,7 +23,7 @@ for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
 
 import ai  # noqa: E402
 import dropline  # noqa: E402
-from board import COLS, ROWS  # noqa: E402
+from board import COLS  # noqa: E402
 from dropline import COMPUTER, HUMAN, MainWindow  # noqa: E402
 
 APP = QApplication.instance() or QApplication([])
@@ -245,6 +245,26 @@ class ComputerTurnTest(WindowTest):
                 self.assertEqual(w.board.history, history)
                 self.assertEqual(w.board.turn, HUMAN)
                 self.assertFalse(w.thinking)
+
+    def test_a_failing_search_is_reported(self):
+        def broken(board, *args):
+            raise RuntimeError("out of discs")
+
+        cases = [
+            # label, the search, what the status tells
+            ("error", broken, "RuntimeError: out of discs"),
+            ("no such column", lambda board, *args: COLS, f"column {COLS + 1}, which is not open"),
+        ]
+        for label, search, message in cases:
+            with self.subTest(label):
+                w = self.open_window()
+                with mock.patch.object(ai, "choose_move", search):
+                    w.human_move(3)
+                    wait_until(lambda: not w.thinking, "the report")
+                self.assertIn(message, w.status.text())
+                self.assertNotEqual(w.view.cursor().shape(), Qt.CursorShape.BusyCursor)
+                w.undo_action.trigger()
+                self.assertEqual((w.board.history, w.board.turn), ([], HUMAN))
 
     def test_closing_during_the_search_cancels_it(self):
         w = self.window

@@ -32,10 +32,11 @@ class Level(NamedTuple):
     exact: int    # with this many empty squares or fewer, search to the end of the game
 
 
-# On one idle core Hard takes a few hundredths of a second for most moves and
-# up to about a quarter of a second when it starts to play the end exactly.
-# Those figures are notes, not limits: depth and node budget alone decide
-# how far it looks.
+# On one core Hard takes under a hundredth of a second of processor time for
+# most moves and about a tenth at most, when it starts to play the end out
+# exactly.  Those figures are notes, not limits: depth and node budget
+# alone decide how far it looks.  (A fifth ply cost six times as much and
+# did not win more games against four.)
 LEVELS = (
     Level("Easy", 1, 1_000, 12, 0),
     Level("Medium", 2, 4_000, 2, 6),

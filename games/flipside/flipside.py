@@ -401,10 +401,11 @@ class MainWindow(QMainWindow):
         board = self.board
         if number != self.request or not self.thinking:
             return  # the answer to a search that was called off
+        if move is None or not board.is_legal(*move):
+            self.computer_failed(number, f"it chose {move}, which is not a legal move")
+            return
         self.thinking = False
         self.view.unsetCursor()
-        if move is None or board.over() or board.turn != COMPUTER or not board.is_legal(*move):
-            return
         flipped = board.play(*move)
         self.note = None
         self.view.show_move(flipped, HUMAN)
@@ -416,7 +417,8 @@ class MainWindow(QMainWindow):
             return
         self.thinking = False
         self.view.unsetCursor()
-        self.note = f"The computer could not move ({message}). Ctrl+Z takes your move back."
+        self.note = (f"The computer could not move ({message}). "
+                     "Ctrl+Z takes your move back, Ctrl+N starts a new game.")
         self.refresh()
 
     def computer_last(self):

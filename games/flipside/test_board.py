@@ -3,7 +3,7 @@ import random
 import unittest
 
 import ai
-from board import ALL, DARK, LIGHT, Board, bits, flips, moves_mask, square
+from board import DARK, LIGHT, Board, flips, moves_mask, square
 
 
 def solve_exactly(board):

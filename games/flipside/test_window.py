@@ -306,6 +306,26 @@ class ComputerTurnTest(WindowTest):
                 self.assertEqual(w.board.turn, HUMAN)
                 self.assertFalse(w.thinking)
 
+    def test_a_failing_search_is_reported(self):
+        def broken(board, *args):
+            raise RuntimeError("out of discs")
+
+        cases = [
+            # label, the search, what the status tells
+            ("error", broken, "RuntimeError: out of discs"),
+            ("illegal move", lambda board, *args: (0, 0), "(0, 0), which is not a legal move"),
+        ]
+        for label, search, message in cases:
+            with self.subTest(label):
+                w = self.open_window()
+                with mock.patch.object(ai, "choose_move", search):
+                    w.human_move(2, 3)
+                    wait_until(lambda: not w.thinking, "the report")
+                self.assertIn(message, w.status.text())
+                self.assertNotEqual(w.view.cursor().shape(), Qt.CursorShape.BusyCursor)
+                w.undo_action.trigger()
+                self.assertEqual((w.board.history, w.board.turn), ([], HUMAN))
+
     def test_closing_during_the_search_cancels_it(self):
         w = self.window
         search = ScriptedSearch()
