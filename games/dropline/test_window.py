@@ -60,49 +60,43 @@ def contrast(a, b):
     return (hi + 0.05) / (lo + 0.05)
 
 
-class GatedSearch:
-    """Stands in for ai.choose_move: notes the thread it runs on and waits
-    until the test lets it answer.  Only its first call is held; later ones
-    search at once.
+class ScriptedSearch:
+    """Stands in for ai.choose_move and notes the thread and level of each call.
 
-    answer: a function of the board giving the column to play regardless of
-    the cancel flag, to stand for a search that finishes just too late.
-    later: what the later calls answer with (the real search if None)."""
+    answer(board, n) gives the move of call n (the real search if None).
+    Call number `hold` waits until the test sets `release`; while it waits
+    it gives up when the cancel flag goes up, unless `stubborn`, which
+    stands for a search that finishes just too late."""
 
-    def __init__(self, answer=None, on_start=None, later=None):
+    def __init__(self, answer=None, hold=0, stubborn=False, on_start=None):
         self.answer = answer
+        self.hold = hold
+        self.stubborn = stubborn
         self.on_start = on_start
-        self.later = later
-        self.started = threading.Event()
+        self.started = threading.Event()  # the held call has begun
         self.release = threading.Event()
-        self.done = threading.Event()
         self.threads = []
         self.levels = []
         self.saw_cancel = False
 
     def __call__(self, board, level, rng=None, cancelled=None):
-        first = not self.started.is_set()
+        n = len(self.threads)
         self.threads.append(threading.current_thread())
         self.levels.append(level)
-        self.started.set()
-        try:
-            if first:
-                if self.on_start:
-                    self.on_start()
-                # On the GUI thread nobody could let it go: answer at once.
-                if threading.current_thread() is not threading.main_thread():
-                    deadline = time.monotonic() + GUARD
-                    while not self.release.wait(0.005) and time.monotonic() < deadline:
-                        if self.answer is None and cancelled is not None and cancelled():
-                            self.saw_cancel = True
-                            raise ai.Cancelled
-                if self.answer is not None:
-                    return self.answer(board)
-            elif self.later is not None:
-                return self.later(board)
-            return REAL_SEARCH(board, level, rng, cancelled)
-        finally:
-            self.done.set()
+        if n == self.hold:
+            self.started.set()
+            if self.on_start:
+                self.on_start()
+            # On the GUI thread nobody could let it go: answer at once.
+            if threading.current_thread() is not threading.main_thread():
+                deadline = time.monotonic() + GUARD
+                while not self.release.wait(0.005) and time.monotonic() < deadline:
+                    if not self.stubborn and cancelled is not None and cancelled():
+                        self.saw_cancel = True
+                        raise ai.Cancelled
+        if self.answer is not None:
+            return self.answer(board, n)
+        return REAL_SEARCH(board, level, rng, cancelled)
 
 
 def leftmost(board):
@@ -165,11 +159,11 @@ class ComputerTurnTest(WindowTest):
                                                 Qt.MouseButton.LeftButton, Qt.MouseButton.LeftButton,
                                                 Qt.KeyboardModifier.NoModifier))
 
-        gate = GatedSearch(on_start=click_while_searching)
-        with mock.patch.object(ai, "choose_move", gate):
+        search = ScriptedSearch(on_start=click_while_searching)
+        with mock.patch.object(ai, "choose_move", search):
             self.click_column(3)
-            wait_until(gate.started.is_set, "the search to start")
-            self.assertIsNot(gate.threads[0], threading.main_thread())
+            wait_until(search.started.is_set, "the search to start")
+            self.assertIsNot(search.threads[0], threading.main_thread())
             APP.processEvents()
             self.assertTrue(w.thinking)
             self.assertEqual(view.cursor().shape(), Qt.CursorShape.BusyCursor)
@@ -190,7 +184,7 @@ class ComputerTurnTest(WindowTest):
             self.assertEqual(shot.size(), view.size())
 
             spy = QSignalSpy(w.computer_moved)
-            gate.release.set()
+            search.release.set()
             self.assertTrue(spy.wait(int(GUARD * 1000)))
         APP.processEvents()
         self.assertEqual(self.human_discs(), [3])
@@ -232,14 +226,14 @@ class ComputerTurnTest(WindowTest):
             with self.subTest(label):
                 w = self.open_window()
                 # The first search answers 0 once let go, heedless of the cancel flag; the next one 6.
-                gate = GatedSearch(answer=lambda board: 0, later=lambda board: 6)
-                with mock.patch.object(ai, "choose_move", gate):
+                search = ScriptedSearch(answer=lambda board, n: 0 if n == 0 else 6, stubborn=True)
+                with mock.patch.object(ai, "choose_move", search):
                     w.human_move(3)
-                    wait_until(gate.started.is_set, "the search to start")
+                    wait_until(search.started.is_set, "the search to start")
                     answered = []
                     w.searcher.found.connect(lambda *args: answered.append(args))
                     action(w)
-                    gate.release.set()
+                    search.release.set()
                     # Queued after the window's own slot: once these arrive, the window has seen them.
                     wait_until(lambda: len(answered) == answers, "the answers")
                 self.assertEqual(w.board.history, history)
@@ -268,12 +262,12 @@ class ComputerTurnTest(WindowTest):
 
     def test_closing_during_the_search_cancels_it(self):
         w = self.window
-        gate = GatedSearch()
-        with mock.patch.object(ai, "choose_move", gate):
+        search = ScriptedSearch()
+        with mock.patch.object(ai, "choose_move", search):
             w.human_move(3)
-            wait_until(gate.started.is_set, "the search to start")
+            wait_until(search.started.is_set, "the search to start")
             self.assertTrue(w.close())
-            self.assertTrue(gate.saw_cancel)
+            self.assertTrue(search.saw_cancel)
             self.assertFalse(w.thread.isRunning())
         self.assertEqual(w.board.history, [3])
 
@@ -348,12 +342,12 @@ class LevelTest(WindowTest):
         w = self.window
         self.assertTrue(w.level_actions[EASY].isChecked())
         w.level_actions[HARD].trigger()
-        gate = GatedSearch(answer=leftmost)
-        with mock.patch.object(ai, "choose_move", gate):
-            gate.release.set()
+        search = ScriptedSearch(answer=lambda board, n: leftmost(board))
+        with mock.patch.object(ai, "choose_move", search):
+            search.release.set()
             w.human_move(3)
             self.wait_for_reply()
-        self.assertEqual(gate.levels, [ai.LEVELS[HARD]])
+        self.assertEqual(search.levels, [ai.LEVELS[HARD]])
         again = self.open_window(level=None)
         self.assertTrue(again.level_actions[HARD].isChecked())
 
@@ -445,14 +439,14 @@ class LayoutTest(WindowTest):
             with self.subTest(label):
                 reach()
                 self.assert_status_fits()
-        gate = GatedSearch()
-        with mock.patch.object(ai, "choose_move", gate):
+        search = ScriptedSearch()
+        with mock.patch.object(ai, "choose_move", search):
             w.human_move(5)
-            wait_until(gate.started.is_set, "the search to start")
+            wait_until(search.started.is_set, "the search to start")
             w.human_move(6)
             with self.subTest("waiting"):
                 self.assert_status_fits()
-            gate.release.set()
+            search.release.set()
             self.wait_for_reply()
         for label, cols, outcome in (("loss", [6, 5, 6, 5, 6], COMPUTER), ("win", [3, 3, 3, 3], HUMAN)):
             with self.subTest(label):
@@ -501,15 +495,15 @@ class ViewTest(WindowTest):
         w = self.window
         view = w.view
         self.assertLessEqual(view.fall.duration(), 150)
-        gate = GatedSearch()
-        with mock.patch.object(ai, "choose_move", gate):
+        search = ScriptedSearch()
+        with mock.patch.object(ai, "choose_move", search):
             w.human_move(2)
             self.assertEqual(w.board.at(0, 2), HUMAN)  # on the board at once
             self.assertEqual(view.falling, (0, 2))
             spy = QSignalSpy(view.fall.finished)
             self.assertTrue(spy.wait(int(GUARD * 1000)))
             self.assertIsNone(view.falling)
-            gate.release.set()
+            search.release.set()
             self.wait_for_reply()
         view.animations = False
         self.play([2])
