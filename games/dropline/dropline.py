@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: MIT
 """Drop Line: line up four discs before the computer does."""
 
+import os
 import random
 import sys
 import threading
 
-from PyQt6.QtCore import (QEasingCurve, QObject, QRectF, QSettings, Qt, QThread, QVariantAnimation,
+from PyQt6.QtCore import (QTimer, QEasingCurve, QObject, QRectF, QSettings, Qt, QThread, QVariantAnimation,
                           pyqtSignal, pyqtSlot)
 from PyQt6.QtGui import (QAction, QActionGroup, QColor, QFont, QFontMetrics, QGuiApplication, QKeySequence,
                          QPainter, QPalette, QPen)
@@ -20,7 +21,7 @@ DISPLAY_NAME = "Drop Line"
 ORGANISATION = "orrimo"
 DOMAIN = "orrimo.org"
 DESKTOP_FILE = "org.orrimo.dropline"
-CREDIT = "Inspired by Connect Four®"
+CREDIT = "One of the free board and puzzle games of the orrimo co-op; an independent work."
 
 HUMAN, COMPUTER = 0, 1
 DEFAULT_LEVEL = 1   # Medium
@@ -590,6 +591,24 @@ class MainWindow(QMainWindow):
         super().closeEvent(event)
 
 
+
+def announce_when_shown(app, window):
+    """With ORRIMO_GAME_SMOKE set (automated start-up checks), print one line once the main
+    window is on screen and quit; without it, do nothing."""
+    if not os.environ.get("ORRIMO_GAME_SMOKE"):
+        return
+
+    def check():
+        handle = window.windowHandle()
+        if window.isVisible() and handle is not None and handle.isExposed():
+            print(f"ORRIMO_GAME_SHOWN {window.windowTitle()}", flush=True)
+            app.quit()
+        else:
+            QTimer.singleShot(50, check)
+
+    QTimer.singleShot(0, check)
+
+
 def main(argv):
     app = QApplication(argv[:1])
     configure_application(app)
@@ -597,6 +616,7 @@ def main(argv):
     # However the program is asked to quit, the search thread ends first.
     app.aboutToQuit.connect(window.shutdown)
     window.show()
+    announce_when_shown(app, window)
     return app.exec()
 
 

@@ -2,11 +2,12 @@
 """Flipside: outflank the computer's discs and turn them to your colour."""
 
 import math
+import os
 import random
 import sys
 import threading
 
-from PyQt6.QtCore import (QEasingCurve, QObject, QPointF, QRectF, QSettings, Qt, QThread, QVariantAnimation,
+from PyQt6.QtCore import (QTimer, QEasingCurve, QObject, QPointF, QRectF, QSettings, Qt, QThread, QVariantAnimation,
                           pyqtSignal, pyqtSlot)
 from PyQt6.QtGui import (QAction, QActionGroup, QColor, QFont, QFontMetrics, QGuiApplication, QKeySequence,
                          QPainter, QPalette, QPen)
@@ -21,7 +22,7 @@ DISPLAY_NAME = "Flipside"
 ORGANISATION = "orrimo"
 DOMAIN = "orrimo.org"
 DESKTOP_FILE = "org.orrimo.flipside"
-CREDIT = "Inspired by Othello®"
+CREDIT = "One of the free board and puzzle games of the orrimo co-op; an independent work."
 
 HUMAN, COMPUTER = DARK, LIGHT
 DEFAULT_LEVEL = 1   # Medium
@@ -631,6 +632,24 @@ class MainWindow(QMainWindow):
         super().closeEvent(event)
 
 
+
+def announce_when_shown(app, window):
+    """With ORRIMO_GAME_SMOKE set (automated start-up checks), print one line once the main
+    window is on screen and quit; without it, do nothing."""
+    if not os.environ.get("ORRIMO_GAME_SMOKE"):
+        return
+
+    def check():
+        handle = window.windowHandle()
+        if window.isVisible() and handle is not None and handle.isExposed():
+            print(f"ORRIMO_GAME_SHOWN {window.windowTitle()}", flush=True)
+            app.quit()
+        else:
+            QTimer.singleShot(50, check)
+
+    QTimer.singleShot(0, check)
+
+
 def main(argv):
     app = QApplication(argv[:1])
     configure_application(app)
@@ -638,6 +657,7 @@ def main(argv):
     # However the program is asked to quit, the search thread ends first.
     app.aboutToQuit.connect(window.shutdown)
     window.show()
+    announce_when_shown(app, window)
     return app.exec()
 
 
