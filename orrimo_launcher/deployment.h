@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Where this build finds its data and itself. The same sources are compiled once for the

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Start every game of games.json through the launcher's run mode and check
 that each one comes up: the process must still be running after a moment
 (its window opened without an error).  Then end it.
