@@ -24,12 +24,17 @@ if(NOT trailer MATCHES "  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9
   message(FATAL_ERROR "${changelog}: the first entry has no date of the form "
     "'Tue, 15 Dec 2026 07:00:00 +0000' on its ' -- ' line")
 endif()
+set(day ${CMAKE_MATCH_1})
+set(year ${CMAKE_MATCH_3})
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 list(FIND months ${CMAKE_MATCH_2} month)
+if(month EQUAL -1)
+  message(FATAL_ERROR "${changelog}: the first entry's date has no month: ${trailer}")
+endif()
 math(EXPR month "${month} + 1")
 string(REGEX REPLACE "^(.)$" "0\\1" month "${month}")
-string(REGEX REPLACE "^(.)$" "0\\1" day "${CMAKE_MATCH_1}")
-set(ORRIMO_RELEASE_DATE ${CMAKE_MATCH_3}-${month}-${day})
+string(REGEX REPLACE "^(.)$" "0\\1" day "${day}")
+set(ORRIMO_RELEASE_DATE ${year}-${month}-${day})
 
 configure_file(${packaging_source}/orrimo-launcher.6.in ${packaging_build}/orrimo-launcher.6 @ONLY)
 configure_file(${packaging_source}/${ORRIMO_APP_ID}.metainfo.xml.in

@@ -24,7 +24,7 @@ def read(relative):
 
 
 def build_depends():
-    """debian/control's Build-Depends as {package: minimum or None}."""
+    """debian/control's Build-Depends as {package: "(op version)" or ""}."""
     text = re.sub(r"^#.*\n", "", read("debian/control"), flags=re.M)
     match = re.search(r"^Build-Depends:(.*(?:\n[ \t].*)*)", text, re.M)
     depends = {}
@@ -32,10 +32,8 @@ def build_depends():
         item = item.strip()
         if not item:
             continue
-        relation = re.fullmatch(r"([a-z0-9.+-]+)\s*(?:\(\s*>=\s*([^)\s]+)\s*\))?", item)
-        if relation is None:
-            raise AssertionError(f"unexpected build dependency: {item!r}")
-        depends[relation.group(1)] = relation.group(2)
+        name, _, version = item.partition(" ")
+        depends[name] = " ".join(version.split())
     return depends
 
 
@@ -54,7 +52,7 @@ class ReleaseMetadataTest(unittest.TestCase):
                                  ("python3-pyqt6", MIN_PYQT6)]:
             with self.subTest(package):
                 self.assertIn(package, depends)
-                self.assertEqual(depends[package], minimum)
+                self.assertEqual(depends[package], f"(>= {minimum})")
 
 
 class RequirementsTest(unittest.TestCase):
