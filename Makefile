@@ -5,7 +5,7 @@ BUILD ?= build
 PREFIX ?= /usr/local
 PYTHON := /usr/bin/python3
 PACKAGES := build-essential dpkg-dev file cmake ninja-build pkg-config git qt6-base-dev python3-dev \
-	python3-pyqt6 nlohmann-json3-dev xauth xvfb
+	python3-pyqt6 libsimdjson-dev xauth xvfb
 # Hardening: the fuzzer's compiler and runtime, and valgrind for the memory-check tests.
 PACKAGES += clang-14 libclang-rt-14-dev valgrind
 # Packages: icon rendering, desktop entry and AppStream validators, lintian, and GLib's Python
@@ -34,18 +34,23 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
 
+# Warnings become errors where ORRIMO_WERROR=ON is set (CI sets it).
+ORRIMO_WERROR ?= OFF
+CMAKE_FLAGS := -G Ninja -DPython3_EXECUTABLE=$(PYTHON) -DORRIMO_WERROR=$(ORRIMO_WERROR)
+
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DPython3_EXECUTABLE=$(PYTHON)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
-configure: deps $(BUILD)/build.ninja
+configure: $(BUILD)/build.ninja
 
+# Plain `make` builds only; `make run` and `make test` first install what is missing.
 build: configure
 	cmake --build $(BUILD)
 
-run: games build
+run: deps games build
 	$(BUILD)/orrimo-launcher
 
-test: games build
+test: deps games build
 	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j2
 
 bench-deps:
@@ -54,7 +59,7 @@ bench-deps:
 # Timings and memory against baselines measured in the same run; see README.md. Never part of
 # `make test`.
 bench: deps bench-deps games
-	cmake -S . -B $(BENCH_BUILD) -G Ninja -DPython3_EXECUTABLE=$(PYTHON) \
+	cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) \
 	  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DORRIMO_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j2
 	$(PYTHON) bench/bench.py $(BENCH_BUILD)
@@ -62,7 +67,7 @@ bench: deps bench-deps games
 games:
 	@if [ -f .gitmodules ]; then git submodule update --init --recursive; fi
 
-install: build
+install: deps build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The .deb, its debug symbols and the relocatable .tar.gz, into $(BUILD)/, built by
@@ -78,7 +83,7 @@ clean:
 SANITIZE_BUILD ?= build-sanitize
 
 $(SANITIZE_BUILD)/build.ninja:
-	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DPython3_EXECUTABLE=$(PYTHON) \
+	cmake -S . -B $(SANITIZE_BUILD) $(CMAKE_FLAGS) \
 	  -DCMAKE_BUILD_TYPE=Debug -DORRIMO_SANITIZE=ON
 
 test-sanitize: deps games $(SANITIZE_BUILD)/build.ninja
@@ -93,7 +98,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_MAX_LEN ?= 65536
 
 $(FUZZ_BUILD)/build.ninja:
-	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DPython3_EXECUTABLE=$(PYTHON) \
+	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) \
 	  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORRIMO_FUZZ=ON \
 	  -DBUILD_TESTING=OFF
 

@@ -18,6 +18,14 @@ endif()
 if(ORRIMO_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "ORRIMO_FUZZ needs clang (for example -DCMAKE_CXX_COMPILER=clang++-14)")
 endif()
+if(ORRIMO_FUZZ)
+  # The core is compiled once, with the fuzzer's coverage and the sanitizers; the fuzzer links
+  # the engine itself.
+  set(ORRIMO_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+      -fno-omit-frame-pointer)
+  add_compile_options(${ORRIMO_FUZZ_FLAGS})
+  add_link_options(-fsanitize=address,undefined)
+endif()
 
 # Every test of the sanitizer build runs with these settings, which reach the launcher's
 # children through the environment. Memory error and leak reports go to files, one directory

@@ -5,11 +5,14 @@
 
 #include "orrimo_launcher/manifest.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringDecoder>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -23,27 +26,34 @@ using orrimo_launcher::manifest::parse;
 }
 
 bool valid_utf8(const std::string& text) {
-    try {
-        (void)nlohmann::json(text).dump(); // throws on anything that is not UTF-8
-        return true;
-    } catch (const nlohmann::json::type_error&) {
-        return false;
-    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    (void)QString(decoder(QByteArrayView(text.data(), qsizetype(text.size()))));
+    return !decoder.hasError();
+}
+
+QString qt(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // A catalogue written back as a manifest, for the round trip below.
 std::string written(const Catalogue& catalogue) {
-    auto games = nlohmann::json::array();
+    QJsonArray games;
     for (const auto& game : catalogue) {
-        nlohmann::json entry{{"id", game.id},
-                             {"name", game.name},
-                             {"blurb", game.blurb},
-                             {"module", game.module},
-                             {"args", game.args}};
-        entry["inspired_by"] = game.inspired_by ? nlohmann::json(*game.inspired_by) : nullptr;
-        games.push_back(std::move(entry));
+        QJsonArray args;
+        for (const auto& word : game.args)
+            args.append(qt(word));
+        games.append(QJsonObject{
+            {"id", qt(game.id)},
+            {"name", qt(game.name)},
+            {"blurb", qt(game.blurb)},
+            {"module", qt(game.module)},
+            {"args", args},
+            {"inspired_by", game.inspired_by ? QJsonValue(qt(*game.inspired_by)) : QJsonValue()},
+        });
     }
-    return nlohmann::json{{"games", games}}.dump();
+    return QJsonDocument(QJsonObject{{"games", games}})
+        .toJson(QJsonDocument::Compact)
+        .toStdString();
 }
 
 } // namespace

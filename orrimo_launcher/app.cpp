@@ -48,30 +48,7 @@ template <typename Body> void guarded(Body&& body) noexcept {
 }
 
 QString escaped(const QString& raw) {
-    QString out;
-    out.reserve(raw.size());
-    for (const QChar c : raw) {
-        switch (c.unicode()) {
-        case '&':
-            out += u"&amp;";
-            break;
-        case '<':
-            out += u"&lt;";
-            break;
-        case '>':
-            out += u"&gt;";
-            break;
-        case '"':
-            out += u"&quot;";
-            break;
-        case '\'':
-            out += u"&#x27;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return raw.toHtmlEscaped().replace(u'\'', QStringLiteral("&#x27;"));
 }
 
 // A child's standard error, read as it arrives so that QProcess never buffers more than one
@@ -188,32 +165,31 @@ QString error_tail(const QByteArray& error_output) {
     return decoded.mid(start);
 }
 
-LauncherWindow::LauncherWindow(const manifest::Catalogue& catalogue) : QMainWindow(nullptr) {
+LauncherWindow::LauncherWindow(const manifest::Catalogue& catalogue)
+    : QMainWindow(nullptr), games(catalogue) {
     setWindowTitle("orrimo");
+    setCentralWidget(scrolling(createTiles()));
+    createStatusBar();
+    createMenu();
+}
 
-    auto grid = std::make_unique<QGridLayout>();
-    // Held here until the grid's widget owns them, so a tile that fails to build frees the
-    // others.
-    std::vector<std::unique_ptr<GameTile>> built;
-    for (const auto& game : catalogue)
-        built.push_back(std::make_unique<GameTile>(game, *this));
-    for (std::size_t i = 0; i < built.size(); ++i)
-        grid->addWidget(built[i].get(), static_cast<int>(i) / COLUMNS,
-                        static_cast<int>(i) % COLUMNS);
+// One tile per game, four to a row, in catalogue order.
+QWidget* LauncherWindow::createTiles() {
+    auto* holder = new QWidget(this);
+    auto* grid = new QGridLayout(holder);
+    for (const auto& game : games) {
+        const int index = static_cast<int>(tiles.size());
+        tiles.push_back(new GameTile(game, *this, holder));
+        grid->addWidget(tiles.back(), index / COLUMNS, index % COLUMNS);
+    }
+    return holder;
+}
 
-    auto* holder = new QWidget;
-    holder->setLayout(grid.release());
-    setCentralWidget(scrolling(holder));
-    for (auto& tile : built)
-        tiles.push_back(tile.release());
+void LauncherWindow::createStatusBar() {
+    statusBar()->showMessage(QString::number(games.size()) + " games");
+}
 
-    statusBar()->showMessage(QString::number(catalogue.size()) + " games");
-
-    // Copied one by one: a Game's fields are const, so a list of them cannot be assigned.
-    games.reserve(catalogue.size());
-    for (const auto& game : catalogue)
-        games.push_back(game);
-
+void LauncherWindow::createMenu() {
     auto* about = new QAction("&About orrimo", this);
     connect(about, &QAction::triggered, this, [this] { guarded([this] { show_about(); }); });
     menuBar()->addMenu("&Help")->addAction(about);
@@ -280,8 +256,8 @@ void LauncherWindow::warn(const QString& title, const QString& text) {
     box.exec();
 }
 
-GameTile::GameTile(const manifest::Game& game, LauncherWindow& window)
-    : QWidget(nullptr), game(game), window(window) {
+GameTile::GameTile(const manifest::Game& game, LauncherWindow& window, QWidget* parent)
+    : QWidget(parent), game(game), window(window) {
     auto* layout = new QVBoxLayout(this);
 
     button = new QPushButton(text(game.name), this);
@@ -328,9 +304,5 @@ int main() {
 }
 
 } // namespace orrimo_launcher::app
-
-extern "C" int orrimo_window_main() {
-    return orrimo_launcher::app::main();
-}
 
 #include "app.moc"

@@ -58,10 +58,13 @@ class LauncherWindow : public QMainWindow {
     // The process most recently started for each game id. The window owns every process it
     // started (they are its Qt children); older ones are no longer in here.
     std::map<std::string, QProcess*> processes;
+    const manifest::Catalogue games;
     std::vector<GameTile*> tiles;
-    manifest::Catalogue games;
 
   private:
+    QWidget* createTiles();
+    void createStatusBar();
+    void createMenu();
     void warn(const QString& title, const QString& text);
 };
 
@@ -69,7 +72,7 @@ class GameTile : public QWidget {
     Q_OBJECT
 
   public:
-    GameTile(const manifest::Game& game, LauncherWindow& window);
+    GameTile(const manifest::Game& game, LauncherWindow& window, QWidget* parent);
 
     void launch();
 
@@ -81,6 +84,3 @@ class GameTile : public QWidget {
 };
 
 } // namespace orrimo_launcher::app
-
-// What the launcher looks up when it loads the window module.
-extern "C" int orrimo_window_main();

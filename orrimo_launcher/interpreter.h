@@ -16,6 +16,8 @@ extern "C" {
 // the module's name). `executable` is the interpreter whose library this module embeds.
 // Returns the exit status of the game, or -1 when the interpreter could not be started,
 // with the reason in `error`.
-int orrimo_interpreter_run(const char* executable, const char* module, const char* directory,
-                           int argc, char** argv, char* error, size_t error_size);
+[[gnu::visibility("default")]] int orrimo_interpreter_run(const char* executable,
+                                                          const char* module, const char* directory,
+                                                          int argc, char** argv, char* error,
+                                                          size_t error_size);
 }

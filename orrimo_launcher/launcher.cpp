@@ -5,11 +5,14 @@
 #include "deployment.h"
 #include "manifest.h"
 #include "runner.h"
+#include "window_module.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
 
 namespace orrimo_launcher {
 
@@ -38,6 +41,19 @@ int run(const Arguments& arguments) {
     return runner::run_here(game, Arguments(arguments.begin() + 2, arguments.end()));
 }
 
+// The window and Qt are loaded only here, so the other modes start without them.
+int open_window() {
+    const auto window_main = reinterpret_cast<decltype(orrimo_window_main)*>(
+        deployment::load_entry(deployment::WINDOW_MODULE, "orrimo_window_main", "window"));
+    char* error = nullptr;
+    const int status = window_main(deployment::root().c_str(), deployment::own_executable().c_str(),
+                                   deployment::module_dir().c_str(), &error);
+    const std::unique_ptr<char, decltype(&std::free)> owned(error, &std::free);
+    if (status < 0)
+        throw Error(error ? error : "the window failed");
+    return status;
+}
+
 } // namespace
 
 int main(std::optional<Arguments> arguments) {
@@ -48,9 +64,7 @@ int main(std::optional<Arguments> arguments) {
         return list();
     if (!arguments->empty() && arguments->front() == "--run")
         return run(*arguments);
-    // The window and Qt are loaded only here, so the other modes start without them.
-    return deployment::load_entry<int()>(deployment::window_module(), "orrimo_window_main",
-                                         "window")();
+    return open_window();
 }
 
 int entry() {
@@ -58,7 +72,9 @@ int entry() {
         return main();
     } catch (const std::exception& error) {
         std::fflush(stdout);
-        write(stderr, std::string("orrimo-launcher: ") + error.what() + "\n");
+        const auto* ours = dynamic_cast<const Error*>(&error);
+        const bool whole_line = ours && ours->form() == Error::Form::whole_line;
+        write(stderr, (whole_line ? "" : "orrimo-launcher: ") + std::string(error.what()) + "\n");
         return 1;
     }
 }

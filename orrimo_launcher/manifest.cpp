@@ -6,11 +6,11 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <nlohmann/json.hpp>
+#include <iconv.h>
+#include <simdjson.h>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,10 +18,13 @@
 namespace orrimo_launcher::manifest {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+namespace dom = simdjson::dom;
+namespace ondemand = simdjson::ondemand;
 
 namespace {
 
+// The whole file, with room behind it for the JSON reader's padding, so it reads the text
+// where it lies instead of copying it.
 std::string read_file(const fs::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -29,7 +32,7 @@ std::string read_file(const fs::path& path) {
     std::string text;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        text.reserve(static_cast<std::size_t>(info.st_size));
+        text.reserve(static_cast<std::size_t>(info.st_size) + simdjson::SIMDJSON_PADDING);
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -48,470 +51,285 @@ std::string read_file(const fs::path& path) {
     return text;
 }
 
-// Offset of the first byte that does not belong to well-formed UTF-8, or npos.
-std::size_t invalid_utf8_at(std::string_view text) {
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        // Manifests are mostly ASCII: skip it eight bytes at a time.
-        std::uint64_t eight;
-        while (i + 8 <= n && (std::memcpy(&eight, s + i, 8), (eight & 0x8080808080808080) == 0))
-            i += 8;
-        if (i == n)
+// A text for messages: quoted, with quotes, backslashes and control characters escaped as JSON
+// writes them, so that any key or id keeps the report on one line.
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
             break;
-        const unsigned char c = s[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                std::array<char, 8> escape{};
+                std::snprintf(escape.data(), escape.size(), "\\u%04x", c);
+                out += escape.data();
+            } else {
+                out += c;
+            }
         }
-        std::size_t length;
-        unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
-        if (c >= 0xC2 && c <= 0xDF)
-            length = 2;
-        else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            if (c == 0xE0)
-                low = 0xA0; // no overlong forms
-            if (c == 0xED)
-                high = 0x9F; // no surrogates
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            if (c == 0xF0)
-                low = 0x90;
-            if (c == 0xF4)
-                high = 0x8F; // nothing above U+10FFFF
-        } else
-            return i;
-        if (i + length > n || s[i + 1] < low || s[i + 1] > high)
-            return i;
-        for (std::size_t k = 2; k < length; ++k)
-            if ((s[i + k] & 0xC0) != 0x80)
-                return i;
-        i += length;
     }
-    return std::string::npos;
+    return out + '"';
 }
 
-// The text with each byte that is not part of well-formed UTF-8 replaced by U+FFFD.
-std::string readable(std::string_view text) {
-    std::string result;
-    for (auto at = invalid_utf8_at(text); at != std::string::npos; at = invalid_utf8_at(text)) {
-        result.append(text.substr(0, at)).append("\xEF\xBF\xBD");
-        text.remove_prefix(at + 1);
+std::string a_or_an(dom::element_type type) {
+    switch (type) {
+    case dom::element_type::ARRAY:
+        return "an array";
+    case dom::element_type::OBJECT:
+        return "an object";
+    case dom::element_type::STRING:
+        return "a string";
+    case dom::element_type::BOOL:
+        return "a boolean";
+    case dom::element_type::NULL_VALUE:
+        return "a null";
+    default:
+        return "a number";
     }
-    return result.append(text);
 }
 
-// A string for messages: quoted and escaped, so that any content stays on one line.
-std::string quoted(const std::string& text) {
-    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+// "line L, column C" of a byte offset; columns count characters, starting at 1.
+std::string line_and_column(std::string_view text, std::size_t offset) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-std::string a_or_an(const json& value) {
-    const std::string type = value.type_name();
-    return (type == "array" || type == "object" ? "an " : "a ") + type;
+// The byte offset of the first sequence that is not UTF-8, as the C library's converter finds
+// it (it refuses overlong forms, surrogates and anything above U+10FFFF, as the JSON reader
+// does), or nullopt.
+std::optional<std::size_t> invalid_utf8_at(const std::string& text) {
+    const iconv_t converter = ::iconv_open("UTF-32LE", "UTF-8");
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    char* in = const_cast<char*>(text.data());
+    std::size_t left = text.size();
+    std::optional<std::size_t> at;
+    while (left > 0) {
+        std::array<char, 4096> buffer;
+        char* out = buffer.data();
+        std::size_t room = buffer.size();
+        if (::iconv(converter, &in, &left, &out, &room) == static_cast<std::size_t>(-1) &&
+            errno != E2BIG) {
+            at = static_cast<std::size_t>(in - text.data());
+            break;
+        }
+    }
+    ::iconv_close(converter);
+    return at;
+}
+
+// Visits every value of the document with the on-demand reader, which, unlike the document
+// reader, knows where it stopped.
+simdjson::error_code visit(ondemand::value value) {
+    ondemand::json_type type;
+    if (auto error = value.type().get(type))
+        return error;
+    switch (type) {
+    case ondemand::json_type::array: {
+        ondemand::array array;
+        if (auto error = value.get_array().get(array))
+            return error;
+        for (auto item : array) {
+            ondemand::value inner;
+            if (auto error = item.get(inner))
+                return error;
+            if (auto error = visit(inner))
+                return error;
+        }
+        return simdjson::SUCCESS;
+    }
+    case ondemand::json_type::object: {
+        ondemand::object object;
+        if (auto error = value.get_object().get(object))
+            return error;
+        for (auto field : object) {
+            ondemand::raw_json_string key;
+            ondemand::value inner;
+            if (auto error = field.key().get(key))
+                return error;
+            if (auto error = field.value().get(inner))
+                return error;
+            if (auto error = visit(inner))
+                return error;
+        }
+        return simdjson::SUCCESS;
+    }
+    case ondemand::json_type::number:
+        return value.get_number().error();
+    case ondemand::json_type::string:
+        return value.get_string().error();
+    case ondemand::json_type::boolean:
+        return value.get_bool().error();
+    case ondemand::json_type::null:
+        return value.is_null().error();
+    }
+    return simdjson::SUCCESS;
+}
+
+// Where a document that the document reader refused stops being JSON: "at line L, column C",
+// "at the end of the file", or empty when the on-demand reader cannot place it.
+std::string syntax_error_place(const std::string& text) {
+    const simdjson::padded_string padded(text);
+    ondemand::parser parser;
+    ondemand::document document;
+    if (parser.iterate(padded).get(document))
+        return {}; // refused as a whole, before any value is read
+    ondemand::value top;
+    simdjson::error_code error = document.get_value().get(top);
+    if (!error)
+        error = visit(top);
+    const char* location = nullptr;
+    if (document.current_location().get(location) || location == nullptr)
+        return "at the end of the file";
+    const std::size_t offset = static_cast<std::size_t>(location - padded.data());
+    if (offset >= text.find_last_not_of(" \t\r\n") + 1)
+        return "at the end of the file";
+    return "at " + line_and_column(text, offset);
+}
+
+std::string reader_message(simdjson::error_code error) {
+    switch (error) {
+    case simdjson::EMPTY:
+        return "the file holds no JSON";
+    case simdjson::DEPTH_ERROR:
+        return "values nested more than " + std::to_string(simdjson::DEFAULT_MAX_DEPTH) +
+               " levels deep";
+    case simdjson::NUMBER_ERROR:
+        return "a number that is malformed or out of range";
+    case simdjson::CAPACITY:
+        return "the file is too large";
+    default: {
+        // The reader's own sentences, such as "The JSON document has an improper structure:
+        // missing or superfluous commas, braces, missing keys, etc."
+        std::string message = simdjson::error_message(error);
+        if (!message.empty())
+            message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
+        return message;
+    }
+    }
+}
+
+[[noreturn]] void refuse_document(const fs::path& file, const std::string& text,
+                                  simdjson::error_code error) {
+    if (error == simdjson::UTF8_ERROR) {
+        const auto at = invalid_utf8_at(text);
+        throw Error(
+            file.string() + ": not valid UTF-8" +
+            (at ? " at " + line_and_column(text, *at) + " (byte " + std::to_string(*at) + ")"
+                : std::string()));
+    }
+    // Emptiness, depth and size belong to the document as a whole.
+    const bool placed =
+        error != simdjson::EMPTY && error != simdjson::DEPTH_ERROR && error != simdjson::CAPACITY;
+    const std::string place = placed ? syntax_error_place(text) : std::string();
+    throw Error(file.string() + ": not valid JSON" + (place.empty() ? "" : " " + place) + ": " +
+                reader_message(error));
 }
 
 class EntryReader {
   public:
-    EntryReader(const fs::path& file, std::size_t position, const json& entry)
+    EntryReader(const fs::path& file, std::size_t position, dom::element entry)
         : file_(file), position_(position), entry_(entry) {}
 
-    Game read() const {
+    Game read() {
         if (!entry_.is_object())
-            fail("is " + a_or_an(entry_) + ", not an object");
-        for (const auto& [key, value] : entry_.items())
-            if (!known(key))
-                fail("unknown key " + quoted(key));
-        return Game{text("id"), text("name"), text("blurb"), text("module"), args(), inspired_by()};
+            fail("is " + a_or_an(entry_.type()) + ", not an object");
+        std::optional<std::string_view> unknown;
+        // Where a key repeats, the last occurrence counts.
+        for (const auto [key, value] : dom::object(entry_)) {
+            if (auto* slot = slot_of(key))
+                *slot = value;
+            else if (!unknown)
+                unknown = key;
+        }
+        if (unknown)
+            fail("unknown key " + quoted(*unknown));
+        return Game{
+            text("id", id_), text("name", name_), text("blurb", blurb_), text("module", module_),
+            args(),          inspired_by()};
     }
 
   private:
-    static bool known(const std::string& key) {
-        for (const char* k : {"id", "name", "blurb", "module", "args", "inspired_by"})
-            if (key == k)
-                return true;
-        return false;
+    std::optional<dom::element>* slot_of(std::string_view key) {
+        if (key == "id")
+            return &id_;
+        if (key == "name")
+            return &name_;
+        if (key == "blurb")
+            return &blurb_;
+        if (key == "module")
+            return &module_;
+        if (key == "args")
+            return &args_;
+        if (key == "inspired_by")
+            return &inspired_by_;
+        return nullptr;
     }
 
     [[noreturn]] void fail(const std::string& what) const {
         std::string where = file_.string() + ": game " + std::to_string(position_);
-        if (entry_.is_object()) {
-            const auto id = entry_.find("id");
-            if (id != entry_.end() && id->is_string())
-                where += " (id " + quoted(id->get<std::string>()) + ")";
-        }
+        if (id_ && id_->is_string())
+            where += " (id " + quoted(std::string_view(*id_)) + ")";
         throw Error(where + ": " + what);
     }
 
-    const json& required(const char* key) const {
-        const auto it = entry_.find(key);
-        if (it == entry_.end())
+    std::string text(const char* key, const std::optional<dom::element>& value) const {
+        if (!value)
             fail(std::string("missing key \"") + key + "\"");
-        return *it;
-    }
-
-    std::string text(const char* key) const {
-        const json& value = required(key);
-        if (!value.is_string())
-            fail(std::string("\"") + key + "\" must be a string, not " + a_or_an(value));
-        return value.get<std::string>();
+        if (!value->is_string())
+            fail(std::string("\"") + key + "\" must be a string, not " + a_or_an(value->type()));
+        return std::string(std::string_view(*value));
     }
 
     std::vector<std::string> args() const {
-        const auto it = entry_.find("args");
-        if (it == entry_.end())
+        if (!args_)
             return {};
-        if (!it->is_array())
-            fail("\"args\" must be an array of strings, not " + a_or_an(*it));
+        if (!args_->is_array())
+            fail("\"args\" must be an array of strings, not " + a_or_an(args_->type()));
         std::vector<std::string> words;
-        words.reserve(it->size());
-        for (const json& word : *it) {
+        for (const dom::element word : dom::array(*args_)) {
             if (!word.is_string())
                 fail("\"args\" item " + std::to_string(words.size() + 1) +
-                     " must be a string, not " + a_or_an(word));
-            words.push_back(word.get<std::string>());
+                     " must be a string, not " + a_or_an(word.type()));
+            words.emplace_back(std::string_view(word));
         }
         return words;
     }
 
     std::optional<std::string> inspired_by() const {
-        const auto it = entry_.find("inspired_by");
-        if (it == entry_.end() || it->is_null())
+        if (!inspired_by_ || inspired_by_->is_null())
             return std::nullopt;
-        if (!it->is_string())
-            fail("\"inspired_by\" must be a string or null, not " + a_or_an(*it));
-        return it->get<std::string>();
+        if (!inspired_by_->is_string())
+            fail("\"inspired_by\" must be a string or null, not " + a_or_an(inspired_by_->type()));
+        return std::string(std::string_view(*inspired_by_));
     }
 
     const fs::path& file_;
     std::size_t position_;
-    const json& entry_;
-};
-
-// The common case, a sound catalogue, read straight from the text into records without a
-// document tree: the full reader spends most of a large listing's time building and walking
-// one. It gives up (nullopt) at anything out of the ordinary (malformed JSON, a faulty entry,
-// deep nesting, a number near the edge of a double) and leaves that to the full reader, which
-// then reports exactly what is wrong. It only sees text that is valid UTF-8.
-class QuickReader {
-  public:
-    explicit QuickReader(std::string_view text) : text_(text) {}
-
-    std::optional<Catalogue> catalogue() {
-        std::optional<Catalogue> games;
-        if (!take('{') || take('}'))
-            return std::nullopt;
-        std::string key;
-        do {
-            if (!string(key) || !take(':'))
-                return std::nullopt;
-            if (key == "games") { // the last occurrence counts
-                games = array_of_games();
-                if (!games)
-                    return std::nullopt;
-            } else if (!skip_value(1))
-                return std::nullopt;
-        } while (take(','));
-        if (!take('}'))
-            return std::nullopt;
-        space();
-        if (at_ != text_.size())
-            return std::nullopt;
-        return games;
-    }
-
-  private:
-    static constexpr int MAX_DEPTH = 64;
-
-    // The bytes that end a run of plain characters in a string: the closing quote, an escape,
-    // and the control characters, which JSON does not allow there.
-    static constexpr auto SPECIAL = [] {
-        std::array<bool, 256> table{};
-        for (int c = 0; c < 0x20; ++c)
-            table[c] = true;
-        table['"'] = table['\\'] = true;
-        return table;
-    }();
-
-    static bool special(char c) { return SPECIAL[static_cast<unsigned char>(c)]; }
-
-    void space() {
-        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n' ||
-                                      text_[at_] == '\r' || text_[at_] == '\t'))
-            ++at_;
-    }
-
-    bool next_is(char c) {
-        space();
-        return at_ < text_.size() && text_[at_] == c;
-    }
-
-    bool take(char c) {
-        if (!next_is(c))
-            return false;
-        ++at_;
-        return true;
-    }
-
-    bool word(std::string_view literal) {
-        if (text_.substr(at_, literal.size()) != literal)
-            return false;
-        at_ += literal.size();
-        return true;
-    }
-
-    bool hex4(unsigned& code) {
-        if (at_ + 4 > text_.size())
-            return false;
-        code = 0;
-        for (int i = 0; i < 4; ++i) {
-            const char c = text_[at_++];
-            code <<= 4;
-            if (c >= '0' && c <= '9')
-                code |= static_cast<unsigned>(c - '0');
-            else if (c >= 'a' && c <= 'f')
-                code |= static_cast<unsigned>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F')
-                code |= static_cast<unsigned>(c - 'A' + 10);
-            else
-                return false;
-        }
-        return true;
-    }
-
-    static void append_utf8(std::string& out, unsigned code) {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-
-    bool escape(std::string& out) {
-        if (at_ >= text_.size())
-            return false;
-        switch (text_[at_++]) {
-        case '"':
-            out += '"';
-            return true;
-        case '\\':
-            out += '\\';
-            return true;
-        case '/':
-            out += '/';
-            return true;
-        case 'b':
-            out += '\b';
-            return true;
-        case 'f':
-            out += '\f';
-            return true;
-        case 'n':
-            out += '\n';
-            return true;
-        case 'r':
-            out += '\r';
-            return true;
-        case 't':
-            out += '\t';
-            return true;
-        case 'u':
-            break;
-        default:
-            return false;
-        }
-        unsigned code;
-        if (!hex4(code) || (code >= 0xDC00 && code <= 0xDFFF))
-            return false;
-        if (code >= 0xD800 && code <= 0xDBFF) {
-            unsigned low;
-            if (!word("\\u") || !hex4(low) || low < 0xDC00 || low > 0xDFFF)
-                return false;
-            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-        }
-        append_utf8(out, code);
-        return true;
-    }
-
-    bool string(std::string& out) {
-        out.clear();
-        if (!take('"'))
-            return false;
-        for (;;) {
-            const std::size_t start = at_;
-            while (at_ < text_.size() && !special(text_[at_]))
-                ++at_;
-            out.append(text_.substr(start, at_ - start));
-            if (at_ >= text_.size() || static_cast<unsigned char>(text_[at_]) < 0x20)
-                return false;
-            if (text_[at_++] == '"')
-                return true;
-            if (!escape(out))
-                return false;
-        }
-    }
-
-    bool digits() {
-        const std::size_t start = at_;
-        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9')
-            ++at_;
-        return at_ > start;
-    }
-
-    bool number() {
-        const std::size_t start = at_;
-        if (text_[at_] == '-')
-            ++at_;
-        if (at_ < text_.size() && text_[at_] == '0')
-            ++at_;
-        else if (!digits())
-            return false;
-        bool plain = true;
-        if (at_ < text_.size() && text_[at_] == '.') {
-            ++at_;
-            plain = false;
-            if (!digits())
-                return false;
-        }
-        if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
-            ++at_;
-            plain = false;
-            if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-'))
-                ++at_;
-            if (!digits())
-                return false;
-        }
-        // Short integers always fit; the full reader judges the rest.
-        return plain && at_ - start <= 15;
-    }
-
-    bool skip_value(int depth) {
-        space();
-        if (at_ >= text_.size())
-            return false;
-        const char c = text_[at_];
-        if (c == '"') {
-            std::string ignored;
-            return string(ignored);
-        }
-        if (c == '{' || c == '[') {
-            if (depth >= MAX_DEPTH)
-                return false;
-            ++at_;
-            const char close = c == '{' ? '}' : ']';
-            if (take(close))
-                return true;
-            std::string key;
-            do {
-                if (c == '{' && (!string(key) || !take(':')))
-                    return false;
-                if (!skip_value(depth + 1))
-                    return false;
-            } while (take(','));
-            return take(close);
-        }
-        if (c == '-' || (c >= '0' && c <= '9'))
-            return number();
-        return word("true") || word("false") || word("null");
-    }
-
-    bool array_of_strings(std::vector<std::string>& words) {
-        words.clear();
-        if (!take('['))
-            return false;
-        if (take(']'))
-            return true;
-        do {
-            if (!string(words.emplace_back()))
-                return false;
-        } while (take(','));
-        return take(']');
-    }
-
-    // The fields of one entry; unlike a Game, it moves cheaply while the list grows.
-    struct Entry {
-        std::optional<std::string> id, name, blurb, module;
-        std::vector<std::string> args;
-        std::optional<std::string> inspired_by;
-    };
-
-    // Builds the Game right in its place in the list: a Game's fields are const, so a Game
-    // that was built elsewhere would be copied there, every text of it.
-    struct Built {
-        Entry& entry;
-        operator Game() const {
-            return Game{std::move(*entry.id),    std::move(*entry.name),
-                        std::move(*entry.blurb), std::move(*entry.module),
-                        std::move(entry.args),   std::move(entry.inspired_by)};
-        }
-    };
-
-    bool entry(Entry& entry) {
-        if (!take('{'))
-            return false;
-        std::string key;
-        do {
-            if (!string(key) || !take(':'))
-                return false;
-            bool read;
-            if (key == "id")
-                read = string(entry.id.emplace());
-            else if (key == "name")
-                read = string(entry.name.emplace());
-            else if (key == "blurb")
-                read = string(entry.blurb.emplace());
-            else if (key == "module")
-                read = string(entry.module.emplace());
-            else if (key == "args")
-                read = array_of_strings(entry.args);
-            else if (key == "inspired_by") {
-                space();
-                if (word("null")) {
-                    entry.inspired_by.reset();
-                    read = true;
-                } else
-                    read = string(entry.inspired_by.emplace());
-            } else
-                read = false;
-            if (!read)
-                return false;
-        } while (take(','));
-        return take('}') && entry.id && entry.name && entry.blurb && entry.module;
-    }
-
-    std::optional<Catalogue> array_of_games() {
-        std::vector<Entry> entries;
-        if (!take('['))
-            return std::nullopt;
-        if (!take(']')) {
-            do {
-                if (!entry(entries.emplace_back()))
-                    return std::nullopt;
-            } while (take(','));
-            if (!take(']'))
-                return std::nullopt;
-        }
-        Catalogue games;
-        games.reserve(entries.size());
-        for (Entry& e : entries)
-            games.emplace_back(Built{e});
-        return games;
-    }
-
-    std::string_view text_;
-    std::size_t at_ = 0;
+    dom::element entry_;
+    std::optional<dom::element> id_, name_, blurb_, module_, args_, inspired_by_;
 };
 
 bool plain_component(const std::string& id) {
@@ -519,22 +337,14 @@ bool plain_component(const std::string& id) {
            id.find('\0') == std::string::npos;
 }
 
-// root() as text, the form path() and installed() build on.
-std::string root_text() {
-    if constexpr (deployment::self_contained)
-        return deployment::bundle_root();
-    else
-        return fs::canonical(deployment::source_dir()).parent_path().native();
-}
-
 std::string game_dir(const std::string& id) {
-    return root_text() + "/games/" + id;
+    return deployment::root().native() + "/games/" + id;
 }
 
 } // namespace
 
 fs::path root() {
-    return root_text();
+    return deployment::root();
 }
 
 fs::path Game::path() const {
@@ -588,36 +398,30 @@ Catalogue load(const std::optional<fs::path>& path) {
 }
 
 Catalogue parse(const std::string& text, const fs::path& file) {
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+    // The reader would take a byte-order mark for the start of a value and call the document
+    // malformed; name it instead.
+    if (text.starts_with("\xEF\xBB\xBF"))
         throw Error(file.string() + ": begins with a byte-order mark, which JSON does not allow");
-    if (const auto at = invalid_utf8_at(text); at != std::string::npos)
-        throw Error(file.string() + ": not valid UTF-8 at byte " + std::to_string(at));
-    if (auto catalogue = QuickReader(text).catalogue())
-        return std::move(*catalogue);
-
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::exception& error) {
-        // Mostly parse_error, but a number beyond the range of a double is out_of_range.
-        std::string reason = error.what();
-        if (const auto end = reason.find("] ");
-            reason.rfind("[json.exception", 0) == 0 && end != std::string::npos)
-            reason.erase(0, end + 2);
-        // The reader quotes the bytes it stopped at, which can end inside a character.
-        throw Error(file.string() + ": not valid JSON: " + readable(reason));
-    }
+    dom::parser parser;
+    dom::element document;
+    if (const auto error = parser.parse(text).get(document))
+        refuse_document(file, text, error);
     if (!document.is_object())
-        throw Error(file.string() + ": the top level is " + a_or_an(document) + ", not an object");
-    const auto games = document.find("games");
-    if (games == document.end())
+        throw Error(file.string() + ": the top level is " + a_or_an(document.type()) +
+                    ", not an object");
+    std::optional<dom::element> games;
+    for (const auto [key, value] : dom::object(document))
+        if (key == "games")
+            games = value;
+    if (!games)
         throw Error(file.string() + ": has no \"games\" key");
     if (!games->is_array())
-        throw Error(file.string() + ": \"games\" is " + a_or_an(*games) + ", not an array");
+        throw Error(file.string() + ": \"games\" is " + a_or_an(games->type()) + ", not an array");
 
+    const dom::array entries(*games);
     Catalogue catalogue;
-    catalogue.reserve(games->size());
-    for (const json& entry : *games)
+    catalogue.reserve(entries.size());
+    for (const dom::element entry : entries)
         catalogue.push_back(EntryReader(file, catalogue.size() + 1, entry).read());
     return catalogue;
 }

@@ -2,30 +2,23 @@
 
 #pragma once
 
+#include "error.h"
+
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace orrimo_launcher {
+namespace orrimo_launcher::manifest {
 
-// A failure whose message is meant for the user as it stands.
-class Error : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-namespace manifest {
-
-// One entry of games.json. Immutable once built.
+// One entry of games.json. Hand the catalogue around as const to keep it unchanged.
 struct Game {
-    const std::string id;
-    const std::string name;
-    const std::string blurb;
-    const std::string module;
-    const std::vector<std::string> args;
-    const std::optional<std::string> inspired_by;
+    std::string id;
+    std::string name;
+    std::string blurb;
+    std::string module;
+    std::vector<std::string> args;
+    std::optional<std::string> inspired_by;
 
     // root()/games/<id>, asked anew at every call.
     std::filesystem::path path() const;
@@ -44,5 +37,4 @@ Catalogue load(const std::optional<std::filesystem::path>& path = std::nullopt);
 Catalogue parse(const std::string& text, const std::filesystem::path& origin);
 Game by_id(const std::string& id);
 
-} // namespace manifest
-} // namespace orrimo_launcher
+} // namespace orrimo_launcher::manifest

@@ -6,7 +6,6 @@
 #include "interpreter.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 
@@ -17,16 +16,10 @@ std::vector<std::string> command(const manifest::Game& game) {
 }
 
 int run_here(const manifest::Game& game, const std::vector<std::string>& extra) {
-    if (!game.installed()) {
-        const std::string line =
-            game.name + " missing at " + game.path().string() + "; run `make games` first\n";
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        return 1;
-    }
+    if (!game.installed())
+        throw Error(game.name + " missing at " + game.path().string() + "; run `make games` first",
+                    Error::Form::whole_line);
     const std::string dir = game.path().string();
-    // libpython comes with the interpreter module, loaded only here.
-    const auto run = deployment::load_entry<decltype(orrimo_interpreter_run)>(
-        deployment::interpreter_module(), "orrimo_interpreter_run", "Python interpreter");
 
     std::vector<std::string> words{game.module};
     words.insert(words.end(), game.args.begin(), game.args.end());
@@ -41,6 +34,9 @@ int run_here(const manifest::Game& game, const std::vector<std::string>& extra) 
     for (auto& word : words)
         argv.push_back(word.data());
 
+    // libpython comes with the interpreter module, loaded only here.
+    const auto run = reinterpret_cast<decltype(orrimo_interpreter_run)*>(deployment::load_entry(
+        deployment::INTERPRETER_MODULE, "orrimo_interpreter_run", "Python interpreter"));
     if (::chdir(dir.c_str()) != 0)
         throw Error("cannot enter " + dir + ": " + std::strerror(errno));
 

@@ -5,7 +5,6 @@
 # (`make package`) with debian/. Included from the top-level CMakeLists.txt after the
 # launcher's own install rules.
 
-include(GNUInstallDirs)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED) # librsvg2-bin
 find_program(GZIP gzip REQUIRED)
 
@@ -36,6 +35,9 @@ string(REGEX REPLACE "^(.)$" "0\\1" month "${month}")
 string(REGEX REPLACE "^(.)$" "0\\1" day "${day}")
 set(ORRIMO_RELEASE_DATE ${year}-${month}-${day})
 
+# The manual page names the installed places in full.
+set(ORRIMO_FULL_DATA_DIR ${CMAKE_INSTALL_PREFIX}/${ORRIMO_DATA_DIR})
+set(ORRIMO_FULL_MODULE_DIR ${CMAKE_INSTALL_PREFIX}/${ORRIMO_MODULE_DIR})
 configure_file(${packaging_source}/orrimo-launcher.6.in ${packaging_build}/orrimo-launcher.6 @ONLY)
 configure_file(${packaging_source}/${ORRIMO_APP_ID}.metainfo.xml.in
   ${packaging_build}/${ORRIMO_APP_ID}.metainfo.xml @ONLY)

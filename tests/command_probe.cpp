@@ -3,8 +3,9 @@
 // Preloaded (LD_PRELOAD) into a copy of the self-contained launcher, this asks that copy's own
 // runner::command() for the child command line of a game and writes it, NUL-separated, to the
 // file named by ORRIMO_COMMAND_PROBE, then ends the process before the launcher's main() runs.
-// command() is taken from the executable, which exports its symbols for the window module, so
-// what is written is what that copy's window would start for a click on the game's tile.
+// The probe carries the core with the self-contained deployment, as that copy does, and its
+// own executable is that copy's, which the copy hands to its window module: what is written is
+// what that copy's window would start for a click on the game's tile.
 
 #include "orrimo_launcher/manifest.h"
 #include "orrimo_launcher/runner.h"

@@ -70,15 +70,19 @@ Bundle::Bundle() {
     if (!dir_.isValid())
         qFatal("cannot create a temporary directory");
     copyExecutable(ORRIMO_BUNDLE_EXE, executable());
-    copyExecutable(ORRIMO_WINDOW_MODULE, base() + "/lib/orrimo/liborrimo_window.so");
-    copyExecutable(ORRIMO_INTERPRETER_MODULE, base() + "/lib/orrimo/liborrimo_python.so");
+    copyExecutable(ORRIMO_WINDOW_MODULE, moduleDir() + "/liborrimo_window.so");
+    copyExecutable(ORRIMO_INTERPRETER_MODULE, moduleDir() + "/liborrimo_python.so");
     QDir().mkpath(root() + "/games");
     writeManifest(QJsonArray());
 }
 
 QString Bundle::root() const {
-    return base() + "/share/orrimo";
+    return QDir::cleanPath(base() + "/bin/" ORRIMO_DATA_FROM_BIN);
 }
+QString Bundle::moduleDir() const {
+    return QDir::cleanPath(base() + "/bin/" ORRIMO_MODULES_FROM_BIN);
+}
+
 QString Bundle::executable() const {
     return base() + "/bin/orrimo-launcher";
 }

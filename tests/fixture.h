@@ -3,7 +3,8 @@
 #pragma once
 
 // Fixture bundles: a copy of the self-contained launcher in tmp/bin/, with its window and
-// interpreter modules in tmp/lib/orrimo/ and a catalogue of small fixture games in
+// interpreter modules where the install
+// rules put them (tmp/lib/orrimo/ by default) and a catalogue of small fixture games in
 // tmp/share/orrimo/.
 
 #include <QByteArray>
@@ -46,6 +47,8 @@ class Bundle {
     QString base() const { return dir_.path(); }
     QString root() const;       // share/orrimo
     QString executable() const; // bin/orrimo-launcher
+    // Where the launcher looks for its modules, as the install rules lay them out.
+    QString moduleDir() const;
     QString gamePath(const QString& id) const;
 
     void writeManifest(const QByteArray& bytes) const;

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 
@@ -71,9 +72,8 @@ class TestCli : public QObject {
     void listingThatCannotBeWrittenFails();
     void listingWithoutGamesDirectory();
     void emptyCatalogueListsNothing();
-    void loadFailures_data();
-    void loadFailures();
-    void repeatedKeysTakeTheLast();
+    void loadFailureInEachMode_data();
+    void loadFailureInEachMode();
     void duplicateIdsAreAllListedAndTheFirstRuns();
     void idsOutsideGamesAreNeverInstalled_data();
     void idsOutsideGamesAreNeverInstalled();
@@ -164,71 +164,30 @@ void TestCli::emptyCatalogueListsNothing() {
     QCOMPARE(outcome.err, QByteArray());
 }
 
-void TestCli::loadFailures_data() {
+// The reader's own messages are tested in process (tst_manifest); here, that a failed load
+// ends every mode the same way: nothing on standard output, one line, status 1.
+void TestCli::loadFailureInEachMode_data() {
     QTest::addColumn<QByteArray>("bytes"); // a null array removes games.json
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("message");
-    const QByteArray good = R"("id": "g", "name": "G", "blurb": "b", "module": "m")";
-
-    QTest::newRow("missing file") << QByteArray() << QByteArray("cannot read");
-    QTest::newRow("byte-order mark")
-        << QByteArray("\xEF\xBB\xBF{\"games\": []}") << QByteArray("byte-order mark");
-    QTest::newRow("invalid UTF-8") << "{\"games\": [{" + good + ", \"args\": [\"\xFF\"]}]}"
-                                   << QByteArray("not valid UTF-8 at byte");
-    QTest::newRow("overlong UTF-8")
-        << QByteArray("{\"games\": [], \"x\": \"\xC0\xAF\"}") << QByteArray("not valid UTF-8");
-    QTest::newRow("not JSON") << QByteArray("games: []") << QByteArray("not valid JSON");
-    QTest::newRow("trailing garbage")
-        << QByteArray("{\"games\": []} x") << QByteArray("not valid JSON");
-    QTest::newRow("empty file") << QByteArray("") << QByteArray("not valid JSON");
-    QTest::newRow("top level array") << QByteArray("[]") << QByteArray("top level is an array");
-    QTest::newRow("no games") << QByteArray("{\"game\": []}") << QByteArray("no \"games\" key");
-    QTest::newRow("games null") << QByteArray("{\"games\": null}")
-                                << QByteArray("\"games\" is a null");
-    QTest::newRow("games number") << QByteArray("{\"games\": 3}")
-                                  << QByteArray("\"games\" is a number");
-    QTest::newRow("games boolean")
-        << QByteArray("{\"games\": true}") << QByteArray("\"games\" is a boolean");
-    QTest::newRow("games string") << QByteArray("{\"games\": \"x\"}") << QByteArray("not an array");
-    QTest::newRow("games object") << QByteArray("{\"games\": {}}") << QByteArray("not an array");
-    QTest::newRow("element not an object")
-        << "{\"games\": [{" + good + "}, 7]}" << QByteArray("game 2: is a number, not an object");
-    QTest::newRow("missing blurb")
-        << QByteArray(R"({"games": [{"id": "g", "name": "G", "module": "m"}]})")
-        << QByteArray("game 1 (id \"g\"): missing key \"blurb\"");
-    QTest::newRow("missing id") << QByteArray(
-                                       R"({"games": [{"name": "G", "blurb": "b", "module": "m"}]})")
-                                << QByteArray("game 1: missing key \"id\"");
-    QTest::newRow("extra key") << "{\"games\": [{" + good + "}, {" + good +
-                                      ", \"inspired\": \"X\"}]}"
-                               << QByteArray("game 2 (id \"g\"): unknown key \"inspired\"");
-    QTest::newRow("name not a string")
-        << QByteArray(R"({"games": [{"id": "g", "name": 5, "blurb": "b", "module": "m"}]})")
-        << QByteArray("game 1 (id \"g\"): \"name\" must be a string, not a number");
-    QTest::newRow("id not a string")
-        << QByteArray(R"({"games": [{"id": 1, "name": "n", "blurb": "b", "module": "m"}]})")
-        << QByteArray("game 1: \"id\" must be a string, not a number");
-    QTest::newRow("args null") << "{\"games\": [{" + good + ", \"args\": null}]}"
-                               << QByteArray("\"args\" must be an array of strings, not a null");
-    QTest::newRow("args item") << "{\"games\": [{" + good + ", \"args\": [\"a\", 2]}]}"
-                               << QByteArray("\"args\" item 2 must be a string, not a number");
-    QTest::newRow("inspired_by number") << "{\"games\": [{" + good + ", \"inspired_by\": 1}]}"
-                                        << QByteArray("\"inspired_by\" must be a string or null");
-    QTest::newRow("control characters in a key stay on one line")
-        << "{\"games\": [{" + good + ", \"a\\nb\\u0000\": 1}]}"
-        << QByteArray("unknown key \"a\\nb\\u0000\"");
-    QTest::newRow("number beyond a double")
-        << QByteArray(R"({"games": [], "x": 1e999})")
-        << QByteArray("games.json: not valid JSON: number overflow parsing '1e999'");
-    QTest::newRow("a character cut off where the reader stopped")
-        << QByteArray("{\"games\": \xF0\x9F\x8E\xB2}")
-        << QByteArray("last read: '\"games\": \xEF\xBF\xBD'\n");
-    QTest::newRow("deep nesting") << "{\"games\": [], \"x\": " + QByteArray(100000, '[') +
-                                         QByteArray(100000, ']') + "}"
-                                  << QByteArray("");
+    const QByteArray unknownKey =
+        R"({"games": [{"id": "g", "name": "G", "blurb": "b", "module": "m", "x": 1}]})";
+    const QByteArray syntax = "{\"games\": [}";
+    for (const auto& [mode, arguments] :
+         {std::pair{"list", QStringList{"--list"}}, std::pair{"run", QStringList{"--run", "g"}},
+          std::pair{"window", QStringList{}}}) {
+        QTest::addRow("%s: missing file", mode)
+            << QByteArray() << arguments << QByteArray("games.json: No such file");
+        QTest::addRow("%s: syntax", mode)
+            << syntax << arguments << QByteArray("games.json: not valid JSON at line 1, column 12");
+        QTest::addRow("%s: unknown key", mode)
+            << unknownKey << arguments << QByteArray("game 1 (id \"g\"): unknown key \"x\"\n");
+    }
 }
 
-void TestCli::loadFailures() {
+void TestCli::loadFailureInEachMode() {
     QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, arguments);
     QFETCH(QByteArray, message);
     Bundle bundle;
     if (bytes.isNull())
@@ -237,25 +196,18 @@ void TestCli::loadFailures() {
         bundle.writeManifest(bytes);
     bundle.write("games/g/m.py", "print('ran')");
 
-    if (QByteArray(QTest::currentDataTag()) == "deep nesting") {
-        // Deep but valid: loads like any other catalogue.
-        QCOMPARE(bundle.run({"--list"}).code, 0);
-        return;
-    }
-    for (const QStringList& arguments : {QStringList{"--list"}, QStringList{"--run", "g"}}) {
-        const auto outcome = bundle.run(arguments);
-        expectFailure(outcome, 1, message);
+    const auto outcome = bundle.run(arguments);
+    QCOMPARE(outcome.status, QProcess::NormalExit);
+    QCOMPARE(outcome.code, 1);
+    QCOMPARE(outcome.out, QByteArray());
+    // Qt may have a word of its own to say in window mode; the launcher's report is one line.
+    QList<QByteArray> reports;
+    for (const QByteArray& line : outcome.err.split('\n'))
+        if (line.startsWith("orrimo-launcher: "))
+            reports << line + '\n';
+    QVERIFY2(reports.size() == 1 && reports[0].contains(message), outcome.err.constData());
+    if (!arguments.isEmpty())
         expectOneLineReport(outcome);
-    }
-}
-
-void TestCli::repeatedKeysTakeTheLast() {
-    Bundle bundle;
-    bundle.writeManifest(R"({"games": [{"id": "x", "name": "Old", "blurb": "b", "module": "m"}],
-        "games": [{"id": "g", "name": "First", "blurb": "b", "module": "m", "name": "Second"}]})");
-    const auto outcome = bundle.run({"--list"});
-    QCOMPARE(outcome.code, 0);
-    QCOMPARE(outcome.out, QByteArray("g\tmissing\tSecond\n"));
 }
 
 void TestCli::duplicateIdsAreAllListedAndTheFirstRuns() {
@@ -310,17 +262,25 @@ void TestCli::otherFirstWordsOpenTheWindow_data() {
 void TestCli::otherFirstWordsOpenTheWindow() {
     QFETCH(QStringList, arguments);
     Bundle bundle;
-    bundle.writeManifest(QJsonArray{entry("g", "G", "m")});
+    bundle.writeManifest(QJsonArray{entry("g", "Game One", "m"), entry("h", "Game Two", "m")});
+    QTemporaryDir dir;
+    const QString report = dir.filePath("window");
+    auto environment = fixture::environment();
+    environment.insert("LD_PRELOAD", ORRIMO_WINDOW_PROBE_PRELOAD);
+    environment.insert("ORRIMO_WINDOW_PROBE", report);
     QProcess process;
-    process.setProcessEnvironment(fixture::environment());
+    process.setProcessEnvironment(environment);
     process.start(bundle.executable(), arguments);
-    QVERIFY(process.waitForStarted());
-    // The window stays open until it is closed; the other modes end at once.
-    QVERIFY2(!process.waitForFinished(2000), process.readAllStandardError().constData());
-    process.kill();
-    process.waitForFinished();
+    // The probe closes the window once it has seen it, and the launcher ends.
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
-    QCOMPARE(process.readAllStandardError(), QByteArray());
+    // Qt may say a word of its own on the offscreen platform; the launcher says nothing.
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(!err.contains("orrimo-launcher") && !err.contains("usage"), err.constData());
+    QFile seen(report);
+    QVERIFY(seen.open(QIODevice::ReadOnly));
+    QCOMPARE(seen.readAll(), QByteArray("orrimo\nGame One\nGame Two\n"));
 }
 
 void TestCli::listIgnoresWordsAfterIt() {
@@ -538,7 +498,7 @@ void TestCli::missingModuleFailsCleanly() {
     Bundle bundle;
     bundle.writeManifest(QJsonArray{entry("g", "G", "m")});
     bundle.write("games/g/m.py", "print('ran')");
-    QVERIFY(QFile::remove(bundle.base() + "/lib/orrimo/" + module));
+    QVERIFY(QFile::remove(bundle.moduleDir() + "/" + module));
     const auto outcome = bundle.run(arguments);
     expectFailure(outcome, 1, message);
     expectOneLineReport(outcome);

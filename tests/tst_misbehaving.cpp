@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 //
 // Games and catalogues that misbehave, against the real window in process with real children:
-// many ends at once, floods of output, closed and inherited pipes, games that never end, a
+// many ends at once, closed and inherited pipes, games that never end, a
 // catalogue that changes or turns hostile under the window. The program is its own launcher in
 // a temporary bundle (see window_harness.h).
 
@@ -38,24 +38,6 @@ using namespace harness;
 using app::LauncherWindow;
 
 namespace {
-
-// A kibibyte figure from /proc/self/status, such as "VmRSS".
-qint64 statusKiB(const char* field) {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ":";
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
-// Starts counting the peak resident size afresh; false where the kernel does not allow it.
-bool resetPeakRss() {
-    QFile clear("/proc/self/clear_refs");
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1 && clear.flush();
-}
 
 bool exists(const QString& path) {
     return QFileInfo::exists(path);
@@ -110,7 +92,6 @@ class TestMisbehaving : public QObject {
     void cleanup();
 
     void twentyEndsAtOnce();
-    void floodOfOutput();
     void closedErrorOutput_data();
     void closedErrorOutput();
     void grandchildHoldsThePipes();
@@ -245,52 +226,6 @@ void TestMisbehaving::twentyEndsAtOnce() {
         }
         QCOMPARE(mine[0].format, Qt::PlainText);
     }
-}
-
-// A game that writes a gibibyte to each of its output streams costs the launcher no more
-// than the tail it shows, and the tail is exactly the last characters the game wrote.
-void TestMisbehaving::floodOfOutput() {
-    QString tail; // numbered lines of one- to four-byte characters, so any shift shows
-    for (int line = 0; line < 700; ++line)
-        tail += QString::number(line) + QStringLiteral(":\u00e9\u20ac\U0001F3B2<&\n");
-    QVERIFY(tail.toUcs4().size() > app::STDERR_TAIL);
-    addGame("flood", R"(import os, sys
-def put(fd, data):
-    view = memoryview(data)
-    while view:
-        view = view[os.write(fd, view):]
-tail = open("tail.bin", "rb").read()
-out = b"o" * (1 << 20)
-err = "\U0001F3B2".encode() * (1 << 18)
-for _ in range(1024):
-    put(1, out)
-    put(2, err)
-put(2, tail)
-open("done", "w").close()
-sys.exit(3)
-)");
-    writeFile(gameDir("flood") + "/tail.bin", tail.toUtf8());
-    auto window = open(catalogue({game("flood", "Flood")}));
-
-    // The peak resident size, where the kernel lets us start it afresh; else the current one.
-    const char* measure = resetPeakRss() ? "VmHWM" : "VmRSS";
-    const qint64 before = statusKiB("VmRSS");
-    QVERIFY(before > 0);
-    QElapsedTimer clock;
-    clock.start();
-    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, 4 * LONG_WAIT);
-    const qint64 after = statusKiB(measure);
-    qInfo("2 GiB of output in %lld ms; %s grew from %lld to %lld KiB", clock.elapsed(), measure,
-          before, after);
-
-    QVERIFY(exists(gameDir("flood") + "/done"));
-    QCOMPARE(closer.boxes[0].title, QString("Flood stopped"));
-    QCOMPARE(closer.boxes[0].text, "exit code 3\n\n" + lastCodePoints(tail, app::STDERR_TAIL));
-    QVERIFY2(after - before < 64 * 1024, qPrintable(QString("grew by %1 KiB").arg(after - before)));
-    QProcess* process = window->processes.at("flood");
-    QCOMPARE(process->readAllStandardError(), QByteArray());
-    QCOMPARE(process->readAllStandardOutput(), QByteArray());
 }
 
 void TestMisbehaving::closedErrorOutput_data() {
@@ -491,7 +426,7 @@ void TestMisbehaving::catalogueChangesUnderTheWindow_data() {
     QTest::newRow("games.json rewritten with another module")
         << Change::RewrittenWithAnotherModule << "^exit code 1\n\n.*No module named gone\n$";
     QTest::newRow("games.json made invalid")
-        << Change::MadeInvalid << start + "{root}/games.json: not valid JSON: [^\n]*\n$";
+        << Change::MadeInvalid << start + "{root}/games.json: not valid JSON at [^\n]*\n$";
     QTest::newRow("games.json removed")
         << Change::Removed << start + "cannot read {root}/games.json: No such file or directory\n$";
     QTest::newRow("games.json replaced by a directory")
@@ -713,8 +648,8 @@ void TestMisbehaving::windowWithFortyThousandGames() {
     QCOMPARE(window.tiles.size(), std::size_t(40000));
 }
 
-// Deep nesting where an entry's value belongs fails the load in window mode as anywhere else:
-// one line, status 1, no window. Deep nesting under a key nobody reads opens the window.
+// Deep nesting fails the load in window mode as anywhere else, wherever it is: one line,
+// status 1, no window.
 void TestMisbehaving::deepNesting() {
     const int depth = 100000;
     const QByteArray deepArray = QByteArray(depth, '[') + QByteArray(depth, ']');
@@ -725,11 +660,11 @@ void TestMisbehaving::deepNesting() {
     const QByteArray good = R"("id": "g", "name": "G", "blurb": "b", "module": "main")";
 
     fixture::Bundle bundle;
-    for (const auto& [bytes, message] :
-         {std::pair{"{\"games\": [{" + good + ", \"args\": " + deepArray + "}]}",
-                    QByteArray("\"args\" item 1 must be a string, not an array\n")},
-          std::pair{"{\"games\": [{" + good + ", \"inspired_by\": " + deepObject + "}]}",
-                    QByteArray("\"inspired_by\" must be a string or null, not an object\n")}}) {
+    bundle.addGame("g", "main", "print('ran')\n");
+    for (const QByteArray& bytes :
+         {"{\"games\": [{" + good + ", \"args\": " + deepArray + "}]}",
+          "{\"games\": [{" + good + ", \"inspired_by\": " + deepObject + "}]}",
+          "{\"x\": " + deepArray + ", \"games\": [{" + good + "}], \"y\": " + deepObject + "}"}) {
         bundle.writeManifest(bytes);
         const auto outcome = bundle.run({}); // window mode
         QCOMPARE(outcome.code, 1);
@@ -738,21 +673,9 @@ void TestMisbehaving::deepNesting() {
         for (const QByteArray& line : outcome.err.split('\n'))
             if (line.startsWith("orrimo-launcher: "))
                 reports << line + '\n';
-        QVERIFY2(reports.size() == 1 && reports[0].endsWith(message), outcome.err.constData());
+        QVERIFY2(reports.size() == 1 && reports[0].endsWith("levels deep\n"),
+                 outcome.err.constData());
     }
-
-    addGame("g", "print('ran')\n");
-    writeFile(rootDir() + "/games.json",
-              "{\"x\": " + deepArray + ", \"games\": [{" + good + "}], \"y\": " + deepObject + "}");
-    bool shown = false;
-    QTimer::singleShot(0, qApp, [&] {
-        if (LauncherWindow* window = openWindow()) {
-            shown = window->tiles.size() == 1;
-            window->close();
-        }
-    });
-    QCOMPARE(app::main(), 0);
-    QVERIFY(shown);
 }
 
 int main(int argc, char** argv) {

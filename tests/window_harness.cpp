@@ -42,11 +42,12 @@ std::string marker(const fs::path& program) {
     dir.setAutoRemove(false);
     const fs::path base = dir.path().toStdString();
     fs::create_directories(base / "bin");
-    fs::create_directories(base / "share" / "orrimo" / "games");
+    fs::create_directories((base / "bin" / ORRIMO_DATA_FROM_BIN / "games").lexically_normal());
     fs::copy_file(self, base / "bin" / self.filename());
     // Its children host the games' interpreter from the bundle's module.
-    fs::create_directories(base / "lib" / "orrimo");
-    fs::copy_file(ORRIMO_INTERPRETER_MODULE, base / "lib" / "orrimo" / "liborrimo_python.so");
+    const fs::path modules = (base / "bin" / ORRIMO_MODULES_FROM_BIN).lexically_normal();
+    fs::create_directories(modules);
+    fs::copy_file(ORRIMO_INTERPRETER_MODULE, modules / "liborrimo_python.so");
     writeFile(QString::fromStdString((base / marker(self)).string()), {});
     ::execv((base / "bin" / self.filename()).c_str(), argv);
     qFatal("cannot run %s: %s", (base / "bin").c_str(), std::strerror(errno));
@@ -80,6 +81,17 @@ int main(int argc, char** argv, const std::function<int(int, char**)>& tests) {
     }
     fs::remove_all(base);
     return status;
+}
+
+qint64 statusKiB(const char* field) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(field) + ":";
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
+    return -1;
 }
 
 QString rootDir() {

@@ -32,6 +32,9 @@ inline constexpr int LONG_WAIT = 60000; // children start an interpreter; a load
 // into a bundle of its own, creates the QApplication and returns what tests() returns.
 int main(int argc, char** argv, const std::function<int(int, char**)>& tests);
 
+// A kibibyte figure from /proc/self/status, such as "VmRSS".
+qint64 statusKiB(const char* field);
+
 QString rootDir();
 QString gameDir(const QString& id);
 using fixture::writeFile;
