@@ -141,8 +141,10 @@ std::optional<std::size_t> invalid_utf8_at(const std::string& text) {
 }
 
 // Visits every value of the document with the on-demand reader, which, unlike the document
-// reader, knows where it stopped.
-simdjson::error_code visit(ondemand::value value) {
+// reader, knows where it stopped. It gives up below the depth that reader allows.
+simdjson::error_code visit(ondemand::value value, std::size_t depth = 1) {
+    if (depth >= simdjson::DEFAULT_MAX_DEPTH - 1)
+        return simdjson::DEPTH_ERROR;
     ondemand::json_type type;
     if (auto error = value.type().get(type))
         return error;
@@ -155,7 +157,7 @@ simdjson::error_code visit(ondemand::value value) {
             ondemand::value inner;
             if (auto error = item.get(inner))
                 return error;
-            if (auto error = visit(inner))
+            if (auto error = visit(inner, depth + 1))
                 return error;
         }
         return simdjson::SUCCESS;
@@ -171,7 +173,7 @@ simdjson::error_code visit(ondemand::value value) {
                 return error;
             if (auto error = field.value().get(inner))
                 return error;
-            if (auto error = visit(inner))
+            if (auto error = visit(inner, depth + 1))
                 return error;
         }
         return simdjson::SUCCESS;
@@ -200,6 +202,8 @@ std::string syntax_error_place(const std::string& text) {
     simdjson::error_code error = document.get_value().get(top);
     if (!error)
         error = visit(top);
+    if (error == simdjson::DEPTH_ERROR)
+        return {};
     const char* location = nullptr;
     if (document.current_location().get(location) || location == nullptr)
         return "at the end of the file";

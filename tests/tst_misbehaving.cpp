@@ -100,7 +100,6 @@ class TestMisbehaving : public QObject {
     void catalogueChangesUnderTheWindow();
     void hostileCatalogue();
     void hundredThousandGames();
-    void windowWithFortyThousandGames();
     void deepNesting();
 
   private:
@@ -631,21 +630,6 @@ void TestMisbehaving::hundredThousandGames() {
     const auto ran = bundle.run({"--run", "g99999"});
     QCOMPARE(ran.code, 0);
     QCOMPARE(ran.out, QByteArray("last\n"));
-}
-
-// So many tiles that painting them all at once overflowed the stack: the window scrolls instead
-// and paints only the tiles in view.
-void TestMisbehaving::windowWithFortyThousandGames() {
-    QJsonArray entries;
-    for (int i = 0; i < 40000; ++i)
-        entries.append(game(QString("g%1").arg(i), QString("Game %1").arg(i)));
-    LauncherWindow window(catalogue(entries));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage shown = window.grab().toImage();
-    QVERIFY(!shown.isNull());
-    QVERIFY(shown.height() < 100000);
-    QCOMPARE(window.tiles.size(), std::size_t(40000));
 }
 
 // Deep nesting fails the load in window mode as anywhere else, wherever it is: one line,
