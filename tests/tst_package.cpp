@@ -331,6 +331,9 @@ void TestPackage::lintianPedanticIsClean() {
         if (match.captured(1) == "E" || match.captured(1) == "W" ||
             !ACCEPTED_LINTIAN_TAGS.contains(match.captured(3)))
             unexpected << line;
+        else
+            qInfo("%s\n    stays: %s", qPrintable(line),
+                  qPrintable(ACCEPTED_LINTIAN_TAGS[match.captured(3)]));
     }
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
 }
