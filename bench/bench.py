@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs the launcher's benchmarks against their baselines and prints one table.
 
 usage: /usr/bin/python3 bench/bench.py BUILD_DIR [--quick] [--instructions]

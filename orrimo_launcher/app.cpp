@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app.h"
 
 #include "runner.h"

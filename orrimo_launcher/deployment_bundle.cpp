@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // The self-contained build: bin/orrimo-launcher with its data and modules at the same places
 // relative to it as they are installed, so that the tree can be moved as a whole.
 

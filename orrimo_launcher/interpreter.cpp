@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #define PY_SSIZE_T_CLEAN
 #include "interpreter.h"
 

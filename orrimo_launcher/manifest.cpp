@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "manifest.h"
 
 #include "deployment.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "runner.h"
 
 #include "deployment.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "fixture.h"
 
 #include <QDir>

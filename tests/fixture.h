@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Fixture bundles: a copy of the self-contained launcher in tmp/bin/, with its window and

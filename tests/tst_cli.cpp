@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // The launcher's command line, catalogue and run mode, driven through the real self-contained
 // binary on fixture bundles with small fixture games.
 

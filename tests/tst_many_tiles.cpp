@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // A window with tens of thousands of tiles, in process on the offscreen platform. The program
 // is its own launcher in a temporary bundle (see window_harness.h).
 

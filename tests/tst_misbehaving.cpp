@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // Games and catalogues that misbehave, against the real window in process with real children:
 // many ends at once, closed and inherited pipes, games that never end, a
 // catalogue that changes or turns hostile under the window. The program is its own launcher in

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // The launcher window, in process on the offscreen platform: its tiles, texts and About box, and
 // the games it starts as real child processes. The program is its own launcher in a temporary
 // bundle (see window_harness.h).

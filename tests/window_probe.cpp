@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // Preloaded (LD_PRELOAD) into the launcher, this reports what it shows, to the file named by
 // ORRIMO_WINDOW_PROBE, and closes it, so a test of the real binary sees the window itself, not
 // just a process that stays alive:
