@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+#
 # Front door: every target works from a fresh clone on Debian 12.
 BUILD ?= build
 PREFIX ?= /usr/local
@@ -9,6 +11,8 @@ PACKAGES += clang-14 libclang-rt-14-dev valgrind
 # Packages: icon rendering, desktop entry and AppStream validators, lintian, and GLib's Python
 # bindings for launching desktop actions in the tests.
 PACKAGES += librsvg2-bin desktop-file-utils appstream lintian python3-gi gir1.2-glib-2.0
+# The Debian package build (debian/, with dpkg-buildpackage).
+PACKAGES += debhelper
 # Only `make bench` needs these.
 BENCH_PACKAGES := valgrind
 BENCH_BUILD ?= build-release
@@ -67,9 +71,10 @@ games:
 install: deps build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# The .deb and the relocatable .tar.gz, from the install rules, into $(BUILD)/.
-package: deps games build
-	cd $(BUILD) && cpack
+# The .deb, its debug symbols and the relocatable .tar.gz, into $(BUILD)/, built by
+# dpkg-buildpackage with debian/ in a copy of the checkout; see README.md.
+package: deps games
+	packaging/build_packages.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

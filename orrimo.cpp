@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "orrimo_launcher/launcher.h"
 
 int main() {

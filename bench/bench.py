@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs the launcher's benchmarks against fair anchors and prints the tables.
 
 usage: /usr/bin/python3 bench/bench.py BUILD_DIR [--quick]

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // Preloaded into a Qt Widgets program (LD_PRELOAD), this ends the process as soon as its
 // first frame has been handed to the platform, so that a whole-process timing stops at the
 // moment the window is first shown. It links no Qt of its own: it takes the place of the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // Preloaded into a Qt Widgets program (LD_PRELOAD), this saves the first frame it shows as a PNG
 // file named by ORRIMO_BENCH_GRAB and ends the process, so that two programs' first frames can
 // be compared pixel for pixel. Unlike first_frame.so it links Qt, which loads it at the start of

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 /* The fair anchor of run mode: the least a program embedding the games' libpython does to run a
    module as `python -m` would, configured as the documentation's examples do.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 /* The fair anchor of the listing: the least a correct listing does. It reads the catalogue in
    one read, opens each game's directory relative to one descriptor of games/ and reads it until
    it finds an entry (a game is installed when games/<id> is a directory with at least one

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // The floor of the window measures: a Qt Widgets program that shows one empty main window.
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // The fair anchor of the window measures: the launcher's window as a plain Qt Widgets program
 // writes it. It reads the catalogue with QJsonDocument and shows the same tiles (a button with
 // the game's name, its blurb in a word-wrapped label, the credit as a tool tip, the button
@@ -38,6 +40,7 @@ QWidget* tile(const QJsonObject& game, const QString& data) {
     auto* button = new QPushButton(game["name"].toString(), tile);
     button->setMinimumHeight(64);
     auto* label = new QLabel(game["blurb"].toString(), tile);
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignTop);
     layout->addWidget(button);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // Preloaded (LD_PRELOAD) into the real launcher in window mode, this drives the window the way
 // a player would and measures from inside the process, so that what is measured is the real
 // executable, its window module and the real child command line.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+#
 # Hardening builds, each in a build directory of its own (see the Makefile):
 #   ORRIMO_SANITIZE  everything, tests included, with AddressSanitizer and UndefinedBehaviorSanitizer
 #   ORRIMO_FUZZ      the manifest fuzzer (clang only), in fuzz/

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // One fuzz input: the bytes of a manifest. A catalogue or an Error is a correct answer; any
 // other exception escapes (and aborts), any crash or sanitizer report is a finding.
 

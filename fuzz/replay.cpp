@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // Runs files through the fuzz target's entry point without the fuzzing engine, so that the
 // seeds and every input that ever failed are checked by the ordinary test suite, under any
 // compiler. Arguments are files or directories (whose regular files are taken in name order).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "app.h"
 
 #include "runner.h"
@@ -5,21 +7,31 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <unistd.h>
 
 namespace orrimo_launcher::app {
 
@@ -47,6 +59,34 @@ template <typename Body> void guarded(Body&& body) noexcept {
 
 QString escaped(const QString& raw) {
     return raw.toHtmlEscaped().replace(u'\'', QStringLiteral("&#x27;"));
+}
+
+// The catalogue's texts are shown as written. On a button an ampersand would mark a mnemonic,
+// and make a shortcut of the letter after it.
+QString button_text(const QString& raw) {
+    return QString(raw).replace(u'&', QStringLiteral("&&"));
+}
+
+// Qt shows a tooltip as rich text when it looks like markup; such a text is given as HTML that
+// reads as the text itself, on one line as a plain tooltip would be.
+QString tooltip(const QString& raw) {
+    if (!Qt::mightBeRichText(raw))
+        return raw;
+    return "<p style=\"white-space:pre\">" + raw.toHtmlEscaped() + "</p>";
+}
+
+// Where a window opens and how big a box may be: the screen the window is on, less what the
+// window system keeps for itself.
+QRect room_on(const QWidget& widget) {
+    const QScreen* screen = widget.screen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+}
+
+// Writes the launcher's one line on standard error.
+void say(const std::string& message) {
+    const std::string line = "orrimo-launcher: " + message + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
 }
 
 // A child's standard error, read as it arrives so that QProcess never buffers more than one
@@ -96,27 +136,147 @@ void wait_for_games(const LauncherWindow& window) {
 
 // The grid goes into a scroll area. Qt paints sibling widgets recursively, one stack frame for
 // each sibling in the region it paints, so a window tall enough to show tens of thousands of
-// tiles at once overflows the stack; in a scroll area only the tiles in view are painted.
-// The area asks for the room the window would take without it: the whole grid, as far as two
-// thirds of the screen allow, and it scrolls beyond that.
+// tiles at once overflows the stack; in a scroll area only the tiles in view are painted. The
+// area also lets the window be made as small as the user likes: it scrolls either way.
 QScrollArea* scrolling(QWidget* holder) {
     auto* area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidgetResizable(true);
     area->setWidget(holder);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return area;
-    holder->ensurePolished(); // measure with the fonts and style it will be shown with
-    const QSize room = screen->availableSize() * 2 / 3;
-    const int width = std::min(holder->sizeHint().width(), room.width());
-    const int height =
-        holder->hasHeightForWidth() ? holder->heightForWidth(width) : holder->sizeHint().height();
-    area->setMinimumSize(width + area->verticalScrollBar()->sizeHint().width(),
-                         std::min(height, room.height()));
+    // Not a stop of its own for Tab between the tiles' buttons.
+    area->setFocusPolicy(Qt::NoFocus);
     return area;
 }
+
+// The size at which a game's error output can be read whole, up to a sensible box: its lines
+// as long as they are and as many as there are, within 100 columns and 30 rows.
+QSize reading_size(const QPlainTextEdit& view) {
+    const QStringList lines = view.toPlainText().split(u'\n');
+    qsizetype longest = 0;
+    for (const QString& line : lines)
+        longest = std::max(longest, line.size());
+    const QFontMetrics metrics(view.font());
+    const int columns = int(std::clamp<qsizetype>(longest, 40, 100));
+    const int rows = int(std::clamp<qsizetype>(lines.size(), 4, 30));
+    const int margins = 2 * (view.frameWidth() + int(view.document()->documentMargin()));
+    const int bar = view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+    return {columns * metrics.horizontalAdvance(u'0') + margins + bar,
+            rows * metrics.lineSpacing() + margins + bar};
+}
+
+// A game's end: the exit code, and below it the tail of its error output in a monospaced view
+// of its own, so that a traceback's markers line up under the code they point at. The view
+// scrolls, so the box fits on the screen however much the game wrote, with its button in
+// reach; it opens at the end, where the error is.
+void show_report(QWidget* parent, const QString& title, const QString& headline,
+                 const QString& tail) {
+    QDialog box(parent);
+    box.setWindowTitle(title);
+
+    auto* icon = new QLabel(&box);
+    const int extent = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    icon->setPixmap(box.style()
+                        ->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &box)
+                        .pixmap(QSize(extent, extent), box.devicePixelRatio()));
+    auto* head = new QLabel(headline, &box);
+    head->setTextFormat(Qt::PlainText);
+    head->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* view = new QPlainTextEdit(&box);
+    view->setReadOnly(true);
+    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    view->setPlainText(tail);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setDefault(true);
+    ok->setFocus();
+
+    auto* grid = new QGridLayout(&box);
+    grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(head, 0, 1);
+    grid->addWidget(view, 1, 1);
+    grid->addWidget(buttons, 2, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+
+    // What the window system adds around the box, as much as it adds around its parent.
+    const QSize frame = parent ? parent->frameGeometry().size() - parent->size() : QSize();
+    const QSize room = room_on(parent ? *parent : box).size() - frame;
+    const QSize wanted = box.sizeHint() + reading_size(*view) - view->sizeHint();
+    box.resize(wanted.expandedTo(box.minimumSizeHint()).boundedTo(room));
+
+    // Shown before its loop runs, so that the view has its size when it is scrolled.
+    box.setModal(true);
+    box.show();
+    view->moveCursor(QTextCursor::End);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    // A last line without a line break leaves the cursor at its far end; show where lines begin.
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+    box.exec();
+}
+
+// Qt cannot go on when no platform plugin starts (no display, say): it writes its reasons and
+// aborts, and there is no way back into the launcher from there. While the application starts,
+// this handler holds what the platform says; should the start fail, it writes the launcher's
+// one line instead, with the platform's reason, and ends the process with status 1.
+class Startup {
+  public:
+    // `instead`: the line to write should Qt fail to start, in place of the platform's reason.
+    explicit Startup(std::optional<std::string> instead) : instead_(std::move(instead)) {
+        current_ = this;
+        previous_ = qInstallMessageHandler(&Startup::handle);
+    }
+    ~Startup() {
+        qInstallMessageHandler(previous_);
+        current_ = nullptr;
+        // The application started after all: what the platform said goes where it would have.
+        for (const Held& held : held_) {
+            const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+            qt_message_output(held.type, context, held.message);
+        }
+    }
+    Startup(const Startup&) = delete;
+    Startup& operator=(const Startup&) = delete;
+
+  private:
+    struct Held {
+        QtMsgType type;
+        QByteArray category;
+        QString message;
+    };
+
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        Startup& self = *current_;
+        const bool platform = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
+        if (type == QtFatalMsg)
+            self.fail(message);
+        if (platform) {
+            self.held_.push_back({type, context.category, message});
+            return;
+        }
+        self.previous_(type, context, message);
+    }
+
+    // The plugin's own words say why; Qt's words on the plugins only that none could start.
+    [[noreturn]] void fail(const QString& fatal) {
+        QStringList reasons;
+        for (const Held& held : held_)
+            if (held.category != "qt.qpa.plugin")
+                reasons << held.message.trimmed();
+        if (reasons.isEmpty())
+            reasons << fatal.section(u'\n', 0, 0).trimmed();
+        say(instead_.value_or("cannot open the window: " + reasons.join("; ").toStdString()));
+        std::_Exit(1);
+    }
+
+    static inline Startup* current_ = nullptr;
+    QtMessageHandler previous_ = nullptr;
+    std::optional<std::string> instead_;
+    std::vector<Held> held_;
+};
 
 } // namespace
 
@@ -166,9 +326,11 @@ QString error_tail(const QByteArray& error_output) {
 LauncherWindow::LauncherWindow(const manifest::Catalogue& catalogue)
     : QMainWindow(nullptr), games(catalogue) {
     setWindowTitle("orrimo");
-    setCentralWidget(scrolling(createTiles()));
+    auto* area = scrolling(createTiles());
+    setCentralWidget(area);
     createStatusBar();
     createMenu();
+    fitToScreen(*area);
 }
 
 // One tile per game, four to a row, in catalogue order.
@@ -193,6 +355,26 @@ void LauncherWindow::createMenu() {
     menuBar()->addMenu("&Help")->addAction(about);
 }
 
+// The window opens at the size its tiles ask for, as far as the screen allows, and scrolls
+// beyond that. It sets no minimum: the user may make it as small as they like.
+void LauncherWindow::fitToScreen(const QScrollArea& area) {
+    QWidget* holder = area.widget();
+    holder->ensurePolished(); // measure with the fonts and style it will be shown with
+    const QSize room = room_on(*this).size();
+    const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    const int width = std::min(holder->sizeHint().width(), room.width());
+    // Narrower than the tiles can be, the grid keeps its least width and scrolls sideways.
+    const int laid_out = std::max(width, holder->minimumSizeHint().width());
+    const bool wide = laid_out > width;
+    const int height = (holder->hasHeightForWidth() ? holder->heightForWidth(laid_out)
+                                                    : holder->sizeHint().height()) +
+                       (wide ? area.horizontalScrollBar()->sizeHint().height() : 0);
+    const bool tall = height + chrome > room.height();
+    resize(
+        std::min(width + (tall ? area.verticalScrollBar()->sizeHint().width() : 0), room.width()),
+        std::min(height + chrome, room.height()));
+}
+
 void LauncherWindow::show_about() {
     QMessageBox::about(this, "About orrimo", about_html(games));
 }
@@ -205,11 +387,6 @@ void LauncherWindow::launch(const manifest::Game& game) {
         return;
     }
 
-    const auto line = runner::command(game);
-    QStringList arguments;
-    for (auto word = line.begin() + 1; word != line.end(); ++word)
-        arguments << text(*word);
-
     auto* process = new QProcess(this);
     connect(process, &QProcess::finished, this,
             [this, game, process](int code, QProcess::ExitStatus status) {
@@ -218,19 +395,42 @@ void LauncherWindow::launch(const manifest::Game& game) {
     // Queued, so that the report comes after "started {name}" however early Qt notices.
     connect(
         process, &QProcess::errorOccurred, this,
-        [this, name, process](QProcess::ProcessError error) {
+        [this, game, process](QProcess::ProcessError error) {
             if (error == QProcess::FailedToStart)
-                guarded(
-                    [&] { warn(name + " stopped", "could not start: " + process->errorString()); });
+                guarded([&] { cannot_start(game, process->errorString()); });
         },
         Qt::QueuedConnection);
+    // Nobody types into a game's standard input: it reads end-of-file there at once, rather
+    // than wait for the launcher, which may itself be waiting for the game.
+    process->setStandardInputFile(QProcess::nullDevice());
     // Standard output is shown nowhere, and of standard error only the tail ever is.
     process->setStandardOutputFile(QProcess::nullDevice());
     new ErrorTail(process);
-    process->start(QFile::decodeName(QByteArray::fromStdString(line.front())), arguments);
+    start(*process, runner::command(game));
 
     processes[game.id] = process;
     statusBar()->showMessage("started " + name);
+}
+
+// Qt would pass the program to the system re-encoded from a QString, which changes the bytes
+// of a path that is not valid UTF-8. So the child executes the launcher's own path exactly as
+// it is; should that fail, Qt's own attempt then fails too, and reports it.
+void LauncherWindow::start(QProcess& process, const std::vector<std::string>& line) {
+    struct Exec {
+        std::vector<std::string> words;
+        std::vector<char*> argv;
+    };
+    auto exec = std::make_shared<Exec>();
+    exec->words = line;
+    for (std::string& word : exec->words)
+        exec->argv.push_back(word.data());
+    exec->argv.push_back(nullptr);
+    process.setChildProcessModifier([exec] { ::execv(exec->argv[0], exec->argv.data()); });
+
+    QStringList arguments;
+    for (auto word = line.begin() + 1; word != line.end(); ++word)
+        arguments << text(*word);
+    process.start(QFile::decodeName(QByteArray::fromStdString(line.front())), arguments);
 }
 
 void LauncherWindow::finished(const manifest::Game& game, QProcess* process, int code,
@@ -240,16 +440,22 @@ void LauncherWindow::finished(const manifest::Game& game, QProcess* process, int
         statusBar()->showMessage(name + " exited");
         return;
     }
-    warn(name + " stopped",
-         "exit code " + QString::number(code) + "\n\n" + error_tail(ErrorTail::of(process)));
+    // Once the window is closed, the player may still be at the terminal that started it.
+    if (!isVisible()) {
+        say(game.name + " stopped: exit code " + std::to_string(code));
+        return;
+    }
+    show_report(this, name + " stopped", "exit code " + QString::number(code),
+                error_tail(ErrorTail::of(process)));
 }
 
-// A warning box as QMessageBox::warning() builds it, but in plain text: a game's error output
-// is shown as written, markup and all. Once the window is closed, games that end report nothing.
-void LauncherWindow::warn(const QString& title, const QString& text) {
-    if (!isVisible())
+void LauncherWindow::cannot_start(const manifest::Game& game, const QString& reason) {
+    if (!isVisible()) {
+        say(game.name + " stopped: could not start: " + reason.toStdString());
         return;
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    }
+    QMessageBox box(QMessageBox::Warning, text(game.name) + " stopped",
+                    "could not start: " + reason, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -258,17 +464,18 @@ GameTile::GameTile(const manifest::Game& game, LauncherWindow& window, QWidget* 
     : QWidget(parent), game(game), window(window) {
     auto* layout = new QVBoxLayout(this);
 
-    button = new QPushButton(text(game.name), this);
+    button = new QPushButton(button_text(text(game.name)), this);
     button->setMinimumHeight(64);
     connect(button, &QPushButton::clicked, this, [this] { guarded([this] { launch(); }); });
 
     auto* label = new WrappedLabel(text(game.blurb), this);
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignTop);
 
     layout->addWidget(button);
     layout->addWidget(label);
 
-    const QString tip = credit(game);
+    const QString tip = tooltip(credit(game));
     if (!tip.isEmpty()) {
         button->setToolTip(tip);
         label->setToolTip(tip);
@@ -284,16 +491,51 @@ void GameTile::launch() {
     window.launch(game);
 }
 
-int main() {
-    // Qt needs a program name; nothing of the launcher's own command line reaches it.
+namespace {
+
+// Qt needs a program name; nothing of the launcher's own command line reaches it.
+// `instead`: the line to end with, should no window be possible.
+std::unique_ptr<QApplication> start_application(std::optional<std::string> instead) {
     static int argc = 1;
     static char name[] = "orrimo-launcher";
     static char* argv[] = {name, nullptr};
+    const Startup startup(std::move(instead));
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+// Started from a desktop's menu, the launcher has nobody reading its standard error; a
+// catalogue it cannot read is told in a box as well.
+void show_failure(const char* message) {
+    QMessageBox box(QMessageBox::Critical, "orrimo", QString::fromUtf8(message), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+int main() {
+    // The catalogue first: a broken one is then reported alike with and without a display.
+    manifest::Catalogue games;
+    std::exception_ptr failure;
+    std::optional<std::string> failure_line;
+    try {
+        games = manifest::load();
+    } catch (const std::exception& error) {
+        failure = std::current_exception();
+        failure_line = error.what();
+    }
+
     std::unique_ptr<QApplication> created;
     if (!QCoreApplication::instance())
-        created = std::make_unique<QApplication>(argc, argv);
+        created = start_application(failure_line);
+    // The desktop entry's id, so that a dock shows the launcher's own icon for its window.
+    QGuiApplication::setDesktopFileName("org.orrimo.Launcher");
+    if (failure) {
+        show_failure(failure_line->c_str());
+        std::rethrow_exception(failure);
+    }
 
-    LauncherWindow window(manifest::load());
+    LauncherWindow window(games);
     // Every new widget has posted itself a polish request, and a button that takes it asks its
     // tile for a new layout. Taken in the event loop, after the window has been shown, each of
     // those requests is posted to a tile that has an update pending, and Qt looks through all

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "manifest.h"
@@ -12,6 +14,7 @@
 #include <vector>
 
 class QPushButton;
+class QScrollArea;
 
 namespace orrimo_launcher::app {
 
@@ -23,8 +26,11 @@ inline constexpr int STDERR_TAIL = 2000;
 // these gives the same last STDERR_TAIL code points as decoding everything the game wrote.
 inline constexpr qsizetype STDERR_TAIL_BYTES = 4 * STDERR_TAIL + 4;
 
-// Window mode: brings up Qt, loads the catalogue, shows the window and runs the event loop.
-// Games still running when the window is closed keep running; it returns once the last ends.
+// Window mode: loads the catalogue, brings up Qt, shows the window and runs the event loop.
+// Games still running when the window is closed keep running; it returns once the last ends,
+// and a game that fails after the window closed is told in one line on standard error. A
+// catalogue that cannot be read is shown in a box before its error escapes; with no display
+// at all, the launcher's line is written and the process ends with status 1.
 int main();
 
 // "Inspired by {inspired_by}®", or empty when the game has no credit.
@@ -63,7 +69,9 @@ class LauncherWindow : public QMainWindow {
     QWidget* createTiles();
     void createStatusBar();
     void createMenu();
-    void warn(const QString& title, const QString& text);
+    void fitToScreen(const QScrollArea& area);
+    void start(QProcess& process, const std::vector<std::string>& line);
+    void cannot_start(const manifest::Game& game, const QString& reason);
 };
 
 class GameTile : public QWidget {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "deployment.h"
 
 #include "error.h"

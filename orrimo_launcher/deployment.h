@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Where this program finds its data, its modules and itself. The core asks these questions;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // The self-contained build: bin/orrimo-launcher with its data and modules at the same places
 // relative to it as they are installed, so that the tree can be moved as a whole.
 
@@ -9,8 +11,12 @@
 
 namespace orrimo_launcher::deployment {
 
+// Both answers follow from the executable's path alone, which is fixed for the life of the
+// process; the listing asks for the root once per game.
 std::filesystem::path root() {
-    return (own_executable().parent_path() / ORRIMO_DATA_FROM_BIN).lexically_normal();
+    static const auto data =
+        (own_executable().parent_path() / ORRIMO_DATA_FROM_BIN).lexically_normal();
+    return data;
 }
 
 const std::filesystem::path& own_executable() {
@@ -19,7 +25,9 @@ const std::filesystem::path& own_executable() {
 }
 
 std::filesystem::path module_dir() {
-    return (own_executable().parent_path() / ORRIMO_MODULES_FROM_BIN).lexically_normal();
+    static const auto modules =
+        (own_executable().parent_path() / ORRIMO_MODULES_FROM_BIN).lexically_normal();
+    return modules;
 }
 
 } // namespace orrimo_launcher::deployment

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // The development tree: build/orrimo-launcher, rooted at the checkout it was built from, with
 // its modules beside it.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #define PY_SSIZE_T_CLEAN
 #include "interpreter.h"
 
@@ -42,9 +44,9 @@ bool insert_search_path(const char* directory) {
 
 } // namespace
 
-extern "C" int orrimo_interpreter_run(const char* executable, const char* module,
-                                      const char* directory, int argc, char** argv, char* error,
-                                      size_t error_size) {
+extern "C" bool orrimo_interpreter_run(const char* executable, const char* module,
+                                       const char* directory, int argc, char** argv, int* status,
+                                       char* error, size_t error_size) {
     Config config;
     config->parse_argv = 0; // every word belongs to the game
     config->write_bytecode = 0;
@@ -57,17 +59,20 @@ extern "C" int orrimo_interpreter_run(const char* executable, const char* module
         failed(PyConfig_SetBytesString(config.get(), &config->run_module, module), error,
                error_size) ||
         failed(PyConfig_SetBytesArgv(config.get(), argc, argv), error, error_size))
-        return -1;
+        return false;
 
-    const PyStatus status = Py_InitializeFromConfig(config.get());
-    if (PyStatus_IsExit(status))
-        return status.exitcode;
-    if (failed(status, error, error_size))
-        return -1;
+    const PyStatus started = Py_InitializeFromConfig(config.get());
+    if (PyStatus_IsExit(started)) {
+        *status = started.exitcode;
+        return true;
+    }
+    if (failed(started, error, error_size))
+        return false;
     if (!insert_search_path(directory)) {
         PyErr_Print();
         snprintf(error, error_size, "cannot put %s on the module search path", directory);
-        return -1;
+        return false;
     }
-    return Py_RunMain();
+    *status = Py_RunMain();
+    return true;
 }

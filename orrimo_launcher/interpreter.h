@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The boundary between the launcher and liborrimo_python.so, the module that hosts the
@@ -12,10 +14,10 @@ extern "C" {
 // Runs `module` the way `python -m` does, from the current directory, with `directory`
 // first on the module search path and argv[0..argc) as the argument vector (argv[0] being
 // the module's name). `executable` is the interpreter whose library this module embeds.
-// Returns the exit status of the game, or -1 when the interpreter could not be started,
-// with the reason in `error`.
-[[gnu::visibility("default")]] int orrimo_interpreter_run(const char* executable,
-                                                          const char* module, const char* directory,
-                                                          int argc, char** argv, char* error,
-                                                          size_t error_size);
+// Returns true once the game has run, with its exit status in *status: any int, as the game
+// gave it, which the process passes on to exit() as `python -m` does. Returns false when the
+// interpreter could not be started, with the reason in `error`.
+[[gnu::visibility("default")]] bool
+orrimo_interpreter_run(const char* executable, const char* module, const char* directory, int argc,
+                       char** argv, int* status, char* error, size_t error_size);
 }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "manifest.h"
 
 #include "deployment.h"
@@ -150,8 +152,10 @@ std::optional<std::size_t> invalid_utf8_at(const std::string& text) {
 }
 
 // Visits every value of the document with the on-demand reader, which, unlike the document
-// reader, knows where it stopped.
-simdjson::error_code visit(ondemand::value value) {
+// reader, knows where it stopped. It gives up below the depth that reader allows.
+simdjson::error_code visit(ondemand::value value, std::size_t depth = 1) {
+    if (depth >= simdjson::DEFAULT_MAX_DEPTH - 1)
+        return simdjson::DEPTH_ERROR;
     ondemand::json_type type;
     if (auto error = value.type().get(type))
         return error;
@@ -164,7 +168,7 @@ simdjson::error_code visit(ondemand::value value) {
             ondemand::value inner;
             if (auto error = item.get(inner))
                 return error;
-            if (auto error = visit(inner))
+            if (auto error = visit(inner, depth + 1))
                 return error;
         }
         return simdjson::SUCCESS;
@@ -180,7 +184,7 @@ simdjson::error_code visit(ondemand::value value) {
                 return error;
             if (auto error = field.value().get(inner))
                 return error;
-            if (auto error = visit(inner))
+            if (auto error = visit(inner, depth + 1))
                 return error;
         }
         return simdjson::SUCCESS;
@@ -209,6 +213,8 @@ std::string syntax_error_place(const std::string& text) {
     simdjson::error_code error = document.get_value().get(top);
     if (!error)
         error = visit(top);
+    if (error == simdjson::DEPTH_ERROR)
+        return {};
     const char* location = nullptr;
     if (document.current_location().get(location) || location == nullptr)
         return "at the end of the file";
@@ -357,7 +363,8 @@ template <typename Shown> bool has_entries(int at, const char* name, Shown shown
     const int fd = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        if (error == ENOENT || error == ENOTDIR || error == ELOOP)
+        // An id too long to name a file cannot be a game directory either.
+        if (error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG)
             return false;
         // Tell a directory that cannot be reached from one that cannot be read.
         struct stat info {};

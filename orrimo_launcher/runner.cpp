@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "runner.h"
 
 #include "deployment.h"
@@ -38,10 +40,10 @@ int run_here(const manifest::Game& game, const std::vector<std::string>& extra) 
     if (::chdir(dir.c_str()) != 0)
         throw Error("cannot enter " + dir + ": " + std::strerror(errno));
 
+    int status = 0;
     char error[4096] = "";
-    const int status = run(ORRIMO_PYTHON_EXECUTABLE, game.module.c_str(), dir.c_str(),
-                           static_cast<int>(argv.size()), argv.data(), error, sizeof error);
-    if (status < 0)
+    if (!run(ORRIMO_PYTHON_EXECUTABLE, game.module.c_str(), dir.c_str(),
+             static_cast<int>(argv.size()), argv.data(), &status, error, sizeof error))
         throw Error(error);
     return status;
 }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "manifest.h"
@@ -14,7 +16,8 @@ std::vector<std::string> command(const manifest::Game& game);
 // Turns this process into the game: runs its module as the main module inside an embedded
 // interpreter, from the game's directory, the way `python -m` does. Returns the exit status
 // the process should end with (0 when the module returned, the game's own status when it
-// asked to exit, 1 when it failed or is not installed).
+// asked to exit, 1 when it failed or is not installed). The game's status can be any int;
+// exit() keeps its low eight bits, as it does for `python -m`.
 int run_here(const manifest::Game& game, const std::vector<std::string>& extra = {});
 
 } // namespace orrimo_launcher::runner

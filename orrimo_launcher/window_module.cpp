@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // The window module's entry, and its deployment: the answers of the executable that loaded it.
 
 #include "window_module.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The boundary between the launcher and liborrimo_window.so, the module that holds the window.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "wrapped_label.h"
 
 #include <algorithm>

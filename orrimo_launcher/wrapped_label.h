@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QFont>
@@ -42,7 +44,7 @@ class WrappedLabel : public QLabel {
     };
     Inputs inputs() const;
 
-    mutable Inputs measured;                          // what the heights below were measured with
+    mutable Inputs measured; // what the heights below were measured with
     // Width and height, the latest last. Building a window asks about a few widths; resizing it
     // brings a new one at every step, so only the latest few are kept.
     mutable std::vector<std::pair<int, int>> heights;

@@ -1,6 +1,9 @@
-# Desktop integration, documentation and the packages. `make package` runs CPack on the same
-# install rules as `make install`: a .deb rooted at /usr and a relocatable .tar.gz of the same
-# tree. Included from the top-level CMakeLists.txt after the launcher's own install rules.
+# SPDX-License-Identifier: MIT
+#
+# Desktop integration and documentation, installed with the launcher, and what the Debian
+# package takes from the build. The packages themselves are built by packaging/build_packages.sh
+# (`make package`) with debian/. Included from the top-level CMakeLists.txt after the
+# launcher's own install rules.
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED) # librsvg2-bin
 find_program(GZIP gzip REQUIRED)
@@ -10,6 +13,34 @@ set(ORRIMO_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(packaging_source ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 set(packaging_build ${CMAKE_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${packaging_build})
+
+# The release date is the date of the newest entry of debian/changelog, whose version the
+# tests hold to the project's.
+set(changelog ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
+file(STRINGS ${changelog} trailer REGEX "^ -- " LIMIT_COUNT 1)
+if(NOT trailer MATCHES "  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+  message(FATAL_ERROR "${changelog}: the first entry has no date of the form "
+    "'Tue, 15 Dec 2026 07:00:00 +0000' on its ' -- ' line")
+endif()
+set(day ${CMAKE_MATCH_1})
+set(year ${CMAKE_MATCH_3})
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months ${CMAKE_MATCH_2} month)
+if(month EQUAL -1)
+  message(FATAL_ERROR "${changelog}: the first entry's date has no month: ${trailer}")
+endif()
+math(EXPR month "${month} + 1")
+string(REGEX REPLACE "^(.)$" "0\\1" month "${month}")
+string(REGEX REPLACE "^(.)$" "0\\1" day "${day}")
+set(ORRIMO_RELEASE_DATE ${year}-${month}-${day})
+
+# The manual page names the installed places in full.
+set(ORRIMO_FULL_DATA_DIR ${CMAKE_INSTALL_PREFIX}/${ORRIMO_DATA_DIR})
+set(ORRIMO_FULL_MODULE_DIR ${CMAKE_INSTALL_PREFIX}/${ORRIMO_MODULE_DIR})
+configure_file(${packaging_source}/orrimo-launcher.6.in ${packaging_build}/orrimo-launcher.6 @ONLY)
+configure_file(${packaging_source}/${ORRIMO_APP_ID}.metainfo.xml.in
+  ${packaging_build}/${ORRIMO_APP_ID}.metainfo.xml @ONLY)
 
 # The desktop entry carries one action per game, so it follows games.json.
 add_custom_command(OUTPUT ${packaging_build}/${ORRIMO_APP_ID}.desktop
@@ -32,59 +63,40 @@ foreach(size ${ORRIMO_ICON_SIZES})
     DEPENDS ${packaging_source}/${ORRIMO_APP_ID}.svg
     VERBATIM)
   list(APPEND icon_pngs ${png})
-  install(FILES ${png} DESTINATION share/icons/hicolor/${size}x${size}/apps)
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-# Debian wants these compressed with no timestamp in them (gzip -n), so packages are reproducible.
-function(orrimo_gzip source output)
-  add_custom_command(OUTPUT ${output}
-    COMMAND sh -c "${GZIP} -9nc \"$1\" > \"$2\"" gzip ${source} ${output}
-    DEPENDS ${source}
-    VERBATIM)
-endfunction()
-orrimo_gzip(${packaging_source}/changelog ${packaging_build}/changelog.gz)
-orrimo_gzip(${packaging_source}/orrimo-launcher.6 ${packaging_build}/orrimo-launcher.6.gz)
+# Compressed with no name or time in the header (gzip -n), so that packages are reproducible.
+add_custom_command(OUTPUT ${packaging_build}/orrimo-launcher.6.gz
+  COMMAND sh -c "${GZIP} -9nc \"$1\" > \"$2\"" gzip ${packaging_build}/orrimo-launcher.6
+          ${packaging_build}/orrimo-launcher.6.gz
+  DEPENDS ${packaging_build}/orrimo-launcher.6
+  VERBATIM)
 
 add_custom_target(orrimo_desktop_files ALL DEPENDS
   ${packaging_build}/${ORRIMO_APP_ID}.desktop
   ${icon_pngs}
-  ${packaging_build}/changelog.gz
   ${packaging_build}/orrimo-launcher.6.gz)
 
-install(FILES ${packaging_build}/${ORRIMO_APP_ID}.desktop DESTINATION share/applications)
-install(FILES ${packaging_source}/${ORRIMO_APP_ID}.metainfo.xml DESTINATION share/metainfo)
-install(FILES ${packaging_source}/${ORRIMO_APP_ID}.svg DESTINATION share/icons/hicolor/scalable/apps)
-install(FILES ${packaging_source}/copyright ${packaging_build}/changelog.gz
-  DESTINATION share/doc/orrimo-launcher)
-install(FILES ${packaging_build}/orrimo-launcher.6.gz DESTINATION share/man/man6)
+install(FILES ${packaging_build}/${ORRIMO_APP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${packaging_build}/${ORRIMO_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${packaging_source}/${ORRIMO_APP_ID}.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${packaging_build}/orrimo-launcher.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-# The packages.
-set(CPACK_PACKAGE_NAME orrimo-launcher)
-set(CPACK_PACKAGE_VENDOR "The orrimo developers")
-set(CPACK_PACKAGE_CONTACT "The orrimo developers <developers@orrimo.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "launcher for small free board and puzzle games")
-# The extended description, line by line as the control file shows it below the summary.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "\
-Orrimo gathers a collection of small, free board and puzzle games, each a
-Python 3 program with a Qt window, in one launcher window with a tile per
-game. Every game runs in a process of its own.
-.
-On the command line, orrimo-launcher --list lists the collection and
-orrimo-launcher --run ID starts one game directly.")
-set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_PROCESSOR})
-set(CPACK_GENERATOR DEB TGZ)
-set(CPACK_STRIP_FILES ON)
+# The Debian package carries its licence as /usr/share/doc/<package>/copyright instead.
+option(ORRIMO_INSTALL_LICENSE "Install LICENSE into the documentation directory" ON)
+if(ORRIMO_INSTALL_LICENSE)
+  install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# Not "games": that section wants the programs in /usr/games, and the launcher lives in /usr/bin.
-set(CPACK_DEBIAN_PACKAGE_SECTION x11)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://orrimo.org/)
-# Libraries the binaries link come from dpkg-shlibdeps (Qt 6 Widgets, libpython3.11, ...);
-# what run mode and the games load at run time is named here: the interpreter that
-# sys.executable names, PyQt6, and a Qt platform plugin for the window.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "python3.11, python3-pyqt6, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-
-include(CPack)
+# What no linked library tells dpkg-shlibdeps, for the package's Depends (see debian/rules):
+# the interpreter that run mode names as sys.executable, the PyQt6 the games import, and a Qt
+# platform plugin for the window. All from what this build found, the minimums from
+# cmake/requirements.cmake.
+set(ORRIMO_PYTHON_PACKAGE python${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR})
+set(ORRIMO_RUNTIME_DEPENDS
+  "${ORRIMO_PYTHON_PACKAGE}, python3-pyqt6 (>= ${ORRIMO_MIN_PYQT6}), qt6-qpa-plugins (>= ${ORRIMO_MIN_QT})")
+file(WRITE ${packaging_build}/runtime-depends "${ORRIMO_RUNTIME_DEPENDS}\n")

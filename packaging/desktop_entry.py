@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Writes the launcher's desktop entry: the fixed main group from a template, then one
 desktop action per game of the manifest, so that a desktop's menu starts a game directly.
 

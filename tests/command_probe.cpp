@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // Preloaded (LD_PRELOAD) into a copy of the self-contained launcher, this asks that copy's own
 // runner::command() for the child command line of a game and writes it, NUL-separated, to the
 // file named by ORRIMO_COMMAND_PROBE, then ends the process before the launcher's main() runs.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "fixture.h"
 
 #include <QDir>
@@ -52,9 +54,12 @@ bool childrenObeyPermissions() {
     return true;
 }
 
-Outcome run(const QString& program, const QStringList& arguments, const QString& workingDirectory) {
+namespace {
+
+Outcome runIn(const QProcessEnvironment& environment, const QString& program,
+              const QStringList& arguments, const QString& workingDirectory) {
     QProcess process;
-    process.setProcessEnvironment(environment());
+    process.setProcessEnvironment(environment);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
     process.start(program, arguments);
@@ -67,6 +72,27 @@ Outcome run(const QString& program, const QStringList& arguments, const QString&
     }
     return {process.exitCode(), process.exitStatus(), process.readAllStandardOutput(),
             process.readAllStandardError()};
+}
+
+} // namespace
+
+Outcome run(const QString& program, const QStringList& arguments, const QString& workingDirectory) {
+    return runIn(environment(), program, arguments, workingDirectory);
+}
+
+WindowOutcome runWindow(const QString& program, const QStringList& arguments, int click) {
+    QTemporaryDir dir;
+    const QString report = dir.filePath("seen");
+    auto env = environment();
+    env.insert("LD_PRELOAD", ORRIMO_WINDOW_PROBE_PRELOAD);
+    env.insert("ORRIMO_WINDOW_PROBE", report);
+    env.insert("ORRIMO_WINDOW_PROBE_CLICK", QString::number(click));
+    WindowOutcome outcome;
+    static_cast<Outcome&>(outcome) = runIn(env, program, arguments, {});
+    QFile seen(report);
+    if (seen.open(QIODevice::ReadOnly))
+        outcome.seen = seen.readAll();
+    return outcome;
 }
 
 void writeFile(const QString& path, const QByteArray& content) {

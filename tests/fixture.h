@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Fixture bundles: a copy of the self-contained launcher in tmp/bin/, with its window and
@@ -38,6 +40,14 @@ bool childrenObeyPermissions();
 Outcome run(const QString& program, const QStringList& arguments,
             const QString& workingDirectory = {});
 
+// The launcher in window mode with the window probe preloaded (see window_probe.cpp), which
+// reports in `seen` what the window and any message box showed, and closes them; given a
+// button's index, it clicks that button before it closes the window.
+struct WindowOutcome : Outcome {
+    QByteArray seen;
+};
+WindowOutcome runWindow(const QString& program, const QStringList& arguments, int click = -1);
+
 // A manifest entry; "args" and "inspired_by" are left out unless given.
 QJsonObject entry(const QString& id, const QString& name, const QString& module,
                   const QStringList& args = {});
@@ -63,6 +73,9 @@ class Bundle {
 
     Outcome run(const QStringList& arguments) const {
         return fixture::run(executable(), arguments);
+    }
+    WindowOutcome runWindow(const QStringList& arguments, int click = -1) const {
+        return fixture::runWindow(executable(), arguments, click);
     }
 
   private:

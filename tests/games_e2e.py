@@ -1,54 +1,58 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Start every game of games.json through the launcher's run mode and check
-that each one comes up: the process must still be running after a moment
-(its window opened without an error).  Then end it.
+that each one really shows its main window.
+
+Each game is started with ORRIMO_GAME_SMOKE=1 in its environment.  A game
+then prints the line "ORRIMO_GAME_SHOWN <window title>" once its main
+window is visible and exposed, and quits.  A game passes when that line
+names the game as games.json does and the process ends with status 0; a
+game that never shows its window fails on the time limit.
 
 Usage: games_e2e.py LAUNCHER ROOT
 """
 
 import json
 import os
-import signal
 import subprocess
 import sys
 import tempfile
-import time
 
-SETTLE = 1.5      # seconds a game must survive after its start
-GRACE = 3.0       # seconds a game gets to end after SIGTERM
-
-
-def stop(proc):
-    if proc.poll() is not None:
-        return
-    proc.send_signal(signal.SIGTERM)
-    try:
-        proc.wait(GRACE)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        proc.wait()
+MARKER = "ORRIMO_GAME_SHOWN"
+LIMIT = 60.0  # seconds; only a hung game ever comes near it
 
 
-def check_game(launcher, game_id, env):
-    """Returns None when the game came up, else a description of the failure."""
+def check_game(launcher, game, env):
+    """Returns None when the game showed its window, else a description of the failure."""
     with tempfile.TemporaryFile() as err:
         try:
-            proc = subprocess.Popen([launcher, "--run", game_id], stdin=subprocess.DEVNULL,
-                                    stdout=subprocess.DEVNULL, stderr=err, env=env)
+            proc = subprocess.Popen([launcher, "--run", game["id"]], stdin=subprocess.DEVNULL,
+                                    stdout=subprocess.PIPE, stderr=err, env=env)
         except OSError as exc:
             return f"cannot start {launcher}: {exc}"
         try:
-            deadline = time.monotonic() + SETTLE
-            while time.monotonic() < deadline and proc.poll() is None:
-                time.sleep(0.05)
-            status = proc.poll()
-        finally:
-            stop(proc)
-        if status is None:
-            return None
+            out, _ = proc.communicate(timeout=LIMIT)
+            status = proc.returncode
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            out, _ = proc.communicate()
+            status = None
         err.seek(0)
         tail = err.read().decode("utf-8", "replace")[-2000:].strip()
-        return f"ended within {SETTLE} s with status {status}" + (f"; its error output:\n{tail}" if tail else "")
+    lines = out.decode("utf-8", "replace").splitlines()
+    expected = f"{MARKER} {game['name']}"
+    if expected in lines and status == 0:
+        return None
+    if status is None:
+        problem = (f"showed its window but did not quit within {LIMIT:.0f} s (killed)" if expected in lines
+                   else f"showed no window within {LIMIT:.0f} s (killed)")
+    elif status != 0:
+        problem = f"ended with status {status}"
+    else:
+        shown = [line for line in lines if line.startswith(MARKER)]
+        problem = (f"showed a window titled {shown[0][len(MARKER):].strip()!r}, expected {game['name']!r}"
+                   if shown else "ended without showing its window")
+    return problem + (f"; its error output:\n{tail}" if tail else "")
 
 
 def main(argv):
@@ -60,24 +64,27 @@ def main(argv):
     try:
         with open(manifest, encoding="utf-8") as f:
             games = json.load(f)["games"]
-        ids = [game["id"] for game in games]
+        games = [{"id": game["id"], "name": game["name"]} for game in games]
     except (OSError, ValueError, KeyError, TypeError) as exc:
         print(f"FAIL: cannot read the game list from {manifest}: {exc}", file=sys.stderr)
         return 1
-    if not ids:
+    if not games:
         print(f"FAIL: {manifest} lists no games", file=sys.stderr)
         return 1
 
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     passed = failed = 0
-    for game_id in ids:
-        problem = check_game(launcher, game_id, env)
-        if problem is None:
-            passed += 1
-            print(f"ok    {game_id}")
-        else:
-            failed += 1
-            print(f"FAIL  {game_id}: {problem}")
+    with tempfile.TemporaryDirectory() as config:
+        # The games keep records with QSettings: point them at a scratch directory.
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", ORRIMO_GAME_SMOKE="1",
+                   XDG_CONFIG_HOME=config)
+        for game in games:
+            problem = check_game(launcher, game, env)
+            if problem is None:
+                passed += 1
+                print(f"ok    {game['id']}")
+            else:
+                failed += 1
+                print(f"FAIL  {game['id']}: {problem}")
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The desktop entry generator on fixture manifests: what it writes passes
 desktop-file-validate, and every action, launched the way a desktop launches it (GLib's
 desktop app info), starts the launcher with "--run" and exactly the game's id.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // The launcher's command line, catalogue and run mode, driven through the real self-contained
 // binary on fixture bundles with small fixture games.
 
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -80,6 +83,10 @@ class TestCli : public QObject {
     void idsOutsideGamesAreNeverInstalled();
     void otherFirstWordsOpenTheWindow_data();
     void otherFirstWordsOpenTheWindow();
+    void noDisplay_data();
+    void noDisplay();
+    void gameEndAfterTheWindowClosed_data();
+    void gameEndAfterTheWindowClosed();
     void listIgnoresWordsAfterIt();
     void runWithoutIdPrintsUsage();
     void unknownIds_data();
@@ -268,7 +275,9 @@ void TestCli::loadFailureInEachMode() {
         bundle.writeManifest(bytes);
     bundle.write("games/g/m.py", "print('ran')");
 
-    const auto outcome = bundle.run(arguments);
+    // In window mode the probe closes the box that tells of the failure.
+    const auto outcome = arguments.isEmpty() ? bundle.runWindow(arguments)
+                                             : fixture::WindowOutcome{bundle.run(arguments), {}};
     QCOMPARE(outcome.status, QProcess::NormalExit);
     QCOMPARE(outcome.code, 1);
     QCOMPARE(outcome.out, QByteArray());
@@ -280,6 +289,8 @@ void TestCli::loadFailureInEachMode() {
     QVERIFY2(reports.size() == 1 && reports[0].contains(message), outcome.err.constData());
     if (!arguments.isEmpty())
         expectOneLineReport(outcome);
+    else // and in a box, for whoever started it from a menu
+        QCOMPARE(outcome.seen, "box: orrimo\n" + reports[0].mid(qstrlen("orrimo-launcher: ")));
 }
 
 void TestCli::duplicateIdsAreAllListedAndTheFirstRuns() {
@@ -300,6 +311,8 @@ void TestCli::idsOutsideGamesAreNeverInstalled_data() {
     QTest::newRow("slash") << "sub/g";
     QTest::newRow("absolute") << "/tmp";
     QTest::newRow("empty") << "";
+    // Longer than a file name may be: no directory can have it.
+    QTest::newRow("overlong") << QString("g").repeated(300);
 }
 
 void TestCli::idsOutsideGamesAreNeverInstalled() {
@@ -335,24 +348,88 @@ void TestCli::otherFirstWordsOpenTheWindow() {
     QFETCH(QStringList, arguments);
     Bundle bundle;
     bundle.writeManifest(QJsonArray{entry("g", "Game One", "m"), entry("h", "Game Two", "m")});
-    QTemporaryDir dir;
-    const QString report = dir.filePath("window");
+    // The probe closes the window once it has seen it, and the launcher ends.
+    const auto outcome = bundle.runWindow(arguments);
+    QCOMPARE(outcome.code, 0);
+    QCOMPARE(outcome.out, QByteArray());
+    // Qt may say a word of its own on the offscreen platform; the launcher says nothing.
+    QVERIFY2(!outcome.err.contains("orrimo-launcher") && !outcome.err.contains("usage"),
+             outcome.err.constData());
+    QCOMPARE(outcome.seen, QByteArray("orrimo\nGame One\nGame Two\n"));
+}
+
+// Without a display (over ssh, say) the window cannot open: the launcher says so in its one
+// line and ends with status 1, whatever the first word; a catalogue that cannot be read is
+// told as it is with a display.
+void TestCli::noDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("manifest");
+    QTest::addColumn<QByteArray>("line"); // a pattern
+    const QByteArray good = fixture::manifest(QJsonArray{entry("g", "G", "m")});
+    const QByteArray cannotOpen = "^orrimo-launcher: cannot open the window: could not connect "
+                                  "to display[^\n]*\n$";
+    QTest::newRow("no arguments") << QStringList{} << good << cannotOpen;
+    QTest::newRow("help") << QStringList{"--help"} << good << cannotOpen;
+    QTest::newRow("broken catalogue")
+        << QStringList{} << QByteArray("{\"games\": [}")
+        << QByteArray("^orrimo-launcher: [^\n]*/games.json: not valid JSON at line 1, column "
+                      "12[^\n]*\n$");
+}
+
+void TestCli::noDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, manifest);
+    QFETCH(QByteArray, line);
+    Bundle bundle;
+    bundle.writeManifest(manifest);
     auto environment = fixture::environment();
-    environment.insert("LD_PRELOAD", ORRIMO_WINDOW_PROBE_PRELOAD);
-    environment.insert("ORRIMO_WINDOW_PROBE", report);
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(bundle.executable(), arguments);
-    // The probe closes the window once it has seen it, and the launcher ends.
     QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
-    // Qt may say a word of its own on the offscreen platform; the launcher says nothing.
-    const QByteArray err = process.readAllStandardError();
-    QVERIFY2(!err.contains("orrimo-launcher") && !err.contains("usage"), err.constData());
-    QFile seen(report);
-    QVERIFY(seen.open(QIODevice::ReadOnly));
-    QCOMPARE(seen.readAll(), QByteArray("orrimo\nGame One\nGame Two\n"));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(QRegularExpression(QString::fromUtf8(line)).match(err).hasMatch(), qPrintable(err));
+}
+
+// A game that ends after the window was closed is told on standard error, where whoever
+// started the launcher may still see it, wherever the launcher is installed: also under a
+// directory whose name is not valid UTF-8, which no QString can hold.
+void TestCli::gameEndAfterTheWindowClosed_data() {
+    QTest::addColumn<QByteArray>("directory");
+    QTest::newRow("plain path") << QByteArray("plain");
+    QTest::newRow("path not UTF-8") << QByteArray("caf\xe9");
+}
+
+void TestCli::gameEndAfterTheWindowClosed() {
+    QFETCH(QByteArray, directory);
+    QTemporaryDir outer;
+    const std::filesystem::path base = outer.path().toStdString();
+    {
+        Bundle bundle;
+        bundle.writeManifest(QJsonArray{entry("g", "Game & Co", "m")});
+        bundle.addGame("g", "m",
+                       "import sys, time\ntime.sleep(0.5)\nopen('ran', 'w').close()\n"
+                       "sys.stderr.write('lost\\n')\nsys.exit(3)\n");
+        std::filesystem::rename(bundle.base().toStdString(), base / directory.toStdString());
+    }
+    // The test reaches it through a name it can write; the launcher resolves its own path.
+    std::filesystem::create_directory_symlink(base / directory.toStdString(), base / "link");
+    const auto outcome = fixture::runWindow(outer.path() + "/link/bin/orrimo-launcher", {}, 0);
+    QCOMPARE(outcome.code, 0);
+    QCOMPARE(outcome.seen, QByteArray("orrimo\nGame && Co\n"));
+    QVERIFY(std::filesystem::exists(base / directory.toStdString() / "share/orrimo/games/g/ran"));
+    std::filesystem::remove_all(base / directory.toStdString()); // QTemporaryDir cannot name it
+    QList<QByteArray> reports;
+    for (const QByteArray& report : outcome.err.split('\n'))
+        if (report.startsWith("orrimo-launcher: "))
+            reports << report;
+    QCOMPARE(reports, QList<QByteArray>{"orrimo-launcher: Game & Co stopped: exit code 3"});
 }
 
 void TestCli::listIgnoresWordsAfterIt() {
@@ -436,6 +513,12 @@ void TestCli::exitStatuses_data() {
     QTest::newRow("exit 0") << QByteArray("import sys; sys.exit(0)") << 0 << QByteArray();
     QTest::newRow("exit 7") << QByteArray("import sys; sys.exit(7)") << 7 << QByteArray();
     QTest::newRow("exit 255") << QByteArray("import sys; sys.exit(255)") << 255 << QByteArray();
+    // What the process gets is exit() of Python's status: its low eight bits, whatever the value.
+    QTest::newRow("exit -1") << QByteArray("import sys; sys.exit(-1)") << 255 << QByteArray();
+    QTest::newRow("exit -2") << QByteArray("import sys; sys.exit(-2)") << 254 << QByteArray();
+    QTest::newRow("exit -256") << QByteArray("import sys; sys.exit(-256)") << 0 << QByteArray();
+    QTest::newRow("exit 2**31") << QByteArray("import sys; sys.exit(2**31)") << 0 << QByteArray();
+    QTest::newRow("exit 2**63") << QByteArray("import sys; sys.exit(2**63)") << 255 << QByteArray();
     QTest::newRow("exit text") << QByteArray("import sys; sys.exit('game over: <b>&')") << 1
                                << QByteArray("game over: <b>&\n");
     QTest::newRow("uncaught error")
@@ -462,6 +545,9 @@ void TestCli::exitStatuses() {
     } else {
         QCOMPARE(outcome.err, err);
     }
+    // The same game under the games' own interpreter ends the same way.
+    const auto python = fixture::run(ORRIMO_PYTHON, {"-B", "-m", "m"}, bundle.gamePath("g"));
+    QCOMPARE(python.code, code);
 }
 
 void TestCli::crashReportsWhereItCrashed() {
@@ -583,7 +669,7 @@ void TestCli::missingModuleFailsCleanly() {
 void TestCli::windowLoadFailureIsReportedByTheEntry() {
     Bundle bundle;
     bundle.writeManifest(QByteArray("{\"games\": 5}"));
-    const auto outcome = bundle.run({});
+    const auto outcome = bundle.runWindow({});
     QCOMPARE(outcome.status, QProcess::NormalExit);
     QCOMPARE(outcome.code, 1);
     QVERIFY2(outcome.err.contains("orrimo-launcher: " + bundle.root().toUtf8() +

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // A game that floods the launcher with output, against the real window in process with a real
 // child. The program is its own launcher in a temporary bundle (see window_harness.h).
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // The catalogue reader in process: what it makes of sound manifests, and the one-line message it
 // gives for every kind of broken one.
 

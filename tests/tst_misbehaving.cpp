@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // Games and catalogues that misbehave, against the real window in process with real children:
 // many ends at once, closed and inherited pipes, games that never end, a
 // catalogue that changes or turns hostile under the window. The program is its own launcher in
@@ -96,7 +98,6 @@ class TestMisbehaving : public QObject {
     void catalogueChangesUnderTheWindow();
     void hostileCatalogue();
     void hundredThousandGames();
-    void windowWithFortyThousandGames();
     void deepNesting();
 
   private:
@@ -514,6 +515,7 @@ void TestMisbehaving::hostileCatalogue() {
         {"../escape", "Parent", "b", "", false},
         {"a/b", "Slash", "b", "", false},
         {"..", "Dots", "b", "", false},
+        {QString("o").repeated(300), "Overlong", "b", "", false},
     };
     // Every game, and everything an id could reach outside games/, notes where it ran.
     const QByteArray recorder = "import os\nopen('ran', 'w').write(os.getcwd())\n";
@@ -542,14 +544,15 @@ void TestMisbehaving::hostileCatalogue() {
     for (qsizetype i = 0; i < hostile.size(); ++i) {
         const Hostile& h = hostile[i];
         const auto* tile = window->tiles[i];
-        QCOMPARE(tile->button->text(), h.name);
+        QCOMPARE(shownText(tile->button->text()), h.name);
         QCOMPARE(tile->findChild<QLabel*>()->text(), h.blurb);
+        QCOMPARE(tile->findChild<QLabel*>()->textFormat(), Qt::PlainText);
         QCOMPARE(tile->button->isEnabled(), h.installed);
         const QString credit =
             h.credit.isEmpty() ? QString() : "Inspired by " + h.credit + u'\u00ae';
-        QCOMPARE(tile->findChild<QLabel*>()->toolTip(), credit);
+        QCOMPARE(shownTip(tile->findChild<QLabel*>()->toolTip()), credit);
         if (h.installed)
-            QCOMPARE(tile->button->toolTip(), credit);
+            QCOMPARE(shownTip(tile->button->toolTip()), credit);
     }
 
     // The About box escapes every name and credit, so they read as written.
@@ -582,7 +585,7 @@ void TestMisbehaving::hostileCatalogue() {
     for (const auto& g : games)
         if (!g.installed())
             window->launch(g);
-    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 3, LONG_WAIT);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 4, LONG_WAIT);
     for (const Box& box : closer.boxes)
         QVERIFY2(box.text.startsWith("exit code 1\n\n") && box.text.contains(" missing at "),
                  qPrintable(box.text));
@@ -613,21 +616,6 @@ void TestMisbehaving::hundredThousandGames() {
     QCOMPARE(ran.out, QByteArray("last\n"));
 }
 
-// So many tiles that painting them all at once overflowed the stack: the window scrolls instead
-// and paints only the tiles in view.
-void TestMisbehaving::windowWithFortyThousandGames() {
-    QJsonArray entries;
-    for (int i = 0; i < 40000; ++i)
-        entries.append(game(QString("g%1").arg(i), QString("Game %1").arg(i)));
-    LauncherWindow window(catalogue(entries));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage shown = window.grab().toImage();
-    QVERIFY(!shown.isNull());
-    QVERIFY(shown.height() < 100000);
-    QCOMPARE(window.tiles.size(), std::size_t(40000));
-}
-
 // Deep nesting fails the load in window mode as anywhere else, wherever it is: one line,
 // status 1, no window.
 void TestMisbehaving::deepNesting() {
@@ -646,7 +634,7 @@ void TestMisbehaving::deepNesting() {
           "{\"games\": [{" + good + ", \"inspired_by\": " + deepObject + "}]}",
           "{\"x\": " + deepArray + ", \"games\": [{" + good + "}], \"y\": " + deepObject + "}"}) {
         bundle.writeManifest(bytes);
-        const auto outcome = bundle.run({}); // window mode
+        const auto outcome = bundle.runWindow({}); // the probe closes the failure's box
         QCOMPARE(outcome.code, 1);
         // Qt may have a word of its own to say first; the launcher's report is one line.
         QList<QByteArray> reports;

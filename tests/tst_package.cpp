@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
+//
 // The packages that `make package` makes, built once per test run by the package-build test:
 // the .deb, unpacked with dpkg-deb into a temporary root, and the .tar.gz, unpacked into a path
 // with a space in it, each driven as a user would run it, with a fixture game added to its
-// collection.
+// collection; the .deb and its debug symbols checked as Debian checks them.
 
 #include "fixture.h"
 
@@ -12,17 +14,30 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
 const QString APP_ID = "org.orrimo.Launcher";
 const QString PROBE_ID = "orrimo-probe";
 const QList<int> ICON_SIZES{16, 22, 24, 32, 48, 64, 128, 256};
+const QString MODULE_DIR = QString("/usr/lib/%1/orrimo").arg(ORRIMO_DEB_MULTIARCH);
+const QStringList BINARIES{"/usr/bin/orrimo-launcher", MODULE_DIR + "/liborrimo_window.so",
+                           MODULE_DIR + "/liborrimo_python.so"};
+
+// What lintian --pedantic may still say about the package, and why each stays. Anything else,
+// an error or a warning above all, fails the test.
+const QMap<QString, QString> ACCEPTED_LINTIAN_TAGS{
+    {"repeated-path-segment",
+     "games/glowgrid/glowgrid/: the game is a Python package named like its directory, which "
+     "run mode puts first on the module path"},
+};
 
 // Reports where it started, and imports a module of its own directory, which is where a
 // cache file of compiled modules would appear if run mode wrote one.
@@ -94,8 +109,12 @@ class TestPackage : public QObject {
   private slots:
     void initTestCase();
     void debHoldsTheTreeRootOwnedAndReadOnly();
+    void debInstallsOnlyWhatRuns();
     void debDeclaresItsDependencies();
-    void lintianFindsNoErrors();
+    void binariesAreStrippedWithSymbolsInTheDebugPackage();
+    void lintianPedanticIsClean();
+    void searchWordsFindThePackage_data();
+    void searchWordsFindThePackage();
     void trees_data();
     void listingShowsTheInstalledCollection_data() { trees_data(); }
     void listingShowsTheInstalledCollection();
@@ -107,10 +126,12 @@ class TestPackage : public QObject {
     void desktopIntegrationIsValid();
 
   private:
-    // Unpacked trees, each holding bin/, lib/ and share/; empty when not made.
+    // Unpacked trees, each holding bin/, lib/ and share/.
     QString debTree_;
     QString tarTree_;
     QString deb_;
+    QString dbgsym_;
+    QString changes_;
     QByteArray shippedManifest_;
     QTemporaryDir unpacked_;
 
@@ -134,10 +155,12 @@ void TestPackage::initTestCase() {
     QVERIFY(!shippedManifest_.isEmpty());
     addProbeGame(tarTree_);
 
-    if (tool("dpkg-deb").isEmpty())
-        return;
     deb_ = onlyFile(packages, "orrimo-launcher_*.deb");
     QVERIFY2(!deb_.isEmpty(), qPrintable("no single .deb in " + packages));
+    dbgsym_ = onlyFile(packages, "orrimo-launcher-dbgsym_*.deb");
+    QVERIFY2(!dbgsym_.isEmpty(), qPrintable("no single debug symbol package in " + packages));
+    changes_ = onlyFile(packages, "orrimo-launcher_*.changes");
+    QVERIFY2(!changes_.isEmpty(), qPrintable("no single .changes in " + packages));
     const QString root = unpacked_.path() + "/root";
     const auto extract = fixture::run("dpkg-deb", {"-x", deb_, root});
     QVERIFY2(extract.code == 0, extract.err.constData());
@@ -165,8 +188,6 @@ void TestPackage::trees_data() {
 }
 
 void TestPackage::debHoldsTheTreeRootOwnedAndReadOnly() {
-    if (deb_.isEmpty())
-        QSKIP("dpkg-deb is missing: the .deb was not built (make deps installs it)");
     const auto listing = fixture::run("dpkg-deb", {"--contents", deb_});
     QCOMPARE(listing.code, 0);
 
@@ -187,17 +208,15 @@ void TestPackage::debHoldsTheTreeRootOwnedAndReadOnly() {
             QVERIFY2(!mode.contains('x'), qPrintable("executable data file: " + line));
     }
 
-    QStringList expected{"/usr/bin/orrimo-launcher",
-                         "/usr/lib/orrimo/liborrimo_window.so",
-                         "/usr/lib/orrimo/liborrimo_python.so",
-                         "/usr/share/orrimo/games.json",
-                         "/usr/share/orrimo/games/",
-                         "/usr/share/applications/" + APP_ID + ".desktop",
-                         "/usr/share/metainfo/" + APP_ID + ".metainfo.xml",
-                         "/usr/share/icons/hicolor/scalable/apps/" + APP_ID + ".svg",
-                         "/usr/share/doc/orrimo-launcher/copyright",
-                         "/usr/share/doc/orrimo-launcher/changelog.gz",
-                         "/usr/share/man/man6/orrimo-launcher.6.gz"};
+    QStringList expected = BINARIES;
+    expected << QStringList{"/usr/share/orrimo/games.json",
+                            "/usr/share/orrimo/games/",
+                            "/usr/share/applications/" + APP_ID + ".desktop",
+                            "/usr/share/metainfo/" + APP_ID + ".metainfo.xml",
+                            "/usr/share/icons/hicolor/scalable/apps/" + APP_ID + ".svg",
+                            "/usr/share/doc/orrimo-launcher/copyright",
+                            "/usr/share/doc/orrimo-launcher/changelog.gz",
+                            "/usr/share/man/man6/orrimo-launcher.6.gz"};
     for (const int size : ICON_SIZES)
         expected << QString("/usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(APP_ID);
     for (const auto& path : expected)
@@ -207,43 +226,146 @@ void TestPackage::debHoldsTheTreeRootOwnedAndReadOnly() {
         QVERIFY2(line.contains("\tok\t"), qPrintable("game not in the package: " + line));
 }
 
+// The games are installed as they are in the checkout, less their tests and their Makefiles.
+void TestPackage::debInstallsOnlyWhatRuns() {
+    const auto files = [](const QString& root) {
+        QStringList found;
+        QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << QDir(root).relativeFilePath(it.next());
+        found.sort();
+        return found;
+    };
+    QStringList runs;
+    for (const auto& file : files(QString(ORRIMO_SOURCE_ROOT) + "/games")) {
+        const QString name = QFileInfo(file).fileName();
+        const bool kept = !name.startsWith("test_") && name != "Makefile" &&
+                          !name.startsWith(".git") && !name.endsWith(".pyc") &&
+                          !file.contains("__pycache__/");
+        if (kept)
+            runs << file;
+    }
+    QStringList installed;
+    for (const auto& file : files(debTree_ + "/share/orrimo/games"))
+        if (!file.startsWith(PROBE_ID + "/"))
+            installed << file;
+    QCOMPARE(installed, runs);
+    // The licence travels as Debian's copyright file, not as a second copy.
+    QVERIFY(!QFileInfo::exists(debTree_ + "/share/doc/orrimo-launcher/LICENSE"));
+}
+
+// Each dependency is the one this build found: the interpreter that sys.executable names and
+// its library, PyQt6 and the Qt platform plugins at their minimums, Qt's libraries from
+// dpkg-shlibdeps.
 void TestPackage::debDeclaresItsDependencies() {
-    if (deb_.isEmpty())
-        QSKIP("dpkg-deb is missing: the .deb was not built (make deps installs it)");
     const auto field = fixture::run("dpkg-deb", {"--field", deb_, "Depends"});
     QCOMPARE(field.code, 0);
-    QStringList names;
-    for (const auto& item : QString::fromUtf8(field.out).split(',', Qt::SkipEmptyParts))
-        names << item.trimmed().section(' ', 0, 0);
-    for (const auto& needed :
-         {"libqt6widgets6", "libpython3.11", "python3.11", "python3-pyqt6", "qt6-qpa-plugins"})
-        QVERIFY2(names.contains(needed), qPrintable("Depends lacks " + QString(needed) + ": " +
-                                                    QString::fromUtf8(field.out)));
+    QMap<QString, QString> depends; // name -> "(>= version)" or ""
+    for (const auto& item : QString::fromUtf8(field.out).split(',', Qt::SkipEmptyParts)) {
+        const QString relation = item.simplified();
+        depends.insert(relation.section(' ', 0, 0), relation.section(' ', 1));
+    }
+    const QString python = ORRIMO_PYTHON_PACKAGE;
+    const QMap<QString, QString> needed{
+        {python, ""},
+        {"lib" + python, "*"},
+        {"python3-pyqt6", QString("(>= %1)").arg(ORRIMO_MIN_PYQT6)},
+        {"qt6-qpa-plugins", QString("(>= %1)").arg(ORRIMO_MIN_QT)},
+        {"libqt6widgets6", "*"},
+    };
+    for (auto it = needed.begin(); it != needed.end(); ++it) {
+        QVERIFY2(depends.contains(it.key()),
+                 qPrintable("Depends lacks " + it.key() + ": " + QString::fromUtf8(field.out)));
+        if (it.value() != "*")
+            QCOMPARE(depends[it.key()], it.value());
+    }
+    // No other Python than the one the launcher embeds.
+    for (const auto& name : depends.keys())
+        QVERIFY2(!name.contains(QRegularExpression("^(lib)?python3\\.\\d+$")) ||
+                     name.endsWith(python),
+                 qPrintable("Depends names another Python: " + QString::fromUtf8(field.out)));
     // apt can resolve every one of them from Debian's archive (simulated, nothing installed).
     const auto apt = fixture::run(
         "apt-get", {"install", "--simulate", "--quiet", "-o", "Debug::NoLocking=1", deb_});
     QVERIFY2(apt.code == 0, qPrintable(describe(apt)));
 }
 
-void TestPackage::lintianFindsNoErrors() {
-#if ORRIMO_SANITIZE
-    // Its libraries take libc through the sanitizer's runtime, which lintian rightly flags.
-    QSKIP("a sanitizer build is never shipped: lintian judges the ordinary build");
-#endif
-    if (deb_.isEmpty())
-        QSKIP("dpkg-deb is missing: the .deb was not built (make deps installs it)");
+// Each binary is stripped, .comment included, and its debug information is in the -dbgsym
+// package under its build id, where debuggers look for it.
+void TestPackage::binariesAreStrippedWithSymbolsInTheDebugPackage() {
+    const auto listing = fixture::run("dpkg-deb", {"--contents", dbgsym_});
+    QCOMPARE(listing.code, 0);
+    for (const auto& binary : BINARIES) {
+        const QString path = debTree_ + binary.mid(QString("/usr").size());
+        const auto sections = fixture::run("readelf", {"--section-headers", "--wide", path});
+        QVERIFY2(sections.code == 0, qPrintable(describe(sections)));
+        for (const char* unneeded : {" .comment ", " .debug_info ", " .symtab "})
+            QVERIFY2(!sections.out.contains(unneeded),
+                     qPrintable(binary + " has a section it does not need: " + unneeded));
+
+        const auto notes = fixture::run("readelf", {"--notes", path});
+        const auto id = QRegularExpression("Build ID: ([0-9a-f]{2})([0-9a-f]+)")
+                            .match(QString::fromUtf8(notes.out));
+        QVERIFY2(id.hasMatch(), qPrintable(binary + " has no build id"));
+        const QString debug =
+            QString("./usr/lib/debug/.build-id/%1/%2.debug").arg(id.captured(1), id.captured(2));
+        QVERIFY2(listing.out.contains(debug.toUtf8()),
+                 qPrintable("the debug package lacks " + debug + " for " + binary));
+    }
+}
+
+// lintian --pedantic on what dpkg-buildpackage made: the .changes, its two packages and the
+// .buildinfo.
+void TestPackage::lintianPedanticIsClean() {
     QVERIFY2(!tool("lintian").isEmpty(), "lintian is missing: make deps installs it");
-    const auto lintian = fixture::run("lintian", {"--fail-on", "error", deb_});
+    const auto lintian = fixture::run(
+        "lintian", {"--pedantic", "--display-info", "--fail-on", "error,warning", changes_});
     QVERIFY2(lintian.code == 0, qPrintable(describe(lintian)));
-    QVERIFY2(!lintian.out.contains("\nE: ") && !lintian.out.startsWith("E: "),
-             lintian.out.constData());
+    // "P: orrimo-launcher: repeated-path-segment glowgrid [usr/share/...]"
+    const QRegularExpression tag("^([EWIPXCO]): ([^:]+): (\\S+)");
+    QStringList unexpected;
+    for (const auto& line : QString::fromUtf8(lintian.out).split('\n', Qt::SkipEmptyParts)) {
+        const auto match = tag.match(line);
+        if (!match.hasMatch())
+            continue;
+        if (match.captured(1) == "E" || match.captured(1) == "W" ||
+            !ACCEPTED_LINTIAN_TAGS.contains(match.captured(3)))
+            unexpected << line;
+        else
+            qInfo("%s\n    stays: %s", qPrintable(line),
+                  qPrintable(ACCEPTED_LINTIAN_TAGS[match.captured(3)]));
+    }
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
+}
+
+// Words people search for, in the package's description (apt search) and in the desktop
+// entry's keywords (menus and software centres).
+void TestPackage::searchWordsFindThePackage_data() {
+    QTest::addColumn<QString>("word");
+    for (const char* word :
+         {"mines", "reversi", "sliding", "peg solitaire", "four in a row", "lights"})
+        QTest::newRow(word) << QString(word);
+}
+
+void TestPackage::searchWordsFindThePackage() {
+    QFETCH(QString, word);
+    const auto description = fixture::run("dpkg-deb", {"--field", deb_, "Description"});
+    QCOMPARE(description.code, 0);
+    QVERIFY2(QString::fromUtf8(description.out).simplified().contains(word, Qt::CaseInsensitive),
+             description.out.constData());
+    const QString entry = debTree_ + "/share/applications/" + APP_ID + ".desktop";
+    const auto keywords = QRegularExpression("\nKeywords=([^\n]*)\n")
+                              .match(QString::fromUtf8(readFile(entry)))
+                              .captured(1)
+                              .split(';');
+    QVERIFY2(std::any_of(keywords.begin(), keywords.end(),
+                         [&](const QString& keyword) { return keyword.contains(word); }),
+             qPrintable("Keywords=" + keywords.join(';')));
 }
 
 void TestPackage::listingShowsTheInstalledCollection() {
     QFETCH(bool, deb);
     const QString tree = deb ? debTree_ : tarTree_;
-    if (tree.isEmpty())
-        QSKIP("dpkg-deb is missing: the .deb was not built (make deps installs it)");
     const auto outcome = fixture::run(tree + "/bin/orrimo-launcher", {"--list"});
     QVERIFY2(outcome.code == 0, qPrintable(describe(outcome)));
     QCOMPARE(outcome.err, QByteArray());
@@ -255,8 +377,6 @@ void TestPackage::listingShowsTheInstalledCollection() {
 void TestPackage::runStartsTheGameFromTheTree() {
     QFETCH(bool, deb);
     const QString tree = deb ? debTree_ : tarTree_;
-    if (tree.isEmpty())
-        QSKIP("dpkg-deb is missing: the .deb was not built (make deps installs it)");
     const QString gameDir = canonical(tree + "/share/orrimo/games/" + PROBE_ID);
 
     const auto outcome = fixture::run(tree + "/bin/orrimo-launcher", {"--run", PROBE_ID, "x y"});
@@ -279,8 +399,6 @@ void TestPackage::runStartsTheGameFromTheTree() {
 void TestPackage::childCommandNamesTheCopysOwnExecutable() {
     QFETCH(bool, deb);
     const QString tree = deb ? debTree_ : tarTree_;
-    if (tree.isEmpty())
-        QSKIP("dpkg-deb is missing: the .deb was not built (make deps installs it)");
     QTemporaryDir scratch;
     const QString out = scratch.path() + "/command";
 
@@ -310,8 +428,6 @@ void TestPackage::childCommandNamesTheCopysOwnExecutable() {
 void TestPackage::desktopIntegrationIsValid() {
     QFETCH(bool, deb);
     const QString tree = deb ? debTree_ : tarTree_;
-    if (tree.isEmpty())
-        QSKIP("dpkg-deb is missing: the .deb was not built (make deps installs it)");
     const QString entry = tree + "/share/applications/" + APP_ID + ".desktop";
     const QString metainfo = tree + "/share/metainfo/" + APP_ID + ".metainfo.xml";
 
@@ -327,6 +443,10 @@ void TestPackage::desktopIntegrationIsValid() {
     // The entry starts the installed command and shows the installed icon.
     const QString text = QString::fromUtf8(readFile(entry));
     QVERIFY(text.contains("\nExec=orrimo-launcher\n"));
+    // The window is the entry's: desktops show the start-up feedback until it maps, and match it
+    // to the entry by its X11 class.
+    QVERIFY(text.contains("\nStartupNotify=true\n"));
+    QVERIFY(text.contains("\nStartupWMClass=orrimo-launcher\n"));
     QVERIFY(QFileInfo(tree + "/bin/orrimo-launcher").isExecutable());
     QVERIFY(text.contains("\nCategories=Game;BoardGame;LogicGame;\n"));
     QVERIFY(text.contains("\nIcon=" + APP_ID + "\n"));

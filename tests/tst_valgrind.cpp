@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // The listing and run mode of the real self-contained binary under valgrind's memory checker,
 // on fixture bundles: no invalid access, no use of uninitialised memory, no lost block.
 

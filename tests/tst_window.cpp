@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // The launcher window, in process on the offscreen platform: its tiles, texts and About box, and
 // the games it starts as real child processes. The program is its own launcher in a temporary
 // bundle (see window_harness.h).
@@ -14,21 +16,27 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QJsonArray>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <unistd.h>
 #include <utility>
@@ -70,6 +78,20 @@ const QByteArray MARKUP =
     PRELUDE + R"(say("<b>bold</b> & <i>it</i> &amp; <a href='x'>link</a><br>\n")
 sys.exit(2)
 )";
+// Ends as Python ends on an error deep in a game: a long traceback.
+const QByteArray TRACEBACK = R"(import sys
+def step(n):
+    if n == 0:
+        raise ValueError("no square <b>e9</b> & never will be")
+    return [step][0](n - 1)
+sys.setrecursionlimit(100)
+step(40)
+)";
+const QByteArray MANY_LINES =
+    "import sys\nfor i in range(700):\n    sys.stderr.write(f'line {i}\\n')\nsys.exit(3)\n";
+const QByteArray LONG_LINE = "import sys\nsys.stderr.write('x' * 5000 + '\\n')\nsys.exit(2)\n";
+const QByteArray READS_INPUT = "import sys\nsys.exit(0 if sys.stdin.read() == '' else 3)\n";
+
 QLabel* label(const GameTile* tile) {
     return tile->findChild<QLabel*>();
 }
@@ -96,6 +118,8 @@ class TestWindow : public QObject {
     void tileTextsAreTheCatalogues();
     void tooltips_data();
     void tooltips();
+    void windowFitsTheScreenAndScrolls_data();
+    void windowFitsTheScreenAndScrolls();
     void helpMenuOpensAbout();
     void aboutHtml_data();
     void aboutHtml();
@@ -111,12 +135,16 @@ class TestWindow : public QObject {
     void twoGamesSideBySide();
     void failedGameShowsWarning_data();
     void failedGameShowsWarning();
+    void reportFitsEveryScreen_data();
+    void reportFitsEveryScreen();
+    void gameReadsEndOfInput();
     void endWithoutOutputOrByCrashWithCodeZero();
     void failedStartIsReported();
     void gameRemovedAfterBuildReportsMissing();
 
     // Closing the window
     void closingWithoutGamesReturns();
+    void brokenCatalogueIsShownInABox();
     void closingLeavesGamesRunning();
 
   private:
@@ -194,9 +222,12 @@ void TestWindow::tileTextsAreTheCatalogues() {
     QCOMPARE(layout->count(), 2);
     QCOMPARE(layout->itemAt(0)->widget(), tile->button);
     QCOMPARE(layout->itemAt(1)->widget(), label(tile));
-    QCOMPARE(tile->button->text(), QString("Tom & <Jerry>"));
+    // Shown as written: no mnemonic, no markup.
+    QCOMPARE(shownText(tile->button->text()), QString("Tom & <Jerry>"));
+    QCOMPARE(QKeySequence::mnemonic(tile->button->text()), QKeySequence());
     QCOMPARE(tile->button->minimumHeight(), 64);
     QCOMPARE(label(tile)->text(), QString("Chase \"the\" cat's <b>mouse</b> & more — ünïcødé."));
+    QCOMPARE(label(tile)->textFormat(), Qt::PlainText);
     QVERIFY(label(tile)->wordWrap());
     QCOMPARE(label(tile)->alignment(), Qt::Alignment(Qt::AlignTop));
 }
@@ -208,6 +239,7 @@ void TestWindow::tooltips_data() {
     QTest::addColumn<QString>("buttonTip");
     QTest::addColumn<QString>("labelTip");
     const QString credit = "Inspired by Tic & <Tac>®";
+    const QString markup = "Inspired by Tom & Jerry <script> <b>x</b>®";
     const QString missing = "not checked out; run `make games`";
     for (const bool installed : {true, false}) {
         const char* state = installed ? "installed" : "missing";
@@ -215,6 +247,9 @@ void TestWindow::tooltips_data() {
         const QString noCreditTip = installed ? QString() : missing;
         QTest::addRow("%s, credit", state)
             << installed << QJsonValue("Tic & <Tac>") << installed << buttonTip << credit;
+        QTest::addRow("%s, credit with markup", state)
+            << installed << QJsonValue("Tom & Jerry <script> <b>x</b>") << installed
+            << (installed ? markup : missing) << markup;
         QTest::addRow("%s, no credit key", state) << installed << QJsonValue(QJsonValue::Undefined)
                                                   << installed << noCreditTip << QString();
         QTest::addRow("%s, null credit", state)
@@ -238,8 +273,62 @@ void TestWindow::tooltips() {
     LauncherWindow window(catalogue({entry}));
     GameTile* tile = window.tiles.at(0);
     QCOMPARE(tile->button->isEnabled(), enabled);
-    QCOMPARE(tile->button->toolTip(), buttonTip);
-    QCOMPARE(label(tile)->toolTip(), labelTip);
+    QCOMPARE(shownTip(tile->button->toolTip()), buttonTip);
+    QCOMPARE(shownTip(label(tile)->toolTip()), labelTip);
+}
+
+void TestWindow::windowFitsTheScreenAndScrolls_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("tall"); // more than the screen's height
+    QTest::addColumn<bool>("wide"); // more than its width
+    QTest::newRow("one game") << 1 << "Game" << false << false;
+    QTest::newRow("forty games") << 40 << "Game" << true << false;
+    QTest::newRow("long names") << 4 << QString("A Rather Long Name For A Game ").repeated(2)
+                                << false << true;
+}
+
+// The window opens at the size its tiles ask for, as far as the screen allows, takes no
+// minimum size of its own, and scrolls either way when made smaller.
+void TestWindow::windowFitsTheScreenAndScrolls() {
+    QFETCH(int, count);
+    QFETCH(QString, name);
+    QFETCH(bool, tall);
+    QFETCH(bool, wide);
+    QJsonArray entries;
+    for (int i = 0; i < count; ++i)
+        entries.append(game(QString("g%1").arg(i), name + QString::number(i)));
+    auto window = open(catalogue(entries));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* area = qobject_cast<QScrollArea*>(window->centralWidget());
+    QVERIFY(area);
+    QCOMPARE(area->focusPolicy(), Qt::NoFocus);
+    const QSize room = window->screen()->availableGeometry().size();
+    QVERIFY2(window->width() <= room.width() && window->height() <= room.height(),
+             qPrintable(QString("%1x%2").arg(window->width()).arg(window->height())));
+    // Where the tiles fit, nothing scrolls; where they do not, the window takes the whole room.
+    QCOMPARE(area->verticalScrollBar()->maximum() > 0, tall);
+    QCOMPARE(area->horizontalScrollBar()->maximum() > 0, wide);
+    QCOMPARE(window->height() == room.height(), tall);
+    QCOMPARE(window->width() == room.width(), wide);
+    if (!tall && !wide)
+        QCOMPARE(area->size(), area->widget()->size());
+
+    QCOMPARE(area->minimumSize(), QSize(0, 0));
+    const QSize small(160, 120);
+    QVERIFY(window->minimumSize().width() <= small.width());
+    QVERIFY(window->minimumSize().height() <= small.height());
+    window->resize(small);
+    QTRY_COMPARE(window->size(), small);
+    // Whatever does not fit any more can be scrolled to.
+    QWidget* holder = area->widget();
+    const QWidget* viewport = area->viewport();
+    QTRY_COMPARE(holder->width() > viewport->width(), area->horizontalScrollBar()->isVisible());
+    QTRY_COMPARE(holder->height() > viewport->height(), area->verticalScrollBar()->isVisible());
+    if (count > 1) {
+        QVERIFY(area->horizontalScrollBar()->isVisible());
+        QVERIFY(area->verticalScrollBar()->isVisible());
+    }
 }
 
 void TestWindow::helpMenuOpensAbout() {
@@ -446,6 +535,8 @@ void TestWindow::failedGameShowsWarning_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("tail"); // the tail as it must read; empty: not checked here
     QTest::newRow("exit 3") << EXIT_3 << 3 << "illegal move\n";
+    QTest::newRow("exit -1, as Python ends") << PRELUDE + "say('below zero\\n')\nsys.exit(-1)\n"
+                                             << 255 << "below zero\n";
     QTest::newRow("killed by a signal") << CRASH << int(SIGKILL) << "about to fall over\n";
     QTest::newRow("invalid UTF-8")
         << INVALID_UTF8 << 3
@@ -482,7 +573,66 @@ void TestWindow::failedGameShowsWarning() {
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box.parent.data(), static_cast<QWidget*>(window.get()));
+    QVERIFY(box.hasView);
     QCOMPARE(status(*window), QString("started Fail & <Co>"));
+}
+
+void TestWindow::reportFitsEveryScreen_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("code");
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (int i = 0; i < screens.size(); ++i) {
+        const QByteArray name = screens[i]->name().toUtf8();
+        QTest::addRow("%s: traceback", name.constData()) << i << TRACEBACK << 1;
+        QTest::addRow("%s: 700 lines", name.constData()) << i << MANY_LINES << 3;
+        QTest::addRow("%s: one long line", name.constData()) << i << LONG_LINE << 2;
+    }
+}
+
+// However much a game wrote, its report fits on the screen of the window, its OK button in
+// view; the error output is in a monospaced, selectable view, scrolled to its last line.
+void TestWindow::reportFitsEveryScreen() {
+    QFETCH(int, screen);
+    QFETCH(QByteArray, source);
+    QFETCH(int, code);
+    addGame("f", source);
+    LauncherWindow window(catalogue({game("f", "Failing")}));
+    QScreen* on = QGuiApplication::screens().at(screen);
+    window.setScreen(on);
+    window.move(on->availableGeometry().topLeft());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.screen(), on);
+    QTest::mouseClick(button(window, 0), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
+
+    const Box& box = closer.boxes[0];
+    QCOMPARE(box.room, on->availableGeometry());
+    QVERIFY2(box.room.contains(box.frame), qPrintable(QString("%1x%2 at %3,%4")
+                                                          .arg(box.frame.width())
+                                                          .arg(box.frame.height())
+                                                          .arg(box.frame.x())
+                                                          .arg(box.frame.y())));
+    QVERIFY(box.okInView);
+    QVERIFY(box.hasView);
+    QVERIFY(box.readOnly);
+    QVERIFY(box.selectable);
+    QVERIFY(box.monospaced);
+    QVERIFY(box.atEnd);
+    QVERIFY2(box.text.startsWith("exit code " + QString::number(code) + "\n\n"),
+             qPrintable(box.text.left(200)));
+    if (source == TRACEBACK)
+        QVERIFY(box.text.endsWith("ValueError: no square <b>e9</b> & never will be\n"));
+}
+
+// Nothing is ever typed into a game started from the window: reading its input ends at once.
+void TestWindow::gameReadsEndOfInput() {
+    addGame("r", READS_INPUT);
+    auto window = open(catalogue({game("r", "Reader")}));
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(status(*window), QString("Reader exited"), LONG_WAIT);
+    QVERIFY(closer.boxes.isEmpty());
 }
 
 // Ends that real games cannot easily produce, handed to finished() directly.
@@ -567,10 +717,33 @@ void TestWindow::closingWithoutGamesReturns() {
     });
     QCOMPARE(app::main(), 0);
     QVERIFY(closed);
+    // A dock matches the window to the desktop entry by this name.
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("org.orrimo.Launcher"));
+}
+
+// Started from a menu, nobody sees standard error: a catalogue that cannot be read is shown in
+// a box, and then its error escapes as anywhere else.
+void TestWindow::brokenCatalogueIsShownInABox() {
+    writeFile(rootDir() + "/games.json", "{\"games\": [}");
+    QString message;
+    try {
+        manifest::load();
+    } catch (const std::exception& error) {
+        message = QString::fromUtf8(error.what());
+    }
+    QVERIFY(message.contains("games.json: not valid JSON"));
+    QVERIFY_THROWS_EXCEPTION(std::exception, app::main());
+    QCOMPARE(closer.boxes.size(), 1);
+    QCOMPARE(closer.boxes[0].title, QString("orrimo"));
+    QCOMPARE(closer.boxes[0].text, message);
+    QCOMPARE(closer.boxes[0].format, Qt::PlainText);
+    QCOMPARE(closer.boxes[0].icon, QMessageBox::Critical);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<LauncherWindow*>(widget));
 }
 
 // The game keeps running after the window has gone, main() returns only once it has ended,
-// and its end, though a failure, opens no box.
+// and its end, a failure, opens no box but is told in one line on standard error.
 void TestWindow::closingLeavesGamesRunning() {
     QTest::failOnWarning(QRegularExpression("QProcess"));
     addGame("w", WAITING);
@@ -598,7 +771,17 @@ void TestWindow::closingLeavesGamesRunning() {
             });
         }
     });
-    QCOMPARE(app::main(), 0);
+    // What the launcher writes on standard error meanwhile goes to a file.
+    QTemporaryFile err;
+    QVERIFY(err.open());
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(err.handle(), STDERR_FILENO);
+    const int result = app::main();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    QCOMPARE(result, 0);
     QVERIFY(stopped);
     QVERIFY(aliveAfterClose);
     QVERIFY(pid > 0);
@@ -606,6 +789,13 @@ void TestWindow::closingLeavesGamesRunning() {
     QVERIFY(QFile(gameDir("w") + "/stop").exists());
     QTest::qWait(50);
     QVERIFY(closer.boxes.isEmpty());
+    // Its failure is told where whoever started the launcher may still see it.
+    err.seek(0);
+    QList<QByteArray> reports;
+    for (const QByteArray& line : err.readAll().split('\n'))
+        if (line.startsWith("orrimo-launcher: "))
+            reports << line;
+    QCOMPARE(reports, QList<QByteArray>{"orrimo-launcher: Waiter stopped: exit code 3"});
 }
 
 int main(int argc, char** argv) {

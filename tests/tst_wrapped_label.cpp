@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+//
 // The tiles' word-wrapped label, which remembers its height per width, against a plain QLabel
 // given the same text and settings: the same heights for every width, asked in any order and
 // again, and still the same after anything a height depends on has changed.

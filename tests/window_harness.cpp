@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "window_harness.h"
 
 #include "fixture.h"
@@ -5,14 +7,21 @@
 #include "orrimo_launcher/launcher.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
@@ -71,6 +80,12 @@ int main(int argc, char** argv, const std::function<int(int, char**)>& tests) {
     if (!fs::exists(base / marker(self))) {
         dropPythonVariables();
         reexecInBundle(argv);
+    }
+    // On the offscreen platform, screens of fixed sizes and scales (see SCREENS).
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const QString screens = QString::fromStdString((base / "screens.json").string());
+        writeFile(screens, SCREENS);
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toUtf8());
     }
     int status;
     {
@@ -132,25 +147,99 @@ QString lastCodePoints(const QString& text, int n) {
 }
 
 bool BoxCloser::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched))
+    if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched))
         QTimer::singleShot(0, this, [this] { closeActive(); });
     return false;
 }
 
+namespace {
+
+// Whether the dialog's icon is the one a warning message box shows.
+QMessageBox::Icon iconOf(const QDialog& dialog) {
+    const int extent = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog);
+    const QImage warning = dialog.style()
+                               ->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &dialog)
+                               .pixmap(QSize(extent, extent), dialog.devicePixelRatio())
+                               .toImage();
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (!label->pixmap().isNull() && label->pixmap().toImage() == warning)
+            return QMessageBox::Warning;
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
 void BoxCloser::closeActive() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
         QTimer::singleShot(10, this, [this] { closeActive(); });
         return;
     }
-    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-    boxes.append({box->windowTitle(), box->text(), box->textFormat(),
-                  label ? label->textFormat() : Qt::AutoText, box->icon(), box->standardButtons(),
-                  box->parentWidget()});
-    if (auto* ok = box->button(QMessageBox::Ok))
+    Box shown;
+    shown.title = dialog->windowTitle();
+    shown.parent = dialog->parentWidget();
+    shown.frame = dialog->frameGeometry();
+    shown.room = dialog->screen()->availableGeometry();
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    if (box) {
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        shown.text = box->text();
+        shown.format = box->textFormat();
+        shown.labelFormat = label ? label->textFormat() : Qt::AutoText;
+        shown.icon = box->icon();
+        shown.buttons = box->standardButtons();
+    } else {
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->pixmap().isNull()) {
+                shown.text = label->text();
+                shown.format = shown.labelFormat = label->textFormat();
+            }
+        shown.icon = iconOf(*dialog);
+        if (const auto* buttons = dialog->findChild<QDialogButtonBox*>())
+            shown.buttons = QMessageBox::StandardButtons(int(buttons->standardButtons()));
+        if (const auto* view = dialog->findChild<QPlainTextEdit*>()) {
+            shown.text += "\n\n" + view->toPlainText();
+            shown.hasView = view->isVisible();
+            shown.readOnly = view->isReadOnly();
+            shown.selectable = view->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
+            shown.monospaced = QFontInfo(view->font()).fixedPitch();
+            const QScrollBar* bar = view->verticalScrollBar();
+            shown.atEnd = bar->value() == bar->maximum();
+        }
+    }
+    QAbstractButton* ok = nullptr;
+    if (box)
+        ok = box->button(QMessageBox::Ok);
+    else if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+        ok = buttons->button(QDialogButtonBox::Ok);
+    if (ok) {
+        const QRect at(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        shown.okInView =
+            ok->isVisible() && dialog->geometry().contains(at) && shown.room.contains(at);
+    }
+    boxes.append(shown);
+    if (ok)
         ok->click();
     else
-        box->reject();
+        dialog->reject();
+}
+
+QString shownText(const QString& buttonText) {
+    QString shown;
+    for (qsizetype i = 0; i < buttonText.size(); ++i) {
+        if (buttonText[i] == u'&' && ++i == buttonText.size())
+            break;
+        shown += buttonText[i];
+    }
+    return shown;
+}
+
+QString shownTip(const QString& tip) {
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
 }
 
 QString status(const app::LauncherWindow& window) {

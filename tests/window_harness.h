@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What the in-process window tests share: a test program that is its own launcher in a
@@ -80,7 +82,8 @@ while time.monotonic() < deadline and os.path.isdir(here):
 sys.exit(99)
 )";
 
-// What a modal box showed before the test closed it.
+// What a modal box showed before the test closed it. A game's end report shows its first line
+// in a label and the error output in a view of its own; text joins them as "{first}\n\n{view}".
 struct Box {
     QString title;
     QString text;
@@ -89,10 +92,20 @@ struct Box {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QPointer<QWidget> parent;
+    // Where it was shown: its frame, and the available area of its screen.
+    QRect frame;
+    QRect room;
+    bool okInView = false; // its OK button was visible, inside the box and the screen
+    // The error output's view, when there is one.
+    bool hasView = false;
+    bool readOnly = false;
+    bool selectable = false;
+    bool monospaced = false;
+    bool atEnd = false; // scrolled down to the last line
 };
 
-// Closes every message box as soon as it is the active modal widget, and keeps what it showed.
-// Install it as an event filter on the application.
+// Closes every modal box (a message box or another dialog) as soon as it is the active modal
+// widget, and keeps what it showed. Install it as an event filter on the application.
 class BoxCloser : public QObject {
   public:
     QList<Box> boxes;
@@ -102,6 +115,22 @@ class BoxCloser : public QObject {
   private:
     void closeActive();
 };
+
+// The screens of the offscreen platform that the window tests run on, as the platform's
+// configuration file lists them. The first is the primary screen, where windows open.
+inline constexpr const char* SCREENS = R"({"screens": [
+    {"name": "1: 1024x768 at scale 2", "x": 0, "y": 0, "width": 1024, "height": 768,
+     "logicalDpi": 192},
+    {"name": "2: 1366x768", "x": 1024, "y": 0, "width": 1366, "height": 768},
+    {"name": "3: 1024x768", "x": 2390, "y": 0, "width": 1024, "height": 768},
+    {"name": "4: 1366x768 at scale 2", "x": 3414, "y": 0, "width": 1366, "height": 768,
+     "logicalDpi": 192}
+]})";
+
+// What a button shows of its text: "&&" is an ampersand, and a lone one marks a mnemonic.
+QString shownText(const QString& buttonText);
+// What a tooltip shows: Qt renders one that looks like markup as rich text.
+QString shownTip(const QString& tip);
 
 QString status(const orrimo_launcher::app::LauncherWindow& window);
 QPushButton* button(const orrimo_launcher::app::LauncherWindow& window, std::size_t index);

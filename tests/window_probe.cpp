@@ -1,42 +1,69 @@
-// Preloaded (LD_PRELOAD) into the launcher, this reports the window it shows: once a main window
-// is on screen it writes the window's title and then the text of each of its buttons, one per
-// line, to the file named by ORRIMO_WINDOW_PROBE, and closes it. So a test of the real binary
-// sees the window itself, not just a process that stays alive.
+// SPDX-License-Identifier: MIT
+//
+// Preloaded (LD_PRELOAD) into the launcher, this reports what it shows, to the file named by
+// ORRIMO_WINDOW_PROBE, and closes it, so a test of the real binary sees the window itself, not
+// just a process that stays alive:
+// - once a main window is on screen: the window's title and then the text of each of its
+//   buttons, one per line; then, if ORRIMO_WINDOW_PROBE_CLICK holds a number, it clicks that
+//   button; and it closes the window;
+// - once a message box is on screen: "box: {title}", then its text, each followed by a line
+//   break; and it closes the box.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
 
 namespace {
 
+void append(const QByteArray& text) {
+    QFile out(QString::fromLocal8Bit(std::getenv("ORRIMO_WINDOW_PROBE")));
+    if (!out.open(QIODevice::Append))
+        std::abort();
+    out.write(text);
+}
+
 class Probe : public QObject {
   public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* window = qobject_cast<QMainWindow*>(watched);
-        if (event->type() == QEvent::Show && window && !reported_) {
+        if (event->type() != QEvent::Show)
+            return false;
+        // After the show has been handled, as the window is on screen.
+        if (auto* window = qobject_cast<QMainWindow*>(watched); window && !reported_) {
             reported_ = true;
-            // After the show has been handled, as the window is on screen.
             QTimer::singleShot(0, window, [window] { report(window); });
+        } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            QTimer::singleShot(0, box, [box] { report(box); });
         }
         return false;
     }
 
   private:
     static void report(QMainWindow* window) {
-        QFile out(QString::fromLocal8Bit(std::getenv("ORRIMO_WINDOW_PROBE")));
-        if (!out.open(QIODevice::WriteOnly))
-            std::abort();
         QByteArray text = window->windowTitle().toUtf8() + '\n';
-        for (const QPushButton* button : window->findChildren<QPushButton*>())
+        const auto buttons = window->findChildren<QPushButton*>();
+        for (const QPushButton* button : buttons)
             text += button->text().toUtf8() + '\n';
-        out.write(text);
-        out.close();
+        append(text);
+        bool number = false;
+        const int click = qEnvironmentVariableIntValue("ORRIMO_WINDOW_PROBE_CLICK", &number);
+        if (number && click >= 0 && click < buttons.size())
+            buttons[click]->click();
         window->close();
+    }
+
+    static void report(QMessageBox* box) {
+        append("box: " + box->windowTitle().toUtf8() + '\n' + box->text().toUtf8() + '\n');
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
     }
 
     bool reported_ = false;

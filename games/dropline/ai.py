@@ -1,112 +1,198 @@
+# SPDX-License-Identifier: MIT
 """The computer player of Drop Line: negamax with alpha-beta pruning,
-iterative deepening under a time budget, and an evaluation that counts
-the lines of four each side can still complete."""
+iterative deepening and an evaluation that counts the lines of four each
+side can still complete.
 
-import time
+Its strength is a level: the deepest search and a budget of positions
+(nodes).  Neither depends on a clock, so a level plays the same moves on
+an idle machine and on a busy one; only the time it takes differs."""
 
-from board import COLS, DIRECTIONS, FULL, HEIGHT, ROWS, bit, has_four
+import random
+from typing import NamedTuple
+
+from board import COLS, FULL, HEIGHT, ROWS, bit, has_four
 
 WIN = 1_000_000
 ORDER = (3, 2, 4, 1, 5, 0, 6)  # centre columns first: they take part in most lines
 WEIGHTS = (0, 1, 8, 60, 0)      # value of an open line holding 0..4 of one side's discs
+CHECK_EVERY = 256               # nodes between two looks at the cancel flag
 
 
-def _windows():
-    lines = []
-    for col in range(COLS):
-        for row in range(ROWS):
-            for dr, dc in ((1, 0), (0, 1), (1, 1), (-1, 1)):
-                cells = [(row + k * dr, col + k * dc) for k in range(4)]
-                if all(0 <= r < ROWS and 0 <= c < COLS for r, c in cells):
-                    lines.append(sum(bit(r, c) for r, c in cells))
-    return lines
+class Level(NamedTuple):
+    name: str
+    depth: int    # plies searched at most
+    nodes: int    # a deeper search that would visit more nodes in all is abandoned
+    margin: int   # any move scoring within this many points of the best may be played
 
 
-WINDOWS = _windows()
-CENTRE = sum(bit(r, 3) for r in range(ROWS))
+# On one core Hard takes about a twentieth of a second of processor time for
+# most moves and about a sixth at most.  Those figures are notes, not limits:
+# depth and node budget alone decide how far it looks.  (Two plies more
+# cost four times as much and won no more games against Medium.)
+LEVELS = (
+    Level("Easy", 1, 1_000, 40),
+    Level("Medium", 3, 10_000, 4),
+    Level("Hard", 8, 60_000, 0),
+)
+
+
+class Cancelled(Exception):
+    """The search was called off before it finished."""
+
+
+class Choice(NamedTuple):
+    move: int
+    depth: int   # depth of the deepest search that finished (0: decided without one)
+    nodes: int   # nodes visited in all
+
+
+BOTTOM = sum(bit(0, c) for c in range(COLS))
+COLUMN = [sum(bit(r, c) for r in range(ROWS)) for c in range(COLS)]
+CENTRE = COLUMN[3]
+STEPS = (1, HEIGHT, HEIGHT - 1, HEIGHT + 1)  # vertical, horizontal, the two diagonals
+
+
+def winning_cells(p):
+    """Empty or filled cells that would complete a line of four for the discs `p`."""
+    r = (p << 1) & (p << 2) & (p << 3)
+    for d in STEPS[1:]:
+        t = (p << d) & (p << 2 * d)
+        r |= t & (p << 3 * d)
+        r |= t & (p >> d)
+        t = (p >> d) & (p >> 2 * d)
+        r |= t & (p << d)
+        r |= t & (p >> 3 * d)
+    return r & FULL
+
+
+def _open_lines(mine, theirs):
+    """Weighted count of the lines of four that hold discs of `mine` and none of `theirs`.
+
+    Works on all lines of one direction at once: bit s of each mask below
+    stands for the line starting at cell s.  Cells outside the frame
+    (the spare bit of each column) are never free, so no line wraps."""
+    free = FULL & ~theirs
+    score = 0
+    for d in STEPS:
+        open_ = free & (free >> d) & (free >> 2 * d) & (free >> 3 * d)
+        a, b, c, e = mine, mine >> d, mine >> 2 * d, mine >> 3 * d
+        # Add the four bits of each line in bit-sliced form: count = 4h + 2m + l.
+        x1, x2 = a ^ b, a & b
+        y1, y2 = c ^ e, c & e
+        low, carry = x1 ^ y1, x1 & y1
+        mid = x2 ^ y2 ^ carry
+        high = (x2 & y2) | (carry & (x2 ^ y2))
+        ones = open_ & low & ~mid & ~high
+        twos = open_ & mid & ~low & ~high
+        threes = open_ & mid & low
+        score += (WEIGHTS[1] * ones.bit_count() + WEIGHTS[2] * twos.bit_count()
+                  + WEIGHTS[3] * threes.bit_count())
+    return score
 
 
 def evaluate(mine, theirs):
     """Score of a position from the side owning `mine`: higher is better for it."""
     score = 3 * ((mine & CENTRE).bit_count() - (theirs & CENTRE).bit_count())
-    for w in WINDOWS:
-        a = mine & w
-        b = theirs & w
-        if a and not b:
-            score += WEIGHTS[a.bit_count()]
-        elif b and not a:
-            score -= WEIGHTS[b.bit_count()]
-    return score
+    return score + _open_lines(mine, theirs) - _open_lines(theirs, mine)
 
 
-class _OutOfTime(Exception):
+class _OverBudget(Exception):
     pass
 
 
 class Search:
-    def __init__(self, budget):
-        self.deadline = time.monotonic() + budget
+    def __init__(self, budget, cancelled=None):
+        self.budget = budget
+        self.cancelled = cancelled
         self.nodes = 0
+        self.first = {}  # position -> the column that did best there last time: tried first
 
-    def negamax(self, mine, theirs, heights, depth, alpha, beta, ply):
+    def negamax(self, mine, theirs, depth, alpha, beta, ply):
         self.nodes += 1
-        if self.nodes & 1023 == 0 and time.monotonic() > self.deadline:
-            raise _OutOfTime
-        moves = [c for c in ORDER if heights[c] < ROWS]
-        if not moves:
+        if self.nodes > self.budget:
+            raise _OverBudget
+        if self.cancelled is not None and self.nodes % CHECK_EVERY == 1 and self.cancelled():
+            raise Cancelled
+        playable = ((mine | theirs) + BOTTOM) & FULL
+        if not playable:
             return 0  # full board: draw
         # A move that wins at once ends the search of this position.
-        for c in moves:
-            if has_four(mine | bit(heights[c], c)):
-                return WIN - ply
+        if winning_cells(mine) & playable:
+            return WIN - ply
         if depth == 0:
             return evaluate(mine, theirs)
-        best = -WIN
-        for c in moves:
-            b = bit(heights[c], c)
-            heights[c] += 1
-            score = -self.negamax(theirs, mine | b, heights, depth - 1, -beta, -alpha, ply + 1)
-            heights[c] -= 1
+        # Where the other side would win at once, that square must be taken:
+        # any other move loses, and two such squares lose whatever is played.
+        forced = winning_cells(theirs) & playable
+        if forced:
+            if forced & (forced - 1):
+                return -(WIN - ply - 1)
+            return -self.negamax(theirs, mine | forced, depth - 1, -beta, -alpha, ply + 1)
+        key = (mine, theirs)
+        first = self.first.get(key)
+        order = ORDER if first is None else (first,) + ORDER
+        best, best_col = -WIN, None
+        for c in order:
+            b = playable & COLUMN[c]
+            if not b or (c == first and best_col is not None):
+                continue
+            score = -self.negamax(theirs, mine | b, depth - 1, -beta, -alpha, ply + 1)
             if score > best:
-                best = score
+                best, best_col = score, c
             if best > alpha:
                 alpha = best
             if alpha >= beta:
                 break
+        self.first[key] = best_col
         return best
 
 
-def choose_move(board, budget=0.4, max_depth=42):
-    """The computer's column for the player to move on `board`.
+def analyse(board, level=LEVELS[-1], rng=None, cancelled=None):
+    """The computer's choice for the player to move on `board`.
 
-    Searches one ply deeper at a time until the time budget runs out and
-    keeps the answer of the deepest search that finished."""
+    Searches one ply deeper at a time, up to the level's depth, and keeps
+    the scores of the deepest search that stayed within the node budget.
+    Among the moves within the level's margin of the best score, `rng`
+    (a random.Random; a fresh one if None) picks one.  `cancelled`, a
+    function without arguments, is asked now and then; once it returns
+    true the search stops with Cancelled."""
     moves = board.legal_moves()
     if not moves:
         raise ValueError("no legal move: the game is over")
+    rng = rng or random.Random()
     mine, theirs = board.discs[board.turn], board.discs[board.turn ^ 1]
-    heights = list(board.heights)
+    heights = board.heights
     for c in moves:
         if has_four(mine | bit(heights[c], c)):
-            return c
-    search = Search(budget)
+            return Choice(c, 0, 0)
+    search = Search(level.nodes, cancelled)
     order = [c for c in ORDER if c in moves]
-    best = order[0]
+    scores = {c: 0 for c in order}
+    finished = 0
     empty = ROWS * COLS - sum(heights)
     try:
-        for depth in range(1, min(max_depth, empty) + 1):
-            alpha, beta = -WIN - 1, WIN + 1
-            scores = {}
+        for depth in range(1, min(level.depth, empty) + 1):
+            new = {}
+            best = -WIN - 1
             for c in order:
+                # Moves that cannot come within the margin only need a bound.
+                alpha = best - level.margin - 1
                 b = bit(heights[c], c)
-                heights[c] += 1
-                scores[c] = -search.negamax(theirs, mine | b, heights, depth - 1, -beta, -alpha, 1)
-                heights[c] -= 1
-                alpha = max(alpha, scores[c])
+                new[c] = -search.negamax(theirs, mine | b, depth - 1, -WIN - 1, -alpha, 1)
+                best = max(best, new[c])
+            scores = new
+            finished = depth
             order.sort(key=lambda c: -scores[c])  # stable: ties keep the centre-first order
-            best = order[0]
-            if abs(scores[best]) >= WIN - 42:
+            if abs(scores[order[0]]) >= WIN - ROWS * COLS:
                 break  # the outcome is decided either way
-    except _OutOfTime:
+    except _OverBudget:
         pass
-    return best
+    top = scores[order[0]]
+    margin = level.margin if abs(top) < WIN - ROWS * COLS else 0
+    candidates = [c for c in order if scores[c] >= top - margin]
+    return Choice(rng.choice(candidates), finished, search.nodes)
+
+
+def choose_move(board, level=LEVELS[-1], rng=None, cancelled=None):
+    """The computer's column for the player to move on `board` (see analyse)."""
+    return analyse(board, level, rng, cancelled).move

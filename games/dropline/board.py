@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Rules of Drop Line, free of any user-interface code.
 
 Two players take turns dropping discs into a frame of 7 columns and 6
@@ -92,6 +93,17 @@ class Board:
             self.winner = self.turn
         self.turn ^= 1
         return row
+
+    def undo(self):
+        """Take back the last disc dropped; returns its column."""
+        if not self.history:
+            raise ValueError("no move to take back")
+        col = self.history.pop()
+        self.heights[col] -= 1
+        self.turn ^= 1
+        self.discs[self.turn] &= ~bit(self.heights[col], col)
+        self.winner = None  # a game ends at its first line of four
+        return col
 
     def winning_line(self):
         if self.winner is None:

@@ -1,220 +1,622 @@
+# SPDX-License-Identifier: MIT
 """Drop Line: line up four discs before the computer does."""
 
+import os
+import random
 import sys
+import threading
 
-from PyQt6.QtCore import QRectF, Qt, QTimer
-from PyQt6.QtGui import QAction, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
-from PyQt6.QtWidgets import QApplication, QLabel, QMainWindow, QSizePolicy, QWidget
+from PyQt6.QtCore import (QTimer, QEasingCurve, QObject, QRectF, QSettings, Qt, QThread, QVariantAnimation,
+                          pyqtSignal, pyqtSlot)
+from PyQt6.QtGui import (QAction, QActionGroup, QColor, QFont, QFontMetrics, QGuiApplication, QKeySequence,
+                         QPainter, QPalette, QPen)
+from PyQt6.QtWidgets import (QApplication, QLabel, QMainWindow, QMessageBox, QSizePolicy, QVBoxLayout,
+                             QWidget)
 
 import ai
 from board import COLS, ROWS, Board
 
-HUMAN, COMPUTER = 0, 1
-THINK_TIME = 0.4  # seconds the computer may search per move
+APP_NAME = "dropline"
+DISPLAY_NAME = "Drop Line"
+ORGANISATION = "orrimo"
+DOMAIN = "orrimo.org"
+DESKTOP_FILE = "org.orrimo.dropline"
+CREDIT = "One of the free board and puzzle games of the orrimo co-op; an independent work."
 
-# Colours, chosen once: the frame and the two players' discs.
+HUMAN, COMPUTER = 0, 1
+DEFAULT_LEVEL = 1   # Medium
+ANIMATION_MS = 150  # a disc's fall; the move itself is already on the board
+
+# Colours, chosen once.  The two players' discs differ in lightness as well
+# as in hue, and each mark on a disc has a colour that stands out on it.
 FRAME = QColor("#2f5fb3")
 DISC = {HUMAN: QColor("#e53935"), COMPUTER: QColor("#fdd835")}
-WIN_MARK = QColor("#ffffff")
+MARK = {HUMAN: QColor("#ffffff"), COMPUTER: QColor("#000000")}
+
+HELP = """<p>Drop Line is played on an upright frame of 7 columns and 6 rows.
+You have the red discs, the computer the yellow ones.  You take turns at
+dropping a disc into a column; it falls to the lowest free cell.</p>
+<p>The first to line up four discs in a row (across, up and down, or
+diagonally) wins.  If the frame fills up first, the game is a draw.</p>
+<p><b>Mouse:</b> click a column.<br>
+<b>Keys:</b> ← and → choose a column, Enter, Space or ↓ drops the disc.<br>
+<b>Ctrl+Z</b> takes back your last move and the computer's reply.<br>
+<b>Ctrl+N</b> starts a new game; you and the computer take turns at opening.<br>
+<b>Game ▸ Level</b> sets how strong the computer plays.  A dot marks the
+computer's last disc.</p>"""
+
+
+def plural(n, word, words=None):
+    return f"{n} {word}" if n == 1 else f"{n} {words or word + 's'}"
+
+
+def configure_application(app):
+    """Name the program to the desktop and to QSettings."""
+    app.setApplicationName(APP_NAME)
+    app.setApplicationDisplayName(DISPLAY_NAME)
+    app.setOrganizationName(ORGANISATION)
+    app.setOrganizationDomain(DOMAIN)
+    QGuiApplication.setDesktopFileName(DESKTOP_FILE)
+
+
+class Searcher(QObject):
+    """Runs the computer's search on a thread of its own, one request at a time."""
+
+    found = pyqtSignal(int, object)  # request number, column
+    failed = pyqtSignal(int, str)    # request number, what went wrong
+
+    def __init__(self):
+        super().__init__()
+        self.rng = random.Random()
+
+    @pyqtSlot(int, object, object, object)
+    def search(self, number, board, level, cancel):
+        if cancel.is_set():
+            return
+        try:
+            move = ai.choose_move(board, level, self.rng, cancel.is_set)
+        except ai.Cancelled:
+            return
+        except Exception as exc:  # a fault in the search must not end the program
+            self.failed.emit(number, f"{type(exc).__name__}: {exc}")
+            return
+        self.found.emit(number, move)
+
+
+class StatusLine(QLabel):
+    """A status text that wraps, and asks its layout for all the lines it needs.
+
+    A top-level window does not grow for a word-wrapped label on its own, so
+    the label keeps its minimum height at the height its text needs."""
+
+    def __init__(self, parent=None):
+        super().__init__(parent)
+        self.setWordWrap(True)
+        self.setTextFormat(Qt.TextFormat.PlainText)
+        self.setSizePolicy(QSizePolicy.Policy.Ignored, QSizePolicy.Policy.Minimum)
+
+    def setText(self, text):
+        super().setText(text)
+        self._fit()
+
+    def resizeEvent(self, event):
+        super().resizeEvent(event)
+        self._fit()
+
+    def _fit(self):
+        needed = self.heightForWidth(max(1, self.width()))
+        if needed > 0 and needed != self.minimumHeight():
+            self.setMinimumHeight(needed)
 
 
 class BoardView(QWidget):
     def __init__(self, window):
         super().__init__(window)
         self.window_ = window
-        self.cursor = COLS // 2
+        self.column = COLS // 2  # the column chosen by keys or the mouse
+        self.animations = True
+        self.falling = None  # (row, col) of the disc shown falling
+        self.fall = QVariantAnimation(self)
+        self.fall.setDuration(ANIMATION_MS)
+        self.fall.setStartValue(0.0)
+        self.fall.setEndValue(1.0)
+        self.fall.setEasingCurve(QEasingCurve.Type.InQuad)
+        self.fall.valueChanged.connect(self.update)
+        self.fall.finished.connect(self._landed)
         self.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
         self.setMouseTracking(True)
         self.setMinimumSize(200, 180)
         self.setSizePolicy(QSizePolicy.Policy.Expanding, QSizePolicy.Policy.Expanding)
 
-    def _geometry(self):
-        # One extra row on top holds the disc waiting to be dropped.
+    def geometry_(self):
+        """Cell size and the frame's left and top edge.  One extra row on top
+        holds the disc waiting to be dropped, or the result at the end."""
         cell = min(self.width() / COLS, self.height() / (ROWS + 1)) * 0.96
         left = (self.width() - cell * COLS) / 2
         top = (self.height() - cell * (ROWS + 1)) / 2 + cell
         return cell, left, top
 
+    def frame_rect(self):
+        cell, left, top = self.geometry_()
+        return QRectF(left, top, cell * COLS, cell * ROWS)
+
     def column_at(self, x):
-        cell, left, _ = self._geometry()
+        cell, left, _ = self.geometry_()
         col = int((x - left) // cell)
         return col if 0 <= col < COLS else None
 
+    def drop(self, row, col):
+        """Show the disc just put at (row, col) falling into place."""
+        self.still()
+        if self.animations:
+            self.falling = (row, col)
+            self.fall.start()
+
+    def still(self):
+        """End any animation: show the board as it is."""
+        self.fall.stop()
+        self.falling = None
+        self.update()
+
+    def _landed(self):
+        self.falling = None
+        self.update()
+
     def paintEvent(self, event):
-        board = self.window_.board
+        window = self.window_
+        board = window.board
         p = QPainter(self)
         p.setRenderHint(QPainter.RenderHint.Antialiasing)
-        pal = self.palette()
-        back = pal.color(QPalette.ColorRole.Window)
+        back = self.palette().color(QPalette.ColorRole.Window)
         p.fillRect(self.rect(), back)
-        cell, left, top = self._geometry()
+        cell, left, top = self.geometry_()
         radius = cell * 0.4
 
-        if not board.over() and board.turn == HUMAN:
-            centre_x = left + (self.cursor + 0.5) * cell
+        if not board.over() and board.turn == HUMAN and not window.thinking:
+            centre_x = left + (self.column + 0.5) * cell
             p.setPen(Qt.PenStyle.NoPen)
             waiting = QColor(DISC[HUMAN])
-            if not board.can_drop(self.cursor):
+            if not board.can_drop(self.column):
                 waiting.setAlpha(70)
             p.setBrush(waiting)
             p.drawEllipse(QRectF(centre_x - radius, top - cell + cell * 0.1, 2 * radius, 2 * radius))
 
         p.setPen(Qt.PenStyle.NoPen)
         p.setBrush(FRAME)
-        p.drawRoundedRect(QRectF(left, top, cell * COLS, cell * ROWS), cell * 0.15, cell * 0.15)
+        p.drawRoundedRect(self.frame_rect(), cell * 0.15, cell * 0.15)
         if self.hasFocus() and not board.over():
             p.setBrush(QColor(255, 255, 255, 40))
-            p.drawRect(QRectF(left + self.cursor * cell, top, cell, cell * ROWS))
+            p.drawRect(QRectF(left + self.column * cell, top, cell, cell * ROWS))
         line = set(board.winning_line())
-        last = None
-        if board.history:
-            col = board.history[-1]
-            last = (board.heights[col] - 1, col)
+        marked = window.computer_last()
         for row in range(ROWS):
             for col in range(COLS):
                 cx = left + (col + 0.5) * cell
                 cy = top + (ROWS - row - 0.5) * cell
                 who = board.at(row, col)
+                if (row, col) == self.falling:
+                    who = None  # drawn below, on its way down
                 p.setPen(Qt.PenStyle.NoPen)
                 p.setBrush(back if who is None else DISC[who])
                 p.drawEllipse(QRectF(cx - radius, cy - radius, 2 * radius, 2 * radius))
+                if who is None:
+                    continue
                 if (row, col) in line:
-                    p.setPen(QPen(WIN_MARK, max(2.0, cell * 0.08)))
+                    p.setPen(QPen(MARK[who], max(2.0, cell * 0.08)))
                     p.setBrush(Qt.BrushStyle.NoBrush)
                     p.drawEllipse(QRectF(cx - radius * 0.55, cy - radius * 0.55, radius * 1.1, radius * 1.1))
-                elif (row, col) == last and not board.over():
-                    p.setBrush(QColor(0, 0, 0, 90))
-                    p.drawEllipse(QRectF(cx - radius * 0.15, cy - radius * 0.15, radius * 0.3, radius * 0.3))
+                elif (row, col) == marked:
+                    p.setBrush(MARK[who])
+                    p.drawEllipse(QRectF(cx - radius * 0.2, cy - radius * 0.2, radius * 0.4, radius * 0.4))
+
+        if self.falling is not None:
+            row, col = self.falling
+            who = board.at(row, col)
+            if who is not None:
+                start = top - cell / 2
+                end = top + (ROWS - row - 0.5) * cell
+                cy = start + (end - start) * (self.fall.currentValue() or 0.0)
+                cx = left + (col + 0.5) * cell
+                p.setPen(Qt.PenStyle.NoPen)
+                p.setBrush(DISC[who])
+                p.drawEllipse(QRectF(cx - radius, cy - radius, 2 * radius, 2 * radius))
 
         if board.over():
-            if board.winner == HUMAN:
-                text = "You win!"
-            elif board.winner == COMPUTER:
-                text = "The computer wins."
-            else:
-                text = "A draw: the frame is full."
-            # Over the empty row above the frame, so the winning line stays visible.
-            self._banner(p, text, top - cell / 2, cell * 0.9)
+            # Over the empty row above the frame, so the final position stays in view.
+            self.draw_banner(p, window.verdict())
 
-    def _banner(self, p, text, centre_y, max_height):
+    def banner_font(self, text):
+        cell, _, _ = self.geometry_()
         font = QFont(self.font())
         font.setBold(True)
-        size = max(10, int(min(min(self.width(), self.height()) / 14, max_height / 2.4)))
+        size = max(10, int(min(min(self.width(), self.height()) / 14, cell * 0.9 / 2.4)))
         font.setPixelSize(size)
-        while size > 10 and QFontMetrics(font).horizontalAdvance(text) + size * 2 > self.width() * 0.92:
+        while size > 8 and QFontMetrics(font).horizontalAdvance(text) + size * 2 > self.width() * 0.96:
             size -= 1
             font.setPixelSize(size)
-        p.setFont(font)
-        w = p.fontMetrics().horizontalAdvance(text) + size * 2
-        h = size * 2.4
-        rect = QRectF((self.width() - w) / 2, centre_y - h / 2, w, h)
+        return font
+
+    def banner_rect(self, text):
+        cell, _, top = self.geometry_()
+        font = self.banner_font(text)
+        size = font.pixelSize()
+        w = min(self.width(), QFontMetrics(font).horizontalAdvance(text) + size * 2)
+        h = min(size * 2.4, cell * 0.9)
+        return QRectF((self.width() - w) / 2, top - cell / 2 - h / 2, w, h)
+
+    def banner_colours(self):
+        """Text and background of the result banner."""
         pal = self.palette()
-        back = QColor(pal.color(QPalette.ColorRole.Base))
-        back.setAlpha(235)
-        p.setPen(QPen(pal.color(QPalette.ColorRole.Highlight), 3))
+        return pal.color(QPalette.ColorRole.Text), pal.color(QPalette.ColorRole.Base)
+
+    def draw_banner(self, p, text):
+        rect = self.banner_rect(text)
+        fore, back = self.banner_colours()
+        p.setFont(self.banner_font(text))
+        p.setPen(QPen(self.palette().color(QPalette.ColorRole.Highlight), 2))
         p.setBrush(back)
-        p.drawRoundedRect(rect, h / 4, h / 4)
-        p.setPen(pal.color(QPalette.ColorRole.Text))
+        p.drawRoundedRect(rect, rect.height() / 4, rect.height() / 4)
+        p.setPen(fore)
         p.drawText(rect, Qt.AlignmentFlag.AlignCenter, text)
 
     def mouseMoveEvent(self, event):
         col = self.column_at(event.position().x())
-        if col is not None and col != self.cursor:
-            self.cursor = col
+        if col is not None and col != self.column:
+            self.column = col
             self.update()
 
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
             col = self.column_at(event.position().x())
             if col is not None:
-                self.cursor = col
+                self.column = col
                 self.window_.human_move(col)
 
     def keyPressEvent(self, event):
         key = event.key()
         if key in (Qt.Key.Key_Left, Qt.Key.Key_Right):
             step = -1 if key == Qt.Key.Key_Left else 1
-            self.cursor = min(COLS - 1, max(0, self.cursor + step))
+            self.column = min(COLS - 1, max(0, self.column + step))
             self.update()
         elif key in (Qt.Key.Key_Return, Qt.Key.Key_Enter, Qt.Key.Key_Space, Qt.Key.Key_Down):
-            self.window_.human_move(self.cursor)
+            if not event.isAutoRepeat():  # a held key drops one disc, not a column full
+                self.window_.human_move(self.column)
         else:
             super().keyPressEvent(event)
 
 
 class MainWindow(QMainWindow):
-    def __init__(self):
+    computer_moved = pyqtSignal()  # after the computer's disc is on the board
+    search_requested = pyqtSignal(int, object, object, object)
+
+    def __init__(self, settings=None):
         super().__init__()
-        self.setWindowTitle("Drop Line")
+        self.setWindowTitle(DISPLAY_NAME)
+        self.settings = settings if settings is not None else QSettings()
         self.board = Board()
         self.game_number = 0
+        self.note = None
+        self.thinking = False
+        self.request = 0              # number of the search whose answer is awaited
+        self.cancel = threading.Event()
+        self.level = self._stored_level()
+        self.game_level = self.level  # the weakest level the computer played at in this game
+        self.took_back = False
+        self.recorded = False
+        self.new_best = False
         self.view = BoardView(self)
-        self.setCentralWidget(self.view)
-        self.status = QLabel()
-        self.statusBar().addWidget(self.status, 1)
-        game = self.menuBar().addMenu("&Game")
-        for text, shortcut, slot in (("&New game", "Ctrl+N", self.new_game), ("&Quit", "Ctrl+Q", self.close)):
-            action = QAction(text, self)
-            action.setShortcut(QKeySequence(shortcut))
-            action.triggered.connect(slot)
-            game.addAction(action)
-            self.addAction(action)
+        self.status = StatusLine()
+        central = QWidget()
+        layout = QVBoxLayout(central)
+        layout.addWidget(self.view, 1)
+        layout.addWidget(self.status)
+        self.setCentralWidget(central)
+        self._build_menus()
+
+        self.thread = QThread(self)
+        self.searcher = Searcher()
+        self.searcher.moveToThread(self.thread)
+        self.search_requested.connect(self.searcher.search)
+        self.searcher.found.connect(self.computer_found)
+        self.searcher.failed.connect(self.computer_failed)
+        self.thread.start()
+
         self.resize(600, 600)
         self.view.setFocus()
         self.refresh()
 
-    def new_game(self):
-        # Take turns at starting: the computer opens every second game.
-        self.game_number += 1
-        self.board = Board()
-        if self.game_number % 2:
-            self.board.turn = COMPUTER
-            self.schedule_computer()
+    def _build_menus(self):
+        game = self.menuBar().addMenu("&Game")
+        self.new_action = self._action(game, "&New game", QKeySequence.StandardKey.New, self.new_game)
+        self.undo_action = self._action(game, "&Undo move", QKeySequence.StandardKey.Undo, self.undo)
+        game.addSeparator()
+        level_menu = game.addMenu("&Level")
+        group = QActionGroup(self)
+        self.level_actions = []
+        for i, level in enumerate(ai.LEVELS):
+            action = QAction(f"&{level.name}", self, checkable=True)
+            action.setChecked(i == self.level)
+            action.triggered.connect(lambda checked, i=i: self.set_level(i))
+            group.addAction(action)
+            level_menu.addAction(action)
+            self.level_actions.append(action)
+        self._action(game, "&Records…", None, self.show_records)
+        game.addSeparator()
+        self._action(game, "&Quit", QKeySequence.StandardKey.Quit, self.close)
+        help_menu = self.menuBar().addMenu("&Help")
+        self._action(help_menu, "&How to play", QKeySequence.StandardKey.HelpContents, self.show_help)
+        self._action(help_menu, f"&About {DISPLAY_NAME}", None, self.show_about)
+        self.message = None
+
+    def _action(self, menu, text, shortcut, slot):
+        action = QAction(text, self)
+        if shortcut is not None:
+            action.setShortcut(QKeySequence(shortcut))
+        action.triggered.connect(slot)
+        menu.addAction(action)
+        self.addAction(action)
+        return action
+
+    # The computer's turn ------------------------------------------------
+
+    def start_computer(self):
+        self.request += 1
+        self.cancel = threading.Event()
+        self.thinking = True
+        self.game_level = min(self.game_level, self.level)
+        self.view.setCursor(Qt.CursorShape.BusyCursor)
+        self.search_requested.emit(self.request, self.board.copy(), ai.LEVELS[self.level], self.cancel)
+
+    def stop_computer(self):
+        """Call off the search under way; its answer, should one still come, is dropped."""
+        self.cancel.set()
+        self.request += 1
+        self.thinking = False
+        self.view.unsetCursor()
+
+    def computer_found(self, number, col):
+        board = self.board
+        if number != self.request or not self.thinking:
+            return  # the answer to a search that was called off
+        if not board.can_drop(col):
+            self.computer_failed(number, f"it chose column {col + 1}, which is not open")
+            return
+        self.thinking = False
+        self.view.unsetCursor()
+        row = board.drop(col)
+        self.note = None
+        self.view.drop(row, col)
+        self.game_ended()
         self.refresh()
+        self.computer_moved.emit()
+
+    def computer_failed(self, number, message):
+        if number != self.request:
+            return
+        self.thinking = False
+        self.view.unsetCursor()
+        self.note = (f"The computer could not move ({message}). "
+                     "Ctrl+Z takes your move back, Ctrl+N starts a new game.")
+        self.refresh()
+
+    def computer_last(self):
+        """(row, col) of the computer's latest disc, or None."""
+        board = self.board
+        for i in range(len(board.history) - 1, -1, -1):
+            if self.mover(i) == COMPUTER:
+                col = board.history[i]
+                row = sum(1 for c in board.history[:i] if c == col)
+                return row, col
+        return None
+
+    def mover(self, i):
+        """Who dropped the i-th disc of the game."""
+        first = COMPUTER if self.game_number % 2 else HUMAN
+        return first ^ (i % 2)
+
+    # The player's actions ----------------------------------------------
 
     def human_move(self, col):
         board = self.board
-        if board.over() or board.turn != HUMAN:
+        if board.over():
+            return
+        if self.thinking or board.turn != HUMAN:
+            self.note = "Wait for the computer's move."
+            self.refresh()
             return
         if not board.can_drop(col):
-            self.refresh("That column is full.")
+            self.note = "That column is full."
+            self.refresh()
             return
-        board.drop(col)
-        self.refresh()
+        row = board.drop(col)
+        self.note = None
+        self.view.drop(row, col)
+        self.game_ended()
         if not board.over():
-            self.schedule_computer()
-
-    def schedule_computer(self):
-        # Let the board repaint with the player's disc before the search starts.
-        board = self.board
-        QTimer.singleShot(60, lambda: self.computer_move(board))
-
-    def computer_move(self, board):
-        if board is not self.board or board.over() or board.turn != COMPUTER:
-            return  # a new game was started in the meantime
-        board.drop(ai.choose_move(board, THINK_TIME))
+            self.start_computer()
         self.refresh()
 
-    def refresh(self, note=None):
+    def new_game(self):
+        # Take turns at starting: the computer opens every second game.
+        self.stop_computer()
+        self.game_number += 1
+        self.board = Board()
+        self.note = None
+        self.took_back = False
+        self.recorded = False
+        self.new_best = False
+        self.game_level = self.level
+        self.view.column = COLS // 2
+        self.view.still()
+        if self.game_number % 2:
+            self.board.turn = COMPUTER
+            self.start_computer()
+        self.refresh()
+
+    def can_undo(self):
+        return any(self.mover(i) == HUMAN for i in range(len(self.board.history)))
+
+    def undo(self):
+        """Take back the player's last disc and everything after it."""
+        if not self.can_undo():
+            self.note = "There is no move of yours to take back."
+            self.refresh()
+            return
+        self.stop_computer()
+        board = self.board
+        while board.history:
+            mover = self.mover(len(board.history) - 1)
+            board.undo()
+            if mover == HUMAN:
+                break
+        self.took_back = True
+        self.note = "Move taken back. Your turn."
+        self.view.still()
+        self.refresh()
+
+    def set_level(self, index):
+        self.level = index
+        self.level_actions[index].setChecked(True)
+        self.settings.setValue("level", ai.LEVELS[index].name)
+        self.refresh()
+
+    def _stored_level(self):
+        name = self.settings.value("level", ai.LEVELS[DEFAULT_LEVEL].name)
+        names = [level.name for level in ai.LEVELS]
+        return names.index(name) if name in names else DEFAULT_LEVEL
+
+    # Records ------------------------------------------------------------
+
+    def game_ended(self):
+        """Count a finished game once in the records of its level."""
+        board = self.board
+        if not board.over() or self.recorded:
+            return
+        self.recorded = True
+        self.new_best = False
+        if self.took_back:
+            return  # a game with moves taken back sets no record
+        key = f"records/{ai.LEVELS[self.game_level].name}"
+        outcome = "wins" if board.winner == HUMAN else "losses" if board.winner == COMPUTER else "draws"
+        s = self.settings
+        s.setValue(f"{key}/{outcome}", int(s.value(f"{key}/{outcome}", 0)) + 1)
+        if board.winner == HUMAN:
+            moves = self.human_moves()
+            best = int(s.value(f"{key}/fewest_moves", 0))
+            if not best or moves < best:
+                s.setValue(f"{key}/fewest_moves", moves)
+                self.new_best = True
+        s.sync()
+
+    def human_moves(self):
+        return sum(1 for i in range(len(self.board.history)) if self.mover(i) == HUMAN)
+
+    def records_text(self):
+        lines = []
+        for level in ai.LEVELS:
+            key = f"records/{level.name}"
+            wins, losses, draws = (int(self.settings.value(f"{key}/{k}", 0)) for k in ("wins", "losses", "draws"))
+            fewest = int(self.settings.value(f"{key}/fewest_moves", 0))
+            line = f"{level.name}: {plural(wins, 'win')}, {plural(losses, 'loss', 'losses')}, {plural(draws, 'draw')}"
+            if fewest:
+                line += f"; fewest moves to win: {fewest}"
+            lines.append(line + ".")
+        return "\n".join(lines)
+
+    def show_records(self):
+        self._show_message("Records", self.records_text() + "\n\nGames with moves taken back are not counted.")
+
+    # Texts --------------------------------------------------------------
+
+    def verdict(self):
         board = self.board
         if board.winner == HUMAN:
-            text = "You lined up four — you win! Ctrl+N for a new game."
+            return "You win!"
+        if board.winner == COMPUTER:
+            return "The computer wins."
+        return "A draw: the frame is full."
+
+    def refresh(self):
+        board = self.board
+        level = ai.LEVELS[self.game_level].name
+        if board.winner == HUMAN:
+            moves = plural(self.human_moves(), "move")
+            if self.took_back:
+                text = f"You lined up four in {moves} (with moves taken back, so not recorded)."
+            elif self.new_best:
+                text = f"You lined up four in {moves}: a new best on {level}!"
+            else:
+                text = f"You lined up four in {moves} and win on {level}."
+            text += " Ctrl+N for a new game."
         elif board.winner == COMPUTER:
-            text = "The computer lined up four. Ctrl+N for a new game."
+            text = "The computer lined up four. Ctrl+Z takes back your move, Ctrl+N starts a new game."
         elif board.is_draw():
             text = "Draw: the frame is full. Ctrl+N for a new game."
+        elif self.thinking:
+            text = "The computer is thinking…" + (f" {self.note}" if self.note else "")
         elif board.turn == COMPUTER:
-            text = "The computer is thinking…"
+            text = self.note or "The computer's turn."
         else:
-            text = note or "Your turn (red): click a column, or use ←/→ and Enter."
+            text = self.note or "Your turn (red): click a column, or use ← → and Enter."
         self.status.setText(text)
+        self.undo_action.setEnabled(self.can_undo())
         self.view.update()
+
+    def _show_message(self, title, text, rich=False):
+        if self.message is not None:
+            self.message.close()
+        box = QMessageBox(QMessageBox.Icon.NoIcon, title, text, QMessageBox.StandardButton.Close, self)
+        box.setTextFormat(Qt.TextFormat.RichText if rich else Qt.TextFormat.PlainText)
+        box.open()
+        self.message = box
+
+    def show_help(self):
+        self._show_message("How to play", HELP, rich=True)
+
+    def show_about(self):
+        self._show_message(f"About {DISPLAY_NAME}",
+                           f"<p><b>{DISPLAY_NAME}</b></p><p>Line up four discs before the computer does.</p>"
+                           f"<p>{CREDIT}</p>", rich=True)
+
+    # Closing ------------------------------------------------------------
+
+    def shutdown(self):
+        """Call off the search and end its thread; safe to call more than once."""
+        self.stop_computer()
+        self.thread.quit()
+        self.thread.wait()
+
+    def closeEvent(self, event):
+        self.shutdown()
+        super().closeEvent(event)
+
+
+
+def announce_when_shown(app, window):
+    """With ORRIMO_GAME_SMOKE set (automated start-up checks), print one line once the main
+    window is on screen and quit; without it, do nothing."""
+    if not os.environ.get("ORRIMO_GAME_SMOKE"):
+        return
+
+    def check():
+        handle = window.windowHandle()
+        if window.isVisible() and handle is not None and handle.isExposed():
+            print(f"ORRIMO_GAME_SHOWN {window.windowTitle()}", flush=True)
+            app.quit()
+        else:
+            QTimer.singleShot(50, check)
+
+    QTimer.singleShot(0, check)
 
 
 def main(argv):
     app = QApplication(argv[:1])
+    configure_application(app)
     window = MainWindow()
+    # However the program is asked to quit, the search thread ends first.
+    app.aboutToQuit.connect(window.shutdown)
     window.show()
+    announce_when_shown(app, window)
     return app.exec()
 
 

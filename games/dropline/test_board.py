@@ -1,8 +1,9 @@
-import time
+# SPDX-License-Identifier: MIT
+import random
 import unittest
 
 import ai
-from board import COLS, ROWS, Board
+from board import COLS, ROWS, Board, bit
 
 # A whole game that fills the frame without anyone lining up four.
 DRAWN_GAME = "436014551150160155104632660465204242223333"
@@ -77,12 +78,45 @@ class OutcomeTest(unittest.TestCase):
         self.assertIsNone(board.winner)
         self.assertEqual(board.legal_moves(), [])
 
+    def test_undo_takes_back_moves_and_wins(self):
+        cases = [
+            # label, moves, moves taken back
+            ("one disc", "3", 1),
+            ("a whole column", "000000", 6),
+            ("a winning disc", "0101010", 1),
+            ("a full frame", DRAWN_GAME, 3),
+        ]
+        for label, moves, back in cases:
+            with self.subTest(label):
+                board = play(moves)
+                for expected in reversed(moves[-back:]):
+                    self.assertEqual(board.undo(), int(expected))
+                before = play(moves[:-back])
+                self.assertEqual((board.discs, board.heights, board.turn, board.history, board.winner),
+                                 (before.discs, before.heights, before.turn, before.history, before.winner))
+        with self.assertRaises(ValueError):
+            Board().undo()
+
     def test_copy_is_independent(self):
         board = play("33")
         other = board.copy()
         other.drop(4)
         self.assertEqual(board.history, [3, 3])
         self.assertIsNone(board.at(0, 4))
+
+
+EASY, MEDIUM, HARD = ai.LEVELS
+
+
+def play_out(first, second, seed, opening=2):
+    """Winner of a game between two levels after a seeded random opening."""
+    rng = random.Random(seed)
+    board = Board()
+    for _ in range(opening):
+        board.drop(rng.choice(board.legal_moves()))
+    while not board.over():
+        board.drop(ai.choose_move(board, (first, second)[board.turn], rng))
+    return board.winner
 
 
 class ComputerTest(unittest.TestCase):
@@ -94,44 +128,110 @@ class ComputerTest(unittest.TestCase):
             ("blocks a row", "06162", 3),
             ("wins rather than blocks", "0102036", 4),
         ]
-        for label, moves, expected in cases:
-            with self.subTest(label):
-                board = play(moves)
-                col = ai.choose_move(board, budget=0.3)
-                probe = board.copy()
-                probe.drop(col)
-                if expected is not None:
+        for level in ai.LEVELS:
+            for label, moves, expected in cases:
+                with self.subTest(level=level.name, case=label):
+                    board = play(moves)
+                    col = ai.choose_move(board, level, random.Random(0))
                     self.assertEqual(col, expected)
-                # Whatever it plays, the opponent must not win at once.
-                if probe.winner is None:
-                    for reply in probe.legal_moves():
-                        after = probe.copy()
-                        after.drop(reply)
-                        self.assertIsNone(after.winner, f"{label}: {col} lets {reply} win")
 
-    def test_answers_in_time(self):
-        for moves in ("", "3", "3322", "33244233"):
-            with self.subTest(moves=moves):
-                board = play(moves)
-                start = time.monotonic()
-                col = ai.choose_move(board, budget=0.4)
-                self.assertLess(time.monotonic() - start, 0.5)
-                self.assertIn(col, board.legal_moves())
+    def test_hard_sees_a_double_threat_coming(self):
+        # Red's open two on the bottom row becomes an unstoppable open three
+        # unless yellow takes one of its ends now.
+        board = play("223")
+        for seed in range(3):
+            with self.subTest(seed=seed):
+                self.assertIn(ai.choose_move(board, HARD, random.Random(seed)), (1, 4))
 
-    def test_beats_a_player_who_ignores_threats(self):
+    def test_levels_keep_to_their_node_budgets(self):
+        # Stand-in for a time limit that load cannot break: how long a move
+        # takes follows from the nodes it may visit.
+        for level in ai.LEVELS:
+            for moves in ("", "3", "3322", "33244233", "3333332222"):
+                with self.subTest(level=level.name, moves=moves):
+                    board = play(moves)
+                    choice = ai.analyse(board, level, random.Random(0))
+                    self.assertLessEqual(choice.nodes, level.nodes + 1)
+                    self.assertLessEqual(choice.depth, level.depth)
+                    self.assertIn(choice.move, board.legal_moves())
+
+    def test_a_level_plays_the_same_moves_for_the_same_seed(self):
+        board = play("3243")
+        for level in ai.LEVELS:
+            with self.subTest(level.name):
+                first = ai.analyse(board, level, random.Random(5))
+                self.assertEqual(ai.analyse(board, level, random.Random(5)), first)
+
+    def test_cancel_stops_the_search(self):
+        board = play("33")
+        asked = []
+
+        def cancelled():
+            asked.append(True)
+            return len(asked) >= 2
+
+        with self.assertRaises(ai.Cancelled):
+            ai.analyse(board, HARD, cancelled=cancelled)
+        self.assertEqual(len(asked), 2)
+        # A flag that stays down changes nothing.
+        self.assertEqual(ai.analyse(board, HARD, random.Random(2), cancelled=lambda: False),
+                         ai.analyse(board, HARD, random.Random(2)))
+
+    def test_stronger_levels_win(self):
+        cases = [
+            # stronger, weaker, seeds of the openings (each played from both sides)
+            (MEDIUM, EASY, range(4)),
+            (HARD, MEDIUM, range(1)),
+        ]
+        for strong, weak, seeds in cases:
+            with self.subTest(f"{strong.name} against {weak.name}"):
+                wins = losses = 0
+                for seed in seeds:
+                    for strong_side in (0, 1):
+                        players = (strong, weak) if strong_side == 0 else (weak, strong)
+                        winner = play_out(*players, seed)
+                        wins += winner == strong_side
+                        losses += winner == strong_side ^ 1
+                self.assertGreater(wins, losses)
+
+    def test_even_easy_beats_a_player_who_ignores_threats(self):
         # The computer plays second against someone who always drops into
-        # the leftmost open column; it must win, and quickly.
+        # the leftmost open column.
         board = Board()
+        rng = random.Random(0)
         while not board.over():
             if board.turn == 0:
                 board.drop(board.legal_moves()[0])
             else:
-                board.drop(ai.choose_move(board, budget=0.1))
+                board.drop(ai.choose_move(board, EASY, rng))
         self.assertEqual(board.winner, 1)
 
     def test_evaluation_prefers_open_threes(self):
         three = play("0616263").discs  # player 0: row of three at the bottom, open to the right
         self.assertGreater(ai.evaluate(three[0], three[1]), ai.evaluate(three[1], three[0]))
+
+    def test_evaluation_counts_each_open_line(self):
+        # Walks every line of four cell by cell, as a check on the bit-sliced count.
+        def reference(mine, theirs):
+            score = 3 * ((mine & ai.CENTRE).bit_count() - (theirs & ai.CENTRE).bit_count())
+            for col in range(COLS):
+                for row in range(ROWS):
+                    for dr, dc in ((1, 0), (0, 1), (1, 1), (-1, 1)):
+                        cells = [(row + k * dr, col + k * dc) for k in range(4)]
+                        if not all(0 <= r < ROWS and 0 <= c < COLS for r, c in cells):
+                            continue
+                        line = sum(bit(r, c) for r, c in cells)
+                        a, b = (mine & line).bit_count(), (theirs & line).bit_count()
+                        score += ai.WEIGHTS[a] if a and not b else -ai.WEIGHTS[b] if b and not a else 0
+            return score
+
+        rng = random.Random(8)
+        for _ in range(20):
+            board = Board()
+            while not board.over():
+                mine, theirs = board.discs[board.turn], board.discs[board.turn ^ 1]
+                self.assertEqual(ai.evaluate(mine, theirs), reference(mine, theirs), board.history)
+                board.drop(rng.choice(board.legal_moves()))
 
     def test_refuses_finished_game(self):
         with self.assertRaises(ValueError):

@@ -1,10 +1,16 @@
+# SPDX-License-Identifier: MIT
 """The computer player of Flipside: negamax with alpha-beta pruning and
-iterative deepening under a time budget.  The evaluation weighs corners,
-the squares next to empty corners, edges, mobility and, near the end,
-the disc count; once the search reaches the last empty square its
-answer is exact."""
+iterative deepening.  The evaluation weighs corners, the squares next to
+empty corners, edges, mobility and, near the end, the disc count; once
+the search reaches the last empty square its answer is exact.
 
-import time
+Its strength is a level: the deepest search, a budget of positions
+(nodes) and the number of empty squares from which it plays the end out
+exactly.  None of them depends on a clock, so a level plays the same
+moves on an idle machine and on a busy one; only the time differs."""
+
+import random
+from typing import NamedTuple
 
 from board import ALL, bits, flips, moves_mask
 
@@ -15,6 +21,37 @@ X_SQUARES = {0: 9, 7: 14, 56: 49, 63: 54}
 C_SQUARES = {0: (1, 8), 7: (6, 15), 56: (48, 57), 63: (55, 62)}
 EDGES = sum(1 << s for s in range(64) if s < 8 or s >= 56 or s % 8 in (0, 7)) & ~CORNER_MASK
 WIN = 100_000
+CHECK_EVERY = 128  # nodes between two looks at the cancel flag
+
+
+class Level(NamedTuple):
+    name: str
+    depth: int    # plies searched at most in the middle game
+    nodes: int    # a deeper search that would visit more nodes in all is abandoned
+    margin: int   # any move scoring within this many points of the best may be played
+    exact: int    # with this many empty squares or fewer, search to the end of the game
+
+
+# On one core Hard takes under a hundredth of a second of processor time for
+# most moves and about a tenth at most, when it starts to play the end out
+# exactly.  Those figures are notes, not limits: depth and node budget
+# alone decide how far it looks.  (A fifth ply cost six times as much and
+# did not win more games against four.)
+LEVELS = (
+    Level("Easy", 1, 1_000, 12, 0),
+    Level("Medium", 2, 4_000, 2, 6),
+    Level("Hard", 4, 12_000, 0, 10),
+)
+
+
+class Cancelled(Exception):
+    """The search was called off before it finished."""
+
+
+class Choice(NamedTuple):
+    move: tuple   # (row, col)
+    depth: int    # depth of the deepest search that finished (0: decided without one)
+    nodes: int    # nodes visited in all
 
 
 def evaluate(own, opp):
@@ -34,67 +71,97 @@ def evaluate(own, opp):
     return score
 
 
-class _OutOfTime(Exception):
+def final_score(own, opp):
+    diff = own.bit_count() - opp.bit_count()
+    return WIN + diff if diff > 0 else -WIN + diff if diff < 0 else 0
+
+
+class _OverBudget(Exception):
     pass
 
 
 class Search:
-    def __init__(self, budget):
-        self.deadline = time.monotonic() + budget
+    def __init__(self, budget, cancelled=None):
+        self.budget = budget
+        self.cancelled = cancelled
         self.nodes = 0
 
     def negamax(self, own, opp, depth, alpha, beta, passed=False):
         self.nodes += 1
-        if self.nodes & 255 == 0 and time.monotonic() > self.deadline:
-            raise _OutOfTime
+        if self.nodes > self.budget:
+            raise _OverBudget
+        if self.cancelled is not None and self.nodes % CHECK_EVERY == 1 and self.cancelled():
+            raise Cancelled
         moves = moves_mask(own, opp)
         if not moves:
             if passed:  # neither side can move: the game is over
-                diff = own.bit_count() - opp.bit_count()
-                return WIN + diff if diff > 0 else -WIN + diff if diff < 0 else 0
+                return final_score(own, opp)
             return -self.negamax(opp, own, depth, -beta, -alpha, True)
         if depth <= 0:
             return evaluate(own, opp)
         best = -WIN - 64
         # Corners first: they are the moves most likely to cut the search short.
-        ordered = [m for m in bits(moves & CORNER_MASK)] + [m for m in bits(moves & ~CORNER_MASK)]
-        for m in ordered:
-            turned = flips(own, opp, m)
-            score = -self.negamax(opp & ~turned, own | m | turned, depth - 1, -beta, -alpha)
-            if score > best:
-                best = score
-                if score > alpha:
-                    alpha = score
-                    if alpha >= beta:
-                        break
+        for part in (moves & CORNER_MASK, moves & ~CORNER_MASK):
+            for m in bits(part):
+                turned = flips(own, opp, m)
+                score = -self.negamax(opp & ~turned, own | m | turned, depth - 1, -beta, -alpha)
+                if score > best:
+                    best = score
+                    if score > alpha:
+                        alpha = score
+                        if alpha >= beta:
+                            return best
         return best
 
 
-def choose_move(board, budget=0.4, max_depth=60):
-    """The computer's (row, col) for the player to move on `board`, or None if it must pass."""
+def _square(m):
+    return divmod(m.bit_length() - 1, 8)
+
+
+def analyse(board, level=LEVELS[-1], rng=None, cancelled=None):
+    """The computer's choice for the player to move on `board`; its move is
+    None if that player must pass.
+
+    Searches one ply deeper at a time, up to the level's depth (or to the
+    end of the game once few squares are left), and keeps the scores of
+    the deepest search that stayed within the node budget.  Among the
+    moves within the level's margin of the best score, `rng` (a
+    random.Random; a fresh one if None) picks one.  `cancelled`, a function
+    without arguments, is asked now and then; once it returns true the
+    search stops with Cancelled."""
     own, opp = board.discs[board.turn], board.discs[board.turn ^ 1]
     moves = list(bits(moves_mask(own, opp)))
     if not moves:
-        return None
+        return Choice(None, 0, 0)
     if len(moves) == 1:
-        return divmod(moves[0].bit_length() - 1, 8)
-    search = Search(budget)
+        return Choice(_square(moves[0]), 0, 0)
+    rng = rng or random.Random()
+    search = Search(level.nodes, cancelled)
     empties = 64 - (own | opp).bit_count()
-    order = sorted(moves, key=lambda m: -(m & CORNER_MASK != 0))
-    best = order[0]
+    deepest = empties if empties <= level.exact else min(level.depth, empties)
+    order = sorted(moves, key=lambda m: not m & CORNER_MASK)
+    scores = {m: 0 for m in order}
+    finished = 0
     try:
-        for depth in range(1, max_depth + 1):
-            exact = depth >= empties  # deep enough to see every game to its end
-            alpha, beta = -WIN - 65, WIN + 65
-            scores = {}
+        for depth in range(1, deepest + 1):
+            new = {}
+            best = -WIN - 65
             for m in order:
+                # Moves that cannot come within the margin only need a bound.
+                alpha = best - level.margin - 1
                 turned = flips(own, opp, m)
-                scores[m] = -search.negamax(opp & ~turned, own | m | turned, depth - 1, -beta, -alpha)
-                alpha = max(alpha, scores[m])
+                new[m] = -search.negamax(opp & ~turned, own | m | turned, depth - 1, -WIN - 65, -alpha)
+                best = max(best, new[m])
+            scores = new
+            finished = depth
             order.sort(key=lambda m: -scores[m])
-            best = order[0]
-            if exact:
-                break
-    except _OutOfTime:
+    except _OverBudget:
         pass
-    return divmod(best.bit_length() - 1, 8)
+    top = scores[order[0]]
+    candidates = [m for m in order if scores[m] >= top - level.margin]
+    return Choice(_square(rng.choice(candidates)), finished, search.nodes)
+
+
+def choose_move(board, level=LEVELS[-1], rng=None, cancelled=None):
+    """The computer's (row, col) for the player to move on `board`, or None if it must pass."""
+    return analyse(board, level, rng, cancelled).move

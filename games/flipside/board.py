@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Rules of Flipside, the disc-flipping game on an 8x8 board, free of any
 user-interface code.
 
@@ -16,47 +17,51 @@ NOT_COL0 = ALL ^ sum(1 << (r * 8) for r in range(8))
 NOT_COL7 = ALL ^ sum(1 << (r * 8 + 7) for r in range(8))
 
 
-def _shift(b, d):
-    """Move every disc of `b` one step in direction d (0..7), dropping those that leave the board."""
-    if d == 0:
-        return (b << 1) & NOT_COL0           # east
-    if d == 1:
-        return (b >> 1) & NOT_COL7           # west
-    if d == 2:
-        return (b << 8) & ALL                # south
-    if d == 3:
-        return b >> 8                        # north
-    if d == 4:
-        return (b << 9) & NOT_COL0 & ALL     # south-east
-    if d == 5:
-        return (b << 7) & NOT_COL7 & ALL     # south-west
-    if d == 6:
-        return (b >> 7) & NOT_COL0           # north-east
-    return (b >> 9) & NOT_COL7               # north-west
+# Steps between neighbouring squares: east-west, the two diagonals, north-south.
+# Runs along the first three must not wrap from one row into the next, so
+# only opponent discs off the outer columns may lie inside such a run.
+INNER = NOT_COL0 & NOT_COL7
+STEPS = ((1, INNER), (7, INNER), (9, INNER), (8, ALL))
 
 
 def moves_mask(own, opp):
     """Bitboard of the squares where the side owning `own` may play."""
-    empty = ALL ^ (own | opp)
     moves = 0
-    for d in range(8):
-        x = _shift(own, d) & opp
-        for _ in range(5):
-            x |= _shift(x, d) & opp
-        moves |= _shift(x, d) & empty
-    return moves
+    for d, inner in STEPS:
+        o = opp & inner
+        x = o & (own << d)
+        x |= o & (x << d)
+        x |= o & (x << d)
+        x |= o & (x << d)
+        x |= o & (x << d)
+        x |= o & (x << d)
+        moves |= x << d
+        x = o & (own >> d)
+        x |= o & (x >> d)
+        x |= o & (x >> d)
+        x |= o & (x >> d)
+        x |= o & (x >> d)
+        x |= o & (x >> d)
+        moves |= x >> d
+    return moves & ALL & ~(own | opp)
 
 
 def flips(own, opp, square_bit):
     """The opponent's discs that a disc placed on `square_bit` turns over."""
     turned = 0
-    for d in range(8):
-        run = 0
-        x = _shift(square_bit, d)
-        while x & opp:
+    for d, inner in STEPS:
+        o = opp & inner
+        run, x = 0, (square_bit << d) & o
+        while x:
             run |= x
-            x = _shift(x, d)
-        if x & own:
+            x = (x << d) & o
+        if run and (run << d) & own:
+            turned |= run
+        run, x = 0, (square_bit >> d) & o
+        while x:
+            run |= x
+            x = (x >> d) & o
+        if run and (run >> d) & own:
             turned |= run
     return turned
 
@@ -77,6 +82,8 @@ class Board:
         self.discs = [square(3, 4) | square(4, 3), square(3, 3) | square(4, 4)]
         self.turn = DARK
         self.history = []   # (row, col) of each move, None for a pass
+        self.movers = []    # who made each entry of history
+        self._before = []   # the discs before each entry of history
 
     @classmethod
     def from_rows(cls, rows, turn=DARK):
@@ -95,6 +102,8 @@ class Board:
         other.discs = list(self.discs)
         other.turn = self.turn
         other.history = list(self.history)
+        other.movers = list(self.movers)
+        other._before = list(self._before)
         return other
 
     def at(self, row, col):
@@ -121,9 +130,9 @@ class Board:
         me, them = self.turn, self.turn ^ 1
         b = square(row, col)
         turned = flips(self.discs[me], self.discs[them], b)
+        self._record((row, col))
         self.discs[me] |= b | turned
         self.discs[them] &= ~turned
-        self.history.append((row, col))
         self.turn = them
         return [divmod(x.bit_length() - 1, 8) for x in bits(turned)]
 
@@ -133,8 +142,21 @@ class Board:
     def pass_turn(self):
         if not self.must_pass():
             raise ValueError("passing is only allowed without a legal move")
-        self.history.append(None)
+        self._record(None)
         self.turn ^= 1
+
+    def _record(self, entry):
+        self.history.append(entry)
+        self.movers.append(self.turn)
+        self._before.append(tuple(self.discs))
+
+    def undo(self):
+        """Take back the last move or pass; returns its history entry."""
+        if not self.history:
+            raise ValueError("no move to take back")
+        self.discs = list(self._before.pop())
+        self.turn = self.movers.pop()
+        return self.history.pop()
 
     def over(self):
         return not self.legal_moves(DARK) and not self.legal_moves(LIGHT)

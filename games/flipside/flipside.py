@@ -1,54 +1,195 @@
+# SPDX-License-Identifier: MIT
 """Flipside: outflank the computer's discs and turn them to your colour."""
 
+import math
+import os
+import random
 import sys
+import threading
 
-from PyQt6.QtCore import QPointF, QRectF, Qt, QTimer
-from PyQt6.QtGui import QAction, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
-from PyQt6.QtWidgets import QApplication, QLabel, QMainWindow, QSizePolicy, QWidget
+from PyQt6.QtCore import (QTimer, QEasingCurve, QObject, QPointF, QRectF, QSettings, Qt, QThread, QVariantAnimation,
+                          pyqtSignal, pyqtSlot)
+from PyQt6.QtGui import (QAction, QActionGroup, QColor, QFont, QFontMetrics, QGuiApplication, QKeySequence,
+                         QPainter, QPalette, QPen)
+from PyQt6.QtWidgets import (QApplication, QLabel, QMainWindow, QMessageBox, QSizePolicy, QVBoxLayout,
+                             QWidget)
 
 import ai
 from board import DARK, LIGHT, Board
 
-HUMAN, COMPUTER = DARK, LIGHT
-THINK_TIME = 0.35  # seconds the computer may search per move
+APP_NAME = "flipside"
+DISPLAY_NAME = "Flipside"
+ORGANISATION = "orrimo"
+DOMAIN = "orrimo.org"
+DESKTOP_FILE = "org.orrimo.flipside"
+CREDIT = "One of the free board and puzzle games of the orrimo co-op; an independent work."
 
-# Colours, chosen once.
+HUMAN, COMPUTER = DARK, LIGHT
+DEFAULT_LEVEL = 1   # Medium
+ANIMATION_MS = 150  # discs turning over; the move itself is already on the board
+START_CURSOR = (2, 3)
+STRIP = 1.0         # height of the score strip above the board, in cells
+
+# Colours, chosen once.  Dark and light discs differ in lightness; every mark
+# (last move, cursor, legal-move dots) stands out from what it is drawn on.
 FELT = QColor("#2e7d4f")
 GRID = QColor("#1b5e38")
 DISC = {DARK: QColor("#1d1d1d"), LIGHT: QColor("#f5f5f5")}
 DISC_EDGE = {DARK: QColor("#000000"), LIGHT: QColor("#9e9e9e")}
-HINT = QColor(255, 255, 255, 70)
-LAST = QColor("#e53935")
+MARK = {DARK: QColor("#ffffff"), LIGHT: QColor("#000000")}
+HINT = QColor(255, 255, 255, 200)
+CURSOR_OUTER, CURSOR_INNER = QColor("#000000"), QColor("#ffffff")
+
+HELP = """<p>Flipside is played on a board of 8 by 8 squares.  You have the dark
+discs and move first; the computer has the light ones.</p>
+<p>A move puts a disc on an empty square so that one or more straight lines
+of the computer's discs (across, up and down, or diagonally) lie between it
+and another of your discs.  Those discs turn over to your colour.  Small
+dots show where you can play.  Whoever has no move passes; when neither
+side can move, the one with more discs wins.</p>
+<p><b>Mouse:</b> click a square.<br>
+<b>Keys:</b> the arrow keys move the frame, Enter or Space plays there.<br>
+<b>Ctrl+Z</b> takes back your last move and the computer's reply.<br>
+<b>Ctrl+N</b> starts a new game.<br>
+<b>Game ▸ Level</b> sets how strong the computer plays.  A dot marks the
+computer's last move.</p>"""
+
+
+def plural(n, word, words=None):
+    return f"{n} {word}" if n == 1 else f"{n} {words or word + 's'}"
+
+
+def configure_application(app):
+    """Name the program to the desktop and to QSettings."""
+    app.setApplicationName(APP_NAME)
+    app.setApplicationDisplayName(DISPLAY_NAME)
+    app.setOrganizationName(ORGANISATION)
+    app.setOrganizationDomain(DOMAIN)
+    QGuiApplication.setDesktopFileName(DESKTOP_FILE)
+
+
+def blend(colour, back):
+    """`colour` drawn with its alpha over the opaque `back`."""
+    a = colour.alphaF()
+    return QColor.fromRgbF(*(a * getattr(colour, c)() + (1 - a) * getattr(back, c)()
+                             for c in ("redF", "greenF", "blueF")))
+
+
+class Searcher(QObject):
+    """Runs the computer's search on a thread of its own, one request at a time."""
+
+    found = pyqtSignal(int, object)  # request number, (row, col) or None to pass
+    failed = pyqtSignal(int, str)    # request number, what went wrong
+
+    def __init__(self):
+        super().__init__()
+        self.rng = random.Random()
+
+    @pyqtSlot(int, object, object, object)
+    def search(self, number, board, level, cancel):
+        if cancel.is_set():
+            return
+        try:
+            move = ai.choose_move(board, level, self.rng, cancel.is_set)
+        except ai.Cancelled:
+            return
+        except Exception as exc:  # a fault in the search must not end the program
+            self.failed.emit(number, f"{type(exc).__name__}: {exc}")
+            return
+        self.found.emit(number, move)
+
+
+class StatusLine(QLabel):
+    """A status text that wraps, and asks its layout for all the lines it needs.
+
+    A top-level window does not grow for a word-wrapped label on its own, so
+    the label keeps its minimum height at the height its text needs."""
+
+    def __init__(self, parent=None):
+        super().__init__(parent)
+        self.setWordWrap(True)
+        self.setTextFormat(Qt.TextFormat.PlainText)
+        self.setSizePolicy(QSizePolicy.Policy.Ignored, QSizePolicy.Policy.Minimum)
+
+    def setText(self, text):
+        super().setText(text)
+        self._fit()
+
+    def resizeEvent(self, event):
+        super().resizeEvent(event)
+        self._fit()
+
+    def _fit(self):
+        needed = self.heightForWidth(max(1, self.width()))
+        if needed > 0 and needed != self.minimumHeight():
+            self.setMinimumHeight(needed)
 
 
 class BoardView(QWidget):
     def __init__(self, window):
         super().__init__(window)
         self.window_ = window
-        self.cursor = (2, 3)
+        self.square = START_CURSOR  # the square chosen by keys or the mouse
+        self.animations = True
+        self.turning = {}           # square -> the colour it had before the last move
+        self.turn_over = QVariantAnimation(self)
+        self.turn_over.setDuration(ANIMATION_MS)
+        self.turn_over.setStartValue(0.0)
+        self.turn_over.setEndValue(1.0)
+        self.turn_over.setEasingCurve(QEasingCurve.Type.InOutQuad)
+        self.turn_over.valueChanged.connect(self.update)
+        self.turn_over.finished.connect(self.still)
         self.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
         self.setMinimumSize(200, 200)
         self.setSizePolicy(QSizePolicy.Policy.Expanding, QSizePolicy.Policy.Expanding)
 
-    def _geometry(self):
-        cell = min(self.width(), self.height()) * 0.95 / 8
-        return cell, (self.width() - 8 * cell) / 2, (self.height() - 8 * cell) / 2
+    def geometry_(self):
+        """Cell size and the board's left and top edge.  A strip above the
+        board holds the score, and the result at the end."""
+        cell = min(self.width() / 8, self.height() / (8 + STRIP)) * 0.95
+        left = (self.width() - 8 * cell) / 2
+        top = (self.height() - (8 + STRIP) * cell) / 2 + STRIP * cell
+        return cell, left, top
+
+    def board_rect(self):
+        cell, left, top = self.geometry_()
+        return QRectF(left, top, 8 * cell, 8 * cell)
+
+    def strip_rect(self):
+        cell, left, top = self.geometry_()
+        return QRectF(0, top - STRIP * cell, self.width(), STRIP * cell)
 
     def cell_at(self, pos):
-        cell, left, top = self._geometry()
+        cell, left, top = self.geometry_()
         r, c = int((pos.y() - top) // cell), int((pos.x() - left) // cell)
-        return (r, c) if 0 <= r < 8 and 0 <= c < 8 else None
+        return (r, c) if 0 <= r < 8 and 0 <= c < 8 and pos.y() >= top and pos.x() >= left else None
+
+    def show_move(self, flipped, before):
+        """Show the discs of `flipped` turning over from the colour `before`."""
+        self.turn_over.stop()
+        self.turning = {}
+        if self.animations and flipped:
+            self.turning = {sq: before for sq in flipped}
+            self.turn_over.start()
+        self.update()
+
+    def still(self):
+        """End any animation: show the board as it is."""
+        self.turn_over.stop()
+        self.turning = {}
+        self.update()
 
     def paintEvent(self, event):
-        board = self.window_.board
+        window = self.window_
+        board = window.board
         p = QPainter(self)
         p.setRenderHint(QPainter.RenderHint.Antialiasing)
         pal = self.palette()
         p.fillRect(self.rect(), pal.color(QPalette.ColorRole.Window))
-        cell, left, top = self._geometry()
+        cell, left, top = self.geometry_()
         p.setPen(Qt.PenStyle.NoPen)
         p.setBrush(FELT)
-        p.drawRect(QRectF(left, top, 8 * cell, 8 * cell))
+        p.drawRect(self.board_rect())
         p.setPen(QPen(GRID, max(1.0, cell * 0.03)))
         for i in range(9):
             p.drawLine(QPointF(left + i * cell, top), QPointF(left + i * cell, top + 8 * cell))
@@ -58,60 +199,100 @@ class BoardView(QWidget):
         for r, c in ((2, 2), (2, 6), (6, 2), (6, 6)):
             p.drawEllipse(QPointF(left + c * cell, top + r * cell), cell * 0.07, cell * 0.07)
 
-        hints = set(board.legal_moves()) if board.turn == HUMAN and not board.over() else set()
-        last = board.history[-1] if board.history and board.history[-1] else None
+        playing = not board.over() and board.turn == HUMAN and not window.thinking
+        hints = set(board.legal_moves()) if playing else set()
+        marked = window.computer_last()
         radius = cell * 0.42
+        phase = (self.turn_over.currentValue() or 0.0) if self.turning else 1.0
         for r in range(8):
             for c in range(8):
                 centre = QPointF(left + (c + 0.5) * cell, top + (r + 0.5) * cell)
                 who = board.at(r, c)
                 if who is not None:
-                    p.setPen(QPen(DISC_EDGE[who], max(1.0, cell * 0.03)))
-                    p.setBrush(DISC[who])
-                    p.drawEllipse(centre, radius, radius)
-                    if (r, c) == last:
+                    width = radius
+                    shown = who
+                    if (r, c) in self.turning:
+                        # A disc turning over shows its edge half way, then its new face.
+                        width = radius * abs(math.cos(math.pi * phase))
+                        shown = self.turning[(r, c)] if phase < 0.5 else who
+                    p.setPen(QPen(DISC_EDGE[shown], max(1.0, cell * 0.03)))
+                    p.setBrush(DISC[shown])
+                    p.drawEllipse(centre, max(width, cell * 0.02), radius)
+                    if (r, c) == marked and (r, c) not in self.turning:
                         p.setPen(Qt.PenStyle.NoPen)
-                        p.setBrush(LAST)
-                        p.drawEllipse(centre, cell * 0.08, cell * 0.08)
+                        p.setBrush(MARK[who])
+                        p.drawEllipse(centre, cell * 0.09, cell * 0.09)
                 elif (r, c) in hints:
                     p.setPen(Qt.PenStyle.NoPen)
                     p.setBrush(HINT)
-                    p.drawEllipse(centre, cell * 0.13, cell * 0.13)
+                    p.drawEllipse(centre, cell * 0.1, cell * 0.1)
         if self.hasFocus() and not board.over():
-            r, c = self.cursor
-            p.setPen(QPen(pal.color(QPalette.ColorRole.Highlight), max(2.0, cell * 0.07)))
+            r, c = self.square
+            rect = QRectF(left + c * cell, top + r * cell, cell, cell)
+            # Two tones, so the frame shows on the felt and on discs of either colour.
             p.setBrush(Qt.BrushStyle.NoBrush)
-            p.drawRect(QRectF(left + c * cell + cell * 0.04, top + r * cell + cell * 0.04, cell * 0.92, cell * 0.92))
-        if board.over():
-            self._banner(p, self.window_.verdict())
+            p.setPen(QPen(CURSOR_OUTER, max(2.0, cell * 0.08)))
+            p.drawRect(rect.adjusted(cell * 0.06, cell * 0.06, -cell * 0.06, -cell * 0.06))
+            p.setPen(QPen(CURSOR_INNER, max(1.0, cell * 0.04)))
+            p.drawRect(rect.adjusted(cell * 0.06, cell * 0.06, -cell * 0.06, -cell * 0.06))
 
-    def _banner(self, p, text):
+        if board.over():
+            self.draw_banner(p, window.verdict())
+        else:
+            self.draw_score(p)
+
+    def draw_score(self, p):
+        board = self.window_.board
+        strip = self.strip_rect()
+        cell, _, _ = self.geometry_()
+        font = QFont(self.font())
+        font.setPixelSize(max(9, int(strip.height() * 0.45)))
+        p.setFont(font)
+        text = f"You {board.count(HUMAN)}   ·   Computer {board.count(COMPUTER)}"
+        p.setPen(self.palette().color(QPalette.ColorRole.WindowText))
+        p.drawText(strip, Qt.AlignmentFlag.AlignCenter, text)
+
+    def banner_font(self, text):
+        strip = self.strip_rect()
         font = QFont(self.font())
         font.setBold(True)
-        size = max(10, int(min(self.width(), self.height()) / 15))
+        size = max(8, int(strip.height() * 0.9 / 2.2))
         font.setPixelSize(size)
-        while size > 10 and QFontMetrics(font).horizontalAdvance(text) + size * 2 > self.width() * 0.92:
+        while size > 8 and QFontMetrics(font).horizontalAdvance(text) + size * 2 > self.width() * 0.96:
             size -= 1
             font.setPixelSize(size)
-        p.setFont(font)
-        w = p.fontMetrics().horizontalAdvance(text) + size * 2
-        h = size * 2.4
-        rect = QRectF((self.width() - w) / 2, (self.height() - h) / 2, w, h)
+        return font
+
+    def banner_rect(self, text):
+        strip = self.strip_rect()
+        font = self.banner_font(text)
+        size = font.pixelSize()
+        w = min(self.width(), QFontMetrics(font).horizontalAdvance(text) + size * 2)
+        h = min(size * 2.2, strip.height() * 0.92)
+        return QRectF((self.width() - w) / 2, strip.center().y() - h / 2, w, h)
+
+    def banner_colours(self):
+        """Text and background of the result banner."""
         pal = self.palette()
-        back = QColor(pal.color(QPalette.ColorRole.Base))
-        back.setAlpha(235)
-        p.setPen(QPen(pal.color(QPalette.ColorRole.Highlight), 3))
+        return pal.color(QPalette.ColorRole.Text), pal.color(QPalette.ColorRole.Base)
+
+    def draw_banner(self, p, text):
+        # In the strip above the board, so the final position stays in view.
+        rect = self.banner_rect(text)
+        fore, back = self.banner_colours()
+        p.setFont(self.banner_font(text))
+        p.setPen(QPen(self.palette().color(QPalette.ColorRole.Highlight), 2))
         p.setBrush(back)
-        p.drawRoundedRect(rect, h / 4, h / 4)
-        p.setPen(pal.color(QPalette.ColorRole.Text))
+        p.drawRoundedRect(rect, rect.height() / 4, rect.height() / 4)
+        p.setPen(fore)
         p.drawText(rect, Qt.AlignmentFlag.AlignCenter, text)
 
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
-            cell = self.cell_at(event.position())
-            if cell is not None:
-                self.cursor = cell
-                self.window_.human_move(*cell)
+            square = self.cell_at(event.position())
+            if square is not None:
+                self.square = square
+                self.window_.human_move(*square)
 
     def keyPressEvent(self, event):
         key = event.key()
@@ -119,71 +300,259 @@ class BoardView(QWidget):
                  Qt.Key.Key_Left: (0, -1), Qt.Key.Key_Right: (0, 1)}
         if key in steps:
             dr, dc = steps[key]
-            r, c = self.cursor
-            self.cursor = (min(7, max(0, r + dr)), min(7, max(0, c + dc)))
+            r, c = self.square
+            self.square = (min(7, max(0, r + dr)), min(7, max(0, c + dc)))
             self.update()
         elif key in (Qt.Key.Key_Return, Qt.Key.Key_Enter, Qt.Key.Key_Space):
-            self.window_.human_move(*self.cursor)
+            if not event.isAutoRepeat():  # a held key plays one move, not several
+                self.window_.human_move(*self.square)
         else:
             super().keyPressEvent(event)
 
 
 class MainWindow(QMainWindow):
-    def __init__(self):
+    computer_moved = pyqtSignal()  # after the computer's move (and any pass it leads to)
+    search_requested = pyqtSignal(int, object, object, object)
+
+    def __init__(self, settings=None):
         super().__init__()
-        self.setWindowTitle("Flipside")
+        self.setWindowTitle(DISPLAY_NAME)
+        self.settings = settings if settings is not None else QSettings()
         self.board = Board()
         self.note = None
+        self.thinking = False
+        self.request = 0              # number of the search whose answer is awaited
+        self.cancel = threading.Event()
+        self.level = self._stored_level()
+        self.game_level = self.level  # the weakest level the computer played at in this game
+        self.took_back = False
+        self.recorded = False
+        self.new_best = False
         self.view = BoardView(self)
-        self.setCentralWidget(self.view)
-        self.status = QLabel()
-        self.statusBar().addWidget(self.status, 1)
-        game = self.menuBar().addMenu("&Game")
-        for text, shortcut, slot in (("&New game", "Ctrl+N", self.new_game), ("&Quit", "Ctrl+Q", self.close)):
-            action = QAction(text, self)
-            action.setShortcut(QKeySequence(shortcut))
-            action.triggered.connect(slot)
-            game.addAction(action)
-            self.addAction(action)
-        self.resize(560, 620)
+        self.status = StatusLine()
+        central = QWidget()
+        layout = QVBoxLayout(central)
+        layout.addWidget(self.view, 1)
+        layout.addWidget(self.status)
+        self.setCentralWidget(central)
+        self._build_menus()
+
+        self.thread = QThread(self)
+        self.searcher = Searcher()
+        self.searcher.moveToThread(self.thread)
+        self.search_requested.connect(self.searcher.search)
+        self.searcher.found.connect(self.computer_found)
+        self.searcher.failed.connect(self.computer_failed)
+        self.thread.start()
+
+        self.resize(560, 640)
         self.view.setFocus()
         self.refresh()
 
-    def new_game(self):
-        self.board = Board()
+    def _build_menus(self):
+        game = self.menuBar().addMenu("&Game")
+        self.new_action = self._action(game, "&New game", QKeySequence.StandardKey.New, self.new_game)
+        self.undo_action = self._action(game, "&Undo move", QKeySequence.StandardKey.Undo, self.undo)
+        game.addSeparator()
+        level_menu = game.addMenu("&Level")
+        group = QActionGroup(self)
+        self.level_actions = []
+        for i, level in enumerate(ai.LEVELS):
+            action = QAction(f"&{level.name}", self, checkable=True)
+            action.setChecked(i == self.level)
+            action.triggered.connect(lambda checked, i=i: self.set_level(i))
+            group.addAction(action)
+            level_menu.addAction(action)
+            self.level_actions.append(action)
+        self._action(game, "&Records…", None, self.show_records)
+        game.addSeparator()
+        self._action(game, "&Quit", QKeySequence.StandardKey.Quit, self.close)
+        help_menu = self.menuBar().addMenu("&Help")
+        self._action(help_menu, "&How to play", QKeySequence.StandardKey.HelpContents, self.show_help)
+        self._action(help_menu, f"&About {DISPLAY_NAME}", None, self.show_about)
+        self.message = None
+
+    def _action(self, menu, text, shortcut, slot):
+        action = QAction(text, self)
+        if shortcut is not None:
+            action.setShortcut(QKeySequence(shortcut))
+        action.triggered.connect(slot)
+        menu.addAction(action)
+        self.addAction(action)
+        return action
+
+    # The computer's turn ------------------------------------------------
+
+    def start_computer(self):
+        self.request += 1
+        self.cancel = threading.Event()
+        self.thinking = True
+        self.game_level = min(self.game_level, self.level)
+        self.view.setCursor(Qt.CursorShape.BusyCursor)
+        self.search_requested.emit(self.request, self.board.copy(), ai.LEVELS[self.level], self.cancel)
+
+    def stop_computer(self):
+        """Call off the search under way; its answer, should one still come, is dropped."""
+        self.cancel.set()
+        self.request += 1
+        self.thinking = False
+        self.view.unsetCursor()
+
+    def computer_found(self, number, move):
+        board = self.board
+        if number != self.request or not self.thinking:
+            return  # the answer to a search that was called off
+        if move is None or not board.is_legal(*move):
+            self.computer_failed(number, f"it chose {move}, which is not a legal move")
+            return
+        self.thinking = False
+        self.view.unsetCursor()
+        flipped = board.play(*move)
         self.note = None
+        self.view.show_move(flipped, HUMAN)
+        self.advance()
+        self.computer_moved.emit()
+
+    def computer_failed(self, number, message):
+        if number != self.request:
+            return
+        self.thinking = False
+        self.view.unsetCursor()
+        self.note = (f"The computer could not move ({message}). "
+                     "Ctrl+Z takes your move back, Ctrl+N starts a new game.")
         self.refresh()
+
+    def computer_last(self):
+        """(row, col) of the computer's latest move, or None."""
+        board = self.board
+        for entry, mover in zip(reversed(board.history), reversed(board.movers)):
+            if mover == COMPUTER and entry is not None:
+                return entry
+        return None
+
+    def advance(self):
+        """Pass for whoever cannot move; then start the computer on its turn."""
+        board = self.board
+        if not board.over() and board.must_pass():
+            board.pass_turn()  # the other side can move, so never twice in a row
+        if board.over():
+            self.game_ended()
+        elif board.turn == COMPUTER:
+            self.start_computer()
+        self.refresh()
+
+    # The player's actions ----------------------------------------------
 
     def human_move(self, row, col):
         board = self.board
-        if board.over() or board.turn != HUMAN:
+        if board.over():
+            return
+        if self.thinking or board.turn != HUMAN:
+            self.note = "Wait for the computer's move."
+            self.refresh()
             return
         if not board.is_legal(row, col):
             self.note = "You can't play there: a move must turn over at least one light disc."
             self.refresh()
             return
-        board.play(row, col)
+        flipped = board.play(row, col)
         self.note = None
-        self.after_move()
+        self.view.show_move(flipped, COMPUTER)
+        self.advance()
 
-    def after_move(self):
-        """Hand the turn on, passing for whoever cannot move."""
-        board = self.board
-        if not board.over() and board.must_pass():
-            board.pass_turn()
-            self.note = ("The computer has no move and passes — your turn again." if board.turn == HUMAN
-                         else "You have no move and must pass — the computer plays again.")
+    def new_game(self):
+        self.stop_computer()
+        self.board = Board()
+        self.note = None
+        self.took_back = False
+        self.recorded = False
+        self.new_best = False
+        self.game_level = self.level
+        self.view.square = START_CURSOR
+        self.view.still()
         self.refresh()
-        if not board.over() and board.turn == COMPUTER:
-            # Let the board repaint with the player's move before the search starts.
-            QTimer.singleShot(60, lambda: self.computer_move(board))
 
-    def computer_move(self, board):
-        if board is not self.board or board.over() or board.turn != COMPUTER:
-            return  # a new game was started in the meantime
-        move = ai.choose_move(board, THINK_TIME)
-        board.play(*move)
-        self.after_move()
+    def can_undo(self):
+        board = self.board
+        return any(m == HUMAN and e is not None for e, m in zip(board.history, board.movers))
+
+    def undo(self):
+        """Take back the player's last move and everything after it."""
+        if not self.can_undo():
+            self.note = "There is no move of yours to take back."
+            self.refresh()
+            return
+        self.stop_computer()
+        board = self.board
+        while board.history:
+            mover = board.movers[-1]
+            if board.undo() is not None and mover == HUMAN:
+                break
+        self.took_back = True
+        self.note = "Move taken back. Your move."
+        self.view.still()
+        self.refresh()
+
+    def set_level(self, index):
+        self.level = index
+        self.level_actions[index].setChecked(True)
+        self.settings.setValue("level", ai.LEVELS[index].name)
+        self.refresh()
+
+    def _stored_level(self):
+        name = self.settings.value("level", ai.LEVELS[DEFAULT_LEVEL].name)
+        names = [level.name for level in ai.LEVELS]
+        return names.index(name) if name in names else DEFAULT_LEVEL
+
+    # Records ------------------------------------------------------------
+
+    def game_ended(self):
+        """Count a finished game once in the records of its level."""
+        board = self.board
+        if not board.over() or self.recorded:
+            return
+        self.recorded = True
+        self.new_best = False
+        if self.took_back:
+            return  # a game with moves taken back sets no record
+        key = f"records/{ai.LEVELS[self.game_level].name}"
+        winner = board.winner()
+        outcome = "wins" if winner == HUMAN else "losses" if winner == COMPUTER else "draws"
+        s = self.settings
+        s.setValue(f"{key}/{outcome}", int(s.value(f"{key}/{outcome}", 0)) + 1)
+        if winner == HUMAN:
+            mine, theirs = board.count(HUMAN), board.count(COMPUTER)
+            best = s.value(f"{key}/best_win")
+            if best is None or mine - theirs > self._margin(best):
+                s.setValue(f"{key}/best_win", f"{mine}-{theirs}")
+                self.new_best = True
+        s.sync()
+
+    @staticmethod
+    def _margin(text):
+        try:
+            mine, theirs = (int(x) for x in str(text).split("-"))
+        except ValueError:
+            return -65  # unreadable: any win beats it
+        return mine - theirs
+
+    def records_text(self):
+        lines = []
+        for level in ai.LEVELS:
+            key = f"records/{level.name}"
+            wins, losses, draws = (int(self.settings.value(f"{key}/{k}", 0)) for k in ("wins", "losses", "draws"))
+            best = self.settings.value(f"{key}/best_win")
+            line = f"{level.name}: {plural(wins, 'win')}, {plural(losses, 'loss', 'losses')}, {plural(draws, 'draw')}"
+            if best and self._margin(best) > -65:
+                mine, theirs = str(best).split("-")
+                line += f"; best win: {mine} to {theirs}"
+            lines.append(line + ".")
+        return "\n".join(lines)
+
+    def show_records(self):
+        self._show_message("Records", self.records_text() + "\n\nGames with moves taken back are not counted.")
+
+    # Texts --------------------------------------------------------------
 
     def verdict(self):
         board = self.board
@@ -194,24 +563,101 @@ class MainWindow(QMainWindow):
             return f"The computer wins, {light} to {dark}."
         return f"A draw, {dark} all."
 
+    def pass_note(self):
+        """What the passes since the player's last move were, told from the game's own record."""
+        board = self.board
+        passed = []
+        for entry, mover in zip(reversed(board.history), reversed(board.movers)):
+            if entry is not None and mover == HUMAN:
+                break
+            if entry is None:
+                passed.append(mover)
+        if board.turn == COMPUTER and passed[:1] == [HUMAN]:
+            return "You have no move and pass."
+        if board.turn == HUMAN and COMPUTER in passed:
+            return "The computer had no move and passed: your move again."
+        if board.turn == HUMAN and HUMAN in passed:
+            return "You had no move and passed, so the computer moved again. Your move."
+        return None
+
     def refresh(self):
         board = self.board
-        dark, light = board.count(DARK), board.count(LIGHT)
-        score = f"Dark (you) {dark} — Light {light}"
+        level = ai.LEVELS[self.game_level].name
+        note = self.note or self.pass_note()
         if board.over():
-            text = f"{self.verdict()} Ctrl+N for a new game."
+            text = self.verdict()
+            if board.winner() == HUMAN:
+                if self.took_back:
+                    text += " (With moves taken back, so not recorded.)"
+                elif self.new_best:
+                    text += f" A new best on {level}."
+            text += " Ctrl+N for a new game."
+        elif self.thinking:
+            text = "The computer is thinking…" if note is None else f"{note} The computer is thinking…"
         elif board.turn == COMPUTER:
-            text = f"{score}   The computer is thinking…"
+            text = note or "The computer's turn."
         else:
-            text = f"{score}   " + (self.note or "Your move.")
+            text = note or "Your move (dark): click a square with a dot, or use the arrow keys and Enter."
         self.status.setText(text)
+        self.undo_action.setEnabled(self.can_undo())
         self.view.update()
+
+    def _show_message(self, title, text, rich=False):
+        if self.message is not None:
+            self.message.close()
+        box = QMessageBox(QMessageBox.Icon.NoIcon, title, text, QMessageBox.StandardButton.Close, self)
+        box.setTextFormat(Qt.TextFormat.RichText if rich else Qt.TextFormat.PlainText)
+        box.open()
+        self.message = box
+
+    def show_help(self):
+        self._show_message("How to play", HELP, rich=True)
+
+    def show_about(self):
+        self._show_message(f"About {DISPLAY_NAME}",
+                           f"<p><b>{DISPLAY_NAME}</b></p>"
+                           f"<p>Outflank the computer's discs to turn them your colour.</p><p>{CREDIT}</p>",
+                           rich=True)
+
+    # Closing ------------------------------------------------------------
+
+    def shutdown(self):
+        """Call off the search and end its thread; safe to call more than once."""
+        self.stop_computer()
+        self.thread.quit()
+        self.thread.wait()
+
+    def closeEvent(self, event):
+        self.shutdown()
+        super().closeEvent(event)
+
+
+
+def announce_when_shown(app, window):
+    """With ORRIMO_GAME_SMOKE set (automated start-up checks), print one line once the main
+    window is on screen and quit; without it, do nothing."""
+    if not os.environ.get("ORRIMO_GAME_SMOKE"):
+        return
+
+    def check():
+        handle = window.windowHandle()
+        if window.isVisible() and handle is not None and handle.isExposed():
+            print(f"ORRIMO_GAME_SHOWN {window.windowTitle()}", flush=True)
+            app.quit()
+        else:
+            QTimer.singleShot(50, check)
+
+    QTimer.singleShot(0, check)
 
 
 def main(argv):
     app = QApplication(argv[:1])
+    configure_application(app)
     window = MainWindow()
+    # However the program is asked to quit, the search thread ends first.
+    app.aboutToQuit.connect(window.shutdown)
     window.show()
+    announce_when_shown(app, window)
     return app.exec()
 
 

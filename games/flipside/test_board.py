@@ -1,9 +1,9 @@
+# SPDX-License-Identifier: MIT
 import random
-import time
 import unittest
 
 import ai
-from board import DARK, LIGHT, Board
+from board import DARK, LIGHT, Board, flips, moves_mask, square
 
 
 def solve_exactly(board):
@@ -76,6 +76,83 @@ class MoveTest(unittest.TestCase):
         self.assertEqual(board.legal_moves(), [])
 
 
+def reference_flips(own, opp, row, col):
+    """The discs a move at (row, col) turns over, walked square by square."""
+    if (own | opp) & square(row, col):
+        return 0
+    turned = 0
+    for dr in (-1, 0, 1):
+        for dc in (-1, 0, 1):
+            run, r, c = 0, row + dr, col + dc
+            while 0 <= r < 8 and 0 <= c < 8 and opp & square(r, c):
+                run |= square(r, c)
+                r, c = r + dr, c + dc
+            if 0 <= r < 8 and 0 <= c < 8 and own & square(r, c):
+                turned |= run
+    return turned
+
+
+def random_positions(seed, games):
+    """Every position of a few seeded random games, passes included."""
+    rng = random.Random(seed)
+    for _ in range(games):
+        board = Board()
+        while not board.over():
+            yield board.copy()
+            if board.must_pass():
+                board.pass_turn()
+            else:
+                board.play(*rng.choice(board.legal_moves()))
+        yield board
+
+
+class BitboardTest(unittest.TestCase):
+    def test_moves_and_flips_match_a_square_by_square_walk(self):
+        for board in random_positions(3, 12):
+            own, opp = board.discs[board.turn], board.discs[board.turn ^ 1]
+            expected_moves = 0
+            for r in range(8):
+                for c in range(8):
+                    turned = reference_flips(own, opp, r, c)
+                    if turned:
+                        expected_moves |= square(r, c)
+                    if not (own | opp) & square(r, c):
+                        self.assertEqual(flips(own, opp, square(r, c)), turned, (board.history, r, c))
+            self.assertEqual(moves_mask(own, opp), expected_moves, board.history)
+
+
+class UndoTest(unittest.TestCase):
+    def test_undo_restores_every_earlier_position(self):
+        rng = random.Random(2)
+        board = Board()
+        seen = []
+        while not board.over():
+            seen.append((list(board.discs), board.turn, list(board.history)))
+            if board.must_pass():
+                board.pass_turn()
+            else:
+                board.play(*rng.choice(board.legal_moves()))
+        self.assertIn(None, board.history, "the seeded game should hold a pass")
+        while seen:
+            board.undo()
+            discs, turn, history = seen.pop()
+            self.assertEqual((board.discs, board.turn, board.history), (discs, turn, history))
+        with self.assertRaises(ValueError):
+            board.undo()
+
+    def test_movers_follow_passes(self):
+        board = Board.from_rows(["OX......", "OX......", "........", "........", "........",
+                                 "........", "........", "........"], DARK)
+        board.pass_turn()
+        board.play(0, 2)
+        self.assertEqual(board.history, [None, (0, 2)])
+        self.assertEqual(board.movers, [DARK, LIGHT])
+        board.copy().undo()  # a copy keeps its own history
+        self.assertEqual(board.history, [None, (0, 2)])
+        self.assertEqual(board.undo(), (0, 2))
+        self.assertEqual(board.turn, LIGHT)
+
+
 class EndTest(unittest.TestCase):
     def test_pass_when_stuck(self):
         # Dark cannot move, light can: dark must pass.
@@ -114,12 +191,31 @@ class EndTest(unittest.TestCase):
         self.assertFalse(board.is_draw())
 
 
+EASY, MEDIUM, HARD = ai.LEVELS
+# Deep enough to see every game to its end, and never out of nodes.
+EXACT = ai.Level("exact", 60, 10**9, 0, 64)
+
+
+def play_out(dark, light, seed, opening=4):
+    """Winner of a game between two levels after a seeded random opening."""
+    rng = random.Random(seed)
+    board = Board()
+    for _ in range(opening):
+        board.play(*rng.choice(board.legal_moves()))
+    while not board.over():
+        if board.must_pass():
+            board.pass_turn()
+        else:
+            board.play(*ai.choose_move(board, (dark, light)[board.turn], rng))
+    return board.winner()
+
+
 class ComputerTest(unittest.TestCase):
     def test_takes_a_corner(self):
         board = Board.from_rows(["........", ".O......", "..X.....", "...XO...", "...OX...",
                                  "........", "........", "........"], DARK)
         self.assertIn((0, 0), board.legal_moves())
-        self.assertEqual(ai.choose_move(board, budget=5, max_depth=2), (0, 0))
+        self.assertEqual(ai.choose_move(board, ai.Level("two plies", 2, 10**6, 0, 0)), (0, 0))
 
     def test_endgame_is_exact(self):
         rng = random.Random(4)
@@ -134,24 +230,70 @@ class ComputerTest(unittest.TestCase):
                 continue
             with self.subTest(history=board.history):
                 best = solve_exactly(board)
-                move = ai.choose_move(board, budget=30)
+                move = ai.choose_move(board, EXACT)
                 after = board.copy()
                 after.play(*move)
                 self.assertEqual(-solve_exactly(after), best)
 
-    def test_answers_in_time(self):
-        board = Board()
-        rng = random.Random(1)
-        for _ in range(20):
-            board.play(*rng.choice(board.legal_moves()))
-            if board.must_pass() or board.over():
-                break
-        start = time.monotonic()
-        move = ai.choose_move(board, budget=0.4)
-        self.assertLess(time.monotonic() - start, 0.5)
-        self.assertIn(move, board.legal_moves())
+    def test_levels_keep_to_their_node_budgets(self):
+        # Stand-in for a time limit that load cannot break: how long a move
+        # takes follows from the nodes it may visit.
+        boards = [board for i, board in enumerate(random_positions(1, 2)) if i % 9 == 4]
+        for level in ai.LEVELS:
+            for board in boards:
+                if board.over():
+                    continue
+                with self.subTest(level=level.name, history=board.history):
+                    choice = ai.analyse(board, level, random.Random(0))
+                    self.assertLessEqual(choice.nodes, level.nodes + 1)
+                    self.assertLessEqual(choice.depth, max(level.depth, level.exact))
+                    if board.legal_moves():
+                        self.assertIn(choice.move, board.legal_moves())
+                    else:
+                        self.assertIsNone(choice.move)
 
-    def test_beats_a_random_player(self):
+    def test_a_level_plays_the_same_moves_for_the_same_seed(self):
+        board = Board()
+        for move in ((2, 3), (2, 2), (2, 1)):
+            board.play(*move)
+        for level in ai.LEVELS:
+            with self.subTest(level.name):
+                first = ai.analyse(board, level, random.Random(5))
+                self.assertEqual(ai.analyse(board, level, random.Random(5)), first)
+
+    def test_cancel_stops_the_search(self):
+        board = Board()
+        asked = []
+
+        def cancelled():
+            asked.append(True)
+            return len(asked) >= 2
+
+        with self.assertRaises(ai.Cancelled):
+            ai.analyse(board, EXACT, cancelled=cancelled)
+        self.assertEqual(len(asked), 2)
+        # A flag that stays down changes nothing.
+        self.assertEqual(ai.analyse(board, HARD, random.Random(2), cancelled=lambda: False),
+                         ai.analyse(board, HARD, random.Random(2)))
+
+    def test_stronger_levels_win(self):
+        cases = [
+            # stronger, weaker, seeds of the openings (each played with both colours)
+            (MEDIUM, EASY, range(4)),
+            (HARD, MEDIUM, range(1)),
+        ]
+        for strong, weak, seeds in cases:
+            with self.subTest(f"{strong.name} against {weak.name}"):
+                wins = losses = 0
+                for seed in seeds:
+                    for strong_side in (DARK, LIGHT):
+                        players = (strong, weak) if strong_side == DARK else (weak, strong)
+                        winner = play_out(*players, seed)
+                        wins += winner == strong_side
+                        losses += winner == strong_side ^ 1
+                self.assertGreater(wins, losses)
+
+    def test_even_medium_beats_a_random_player(self):
         for seed in (1, 2):
             with self.subTest(seed=seed):
                 rng = random.Random(seed)
@@ -162,8 +304,13 @@ class ComputerTest(unittest.TestCase):
                     elif board.turn == DARK:
                         board.play(*rng.choice(board.legal_moves()))
                     else:
-                        board.play(*ai.choose_move(board, budget=30, max_depth=2))
+                        board.play(*ai.choose_move(board, MEDIUM, rng))
                 self.assertEqual(board.winner(), LIGHT)
+
+    def test_must_pass_gives_no_move(self):
+        board = Board.from_rows(["OX......", "OX......", "........", "........", "........",
+                                 "........", "........", "........"], DARK)
+        self.assertIsNone(ai.choose_move(board, HARD))
 
 
 if __name__ == "__main__":

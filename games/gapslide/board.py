@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Rules of Gap Slide, free of any user-interface code.
 
 Tiles numbered 1 .. rows*cols-1 lie in a frame with one gap.  A tile in
@@ -24,6 +25,7 @@ class Board:
             raise ValueError(f"tiles must hold each of 0 .. {count - 1} once")
         self.tiles = tiles
         self.moves = 0
+        self.history = []  # (gap before, tiles moved) of each slide
 
     def at(self, row, col):
         return self.tiles[row * self.cols + col]
@@ -44,6 +46,23 @@ class Board:
         towards the gap.  Returns the number of tiles moved (0 if none could)."""
         if not self.can_slide(row, col):
             return 0
+        gap = self.gap()
+        moved = self._push(row, col)
+        self.moves += moved
+        self.history.append((gap, moved))
+        return moved
+
+    def undo(self):
+        """Take back the last slide; returns the number of tiles moved back (0 if none)."""
+        if not self.history:
+            return 0
+        (row, col), moved = self.history.pop()
+        # The tiles that went into the gap come back by pushing from where the gap was.
+        self._push(row, col)
+        self.moves -= moved
+        return moved
+
+    def _push(self, row, col):
         gr, gc = self.gap()
         dr = (row > gr) - (row < gr)
         dc = (col > gc) - (col < gc)
@@ -54,8 +73,19 @@ class Board:
             self.tiles[nr * self.cols + nc] = GAP
             gr, gc = nr, nc
             moved += 1
-        self.moves += moved
         return moved
+
+    def tile_into_gap(self, dr, dc):
+        """The cell of the tile that would move one step in direction (dr, dc) into the gap,
+        or None at the edge of the frame."""
+        gr, gc = self.gap()
+        row, col = gr - dr, gc - dc
+        if 0 <= row < self.rows and 0 <= col < self.cols:
+            return row, col
+        return None
+
+    def in_place(self, row, col):
+        return self.at(row, col) == row * self.cols + col + 1
 
     def neighbours_of_gap(self):
         gr, gc = self.gap()
@@ -85,7 +115,8 @@ def is_solvable(tiles, rows, cols):
 
 
 def shuffled(rows=4, cols=4, rng=None, steps=None):
-    """A solvable, unsolved board made by walking the gap at random from the solved one."""
+    """A solvable, unsolved board made by walking the gap `steps` times at random from the
+    solved one, never straight back (by default enough steps to mix it thoroughly)."""
     rng = rng or random.Random()
     steps = steps or 40 * rows * cols
     board = Board(rows, cols)
@@ -97,4 +128,70 @@ def shuffled(rows=4, cols=4, rng=None, steps=None):
             board.slide(*rng.choice(choices))
         if not board.solved():
             board.moves = 0
+            board.history = []
             return board
+
+
+class OutOfBudget(Exception):
+    """The solver gave up: the position needs more search than it was allowed."""
+
+
+def solve(tiles, rows, cols, budget=200_000):
+    """A shortest list of single-tile slides that puts the tiles in order: the cells,
+    (row, col), of the tile to push into the gap, one per step.
+
+    IDA* with the Manhattan distance of the tiles from their homes as the estimate
+    (it never overestimates, so the first solution found is a shortest one).  Raises
+    OutOfBudget after `budget` expanded positions, and ValueError for an arrangement
+    that sliding cannot put in order.
+    """
+    tiles = list(tiles)
+    if sorted(tiles) != list(range(rows * cols)):
+        raise ValueError(f"tiles must hold each of 0 .. {rows * cols - 1} once")
+    if not is_solvable(tiles, rows, cols):
+        raise ValueError("this arrangement cannot be put in order")
+    count = rows * cols
+    # distance[t][i]: steps tile t at index i is away from its home index t - 1
+    distance = [[0] * count] + [[abs(i // cols - (t - 1) // cols) + abs(i % cols - (t - 1) % cols)
+                                 for i in range(count)] for t in range(1, count)]
+    around = [[(i // cols + dr) * cols + i % cols + dc for dr, dc in ((-1, 0), (1, 0), (0, -1), (0, 1))
+               if 0 <= i // cols + dr < rows and 0 <= i % cols + dc < cols] for i in range(count)]
+    path = []
+    expanded = 0
+    found = object()
+
+    def search(gap, cost, bound, estimate, previous):
+        nonlocal expanded
+        total = cost + estimate
+        if total > bound:
+            return total
+        if estimate == 0:
+            return found
+        expanded += 1
+        if expanded > budget:
+            raise OutOfBudget(f"no solution within {budget} positions")
+        least = None
+        for i in around[gap]:
+            if i == previous:
+                continue
+            tile = tiles[i]
+            after = estimate - distance[tile][i] + distance[tile][gap]
+            tiles[gap], tiles[i] = tile, GAP
+            path.append(i)
+            result = search(i, cost + 1, bound, after, gap)
+            if result is found:
+                return found
+            path.pop()
+            tiles[i], tiles[gap] = tile, GAP
+            if least is None or result < least:
+                least = result
+        return least
+
+    gap = tiles.index(GAP)
+    estimate = sum(distance[t][i] for i, t in enumerate(tiles))
+    bound = estimate
+    while True:
+        result = search(gap, 0, bound, estimate, None)
+        if result is found:
+            return [divmod(i, cols) for i in path]
+        bound = result

@@ -1,29 +1,56 @@
-"""Gap Slide: put the fifteen numbered tiles back in order."""
+# SPDX-License-Identifier: MIT
+"""Gap Slide: put the numbered tiles back in order."""
 
 import sys
+import time
 
-from PyQt6.QtCore import QRectF, Qt
-from PyQt6.QtGui import QAction, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
-from PyQt6.QtWidgets import QApplication, QLabel, QMainWindow, QSizePolicy, QWidget
+from PyQt6.QtCore import QRectF, QSettings, Qt
+from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen
+from PyQt6.QtWidgets import QApplication, QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from board import GAP, shuffled
+from board import GAP, OutOfBudget, shuffled, solve
+from gameshell import (Motion, Records, StatusLine, add_action, add_choice_menu, add_help_menu,
+                       announce_when_shown, clock, name_application, plural, stored_choice)
 
-ROWS = COLS = 4
+SIZES = (3, 4, 5)
+# Shuffle depth: how many random steps the gap takes from the solved frame (None: thorough).
+SHUFFLES = (("light", "&Light (12 steps)", 12),
+            ("medium", "&Medium (40 steps)", 40),
+            ("full", "&Full", None))
+HINT_BUDGET = 200_000  # positions the solver may look at for one hint; well under a second
 
-# Tile colours, chosen once; the rest comes from the palette.
-TILE = QColor("#c8864a")
-TILE_HOME = QColor("#6a9f58")
-TILE_TEXT = QColor("#ffffff")
+# Tile colours, chosen once.  A tile in its place is dark with light text and carries a bar
+# under its number; the others are light with dark text, so the two differ without hue.
+TILE = QColor("#f2cfa0")
+TILE_TEXT = QColor("#3b2410")
+TILE_HOME = QColor("#2e6b3c")
+TILE_HOME_TEXT = QColor("#ffffff")
 FRAME = QColor("#5b4636")
+
+RULES = """Slide the numbered tiles back into order: 1, 2, 3 … from the top left, row by row, \
+with the gap in the bottom right corner.
+
+A tile next to the gap slides into it. Click a tile in line with the gap to push it and the \
+tiles between along.
+
+Keys: the arrow keys slide the tile beside the gap in that direction. Shift+arrows move a \
+cursor; Enter or Space pushes the tile under it. Ctrl+Z takes a move back, H shows a hint.
+
+Dark tiles with a bar under the number are already in their place.
+
+Game > Size and Game > Shuffle set the level; the best time and the fewest moves of each \
+level are kept. A game solved with a hint does not set a record."""
 
 
 class BoardView(QWidget):
     def __init__(self, window):
         super().__init__(window)
         self.window_ = window
-        self.cursor = (ROWS - 1, COLS - 1)
+        self.cursor = None  # shown only once the player moves it
+        self.hint = None
+        self.motion = Motion(self)
         self.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
-        self.setMinimumSize(160, 160)
+        self.setMinimumSize(240, 200)
         self.setSizePolicy(QSizePolicy.Policy.Expanding, QSizePolicy.Policy.Expanding)
 
     def _geometry(self):
@@ -33,12 +60,17 @@ class BoardView(QWidget):
         top = (self.height() - side * board.rows) / 2
         return side, left, top
 
+    def cell_rect(self, row, col):
+        side, left, top = self._geometry()
+        gap = side * 0.05
+        return QRectF(left + col * side + gap, top + row * side + gap, side - 2 * gap, side - 2 * gap)
+
     def cell_at(self, pos):
         side, left, top = self._geometry()
         board = self.window_.board
         col = int((pos.x() - left) // side)
         row = int((pos.y() - top) // side)
-        if 0 <= row < board.rows and 0 <= col < board.cols:
+        if 0 <= row < board.rows and 0 <= col < board.cols and pos.x() >= left and pos.y() >= top:
             return row, col
         return None
 
@@ -58,56 +90,47 @@ class BoardView(QWidget):
         font.setPixelSize(max(8, int(side * 0.42)))
         font.setBold(True)
         p.setFont(font)
-        gap = side * 0.05
+        moving = self.motion.payload or {}
+        progress = self.motion.progress()
         for r in range(board.rows):
             for c in range(board.cols):
                 tile = board.at(r, c)
                 if tile == GAP:
                     continue
-                rect = QRectF(left + c * side + gap, top + r * side + gap, side - 2 * gap, side - 2 * gap)
-                home = tile == r * board.cols + c + 1
-                p.setPen(Qt.PenStyle.NoPen)
-                p.setBrush(TILE_HOME if home else TILE)
-                p.drawRoundedRect(rect, side * 0.12, side * 0.12)
-                p.setPen(TILE_TEXT)
-                p.drawText(rect, Qt.AlignmentFlag.AlignCenter, str(tile))
-        if self.hasFocus() and not board.solved():
+                rect = self.cell_rect(r, c)
+                if tile in moving and progress is not None:
+                    # Slide in from where the tile was before the move.
+                    fr, fc = moving[tile]
+                    rect.translate((fc - c) * side * (1 - progress), (fr - r) * side * (1 - progress))
+                self._tile(p, rect, tile, board.in_place(r, c), side)
+        if self.hint is not None:
+            p.setPen(QPen(pal.color(QPalette.ColorRole.Highlight), max(2.0, side * 0.07), Qt.PenStyle.DashLine))
+            p.setBrush(Qt.BrushStyle.NoBrush)
+            p.drawRoundedRect(self.cell_rect(*self.hint).adjusted(-side * 0.02, -side * 0.02, side * 0.02, side * 0.02),
+                              side * 0.13, side * 0.13)
+        if self.hasFocus() and self.cursor is not None and not board.solved():
             r, c = self.cursor
-            rect = QRectF(left + c * side + gap / 2, top + r * side + gap / 2, side - gap, side - gap)
+            rect = self.cell_rect(r, c).adjusted(-side * 0.025, -side * 0.025, side * 0.025, side * 0.025)
             p.setPen(QPen(pal.color(QPalette.ColorRole.Highlight), max(2.0, side * 0.06)))
             p.setBrush(Qt.BrushStyle.NoBrush)
             p.drawRoundedRect(rect, side * 0.13, side * 0.13)
-        if board.solved():
-            moves = board.moves
-            self._banner(p, f"In order after {moves} move{'' if moves == 1 else 's'}!")
 
-    def _banner(self, p, text):
-        font = QFont(self.font())
-        font.setBold(True)
-        size = max(10, int(min(self.width(), self.height()) / 15))
-        font.setPixelSize(size)
-        # Shrink the text until the banner fits the width of the board.
-        while size > 10 and QFontMetrics(font).horizontalAdvance(text) + size * 2 > self.width() * 0.92:
-            size -= 1
-            font.setPixelSize(size)
-        p.setFont(font)
-        w = p.fontMetrics().horizontalAdvance(text) + font.pixelSize() * 2
-        h = font.pixelSize() * 2.4
-        rect = QRectF((self.width() - w) / 2, (self.height() - h) / 2, w, h)
-        pal = self.palette()
-        back = QColor(pal.color(QPalette.ColorRole.Base))
-        back.setAlpha(235)
-        p.setPen(QPen(pal.color(QPalette.ColorRole.Highlight), 3))
-        p.setBrush(back)
-        p.drawRoundedRect(rect, h / 4, h / 4)
-        p.setPen(pal.color(QPalette.ColorRole.Text))
-        p.drawText(rect, Qt.AlignmentFlag.AlignCenter, text)
+    def _tile(self, p, rect, tile, home, side):
+        p.setPen(Qt.PenStyle.NoPen)
+        p.setBrush(TILE_HOME if home else TILE)
+        p.drawRoundedRect(rect, side * 0.12, side * 0.12)
+        p.setPen(TILE_HOME_TEXT if home else TILE_TEXT)
+        p.drawText(rect, Qt.AlignmentFlag.AlignCenter, str(tile))
+        if home:
+            bar = QRectF(rect.center().x() - side * 0.18, rect.bottom() - side * 0.2, side * 0.36, side * 0.06)
+            p.setPen(Qt.PenStyle.NoPen)
+            p.setBrush(TILE_HOME_TEXT)
+            p.drawRoundedRect(bar, side * 0.03, side * 0.03)
 
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
             cell = self.cell_at(event.position())
             if cell is not None:
-                self.cursor = cell
                 self.window_.slide(*cell)
 
     def keyPressEvent(self, event):
@@ -115,65 +138,179 @@ class BoardView(QWidget):
         steps = {Qt.Key.Key_Up: (-1, 0), Qt.Key.Key_Down: (1, 0),
                  Qt.Key.Key_Left: (0, -1), Qt.Key.Key_Right: (0, 1)}
         board = self.window_.board
-        if key in steps:
+        repeated = event.isAutoRepeat()
+        if key in steps and event.modifiers() & Qt.KeyboardModifier.ShiftModifier:
             dr, dc = steps[key]
-            r, c = self.cursor
+            r, c = self.cursor if self.cursor is not None else board.gap()
             self.cursor = (min(board.rows - 1, max(0, r + dr)), min(board.cols - 1, max(0, c + dc)))
             self.update()
-        elif key in (Qt.Key.Key_Return, Qt.Key.Key_Enter, Qt.Key.Key_Space):
-            self.window_.slide(*self.cursor)
+        elif key in steps:
+            self.window_.slide_towards(*steps[key], repeated=repeated)
+        elif key in (Qt.Key.Key_Return, Qt.Key.Key_Enter, Qt.Key.Key_Space) and self.cursor is not None:
+            self.window_.slide(*self.cursor, repeated=repeated)
         else:
             super().keyPressEvent(event)
 
 
 class MainWindow(QMainWindow):
-    def __init__(self):
+    def __init__(self, settings=None):
         super().__init__()
         self.setWindowTitle("Gap Slide")
-        self.board = shuffled(ROWS, COLS)
+        self.settings = settings if settings is not None else QSettings()
+        self.records = Records(self.settings)
+        self.size_ = stored_choice(self.settings, "level/size", SIZES, 4)
+        self.shuffle = stored_choice(self.settings, "level/shuffle", [key for key, _, _ in SHUFFLES], "full")
+        self.board = self._new_board()
         self.view = BoardView(self)
-        self.setCentralWidget(self.view)
-        self.status = QLabel()
-        self.statusBar().addWidget(self.status, 1)
-        game = self.menuBar().addMenu("&Game")
-        for text, shortcut, slot in (("&New game", "Ctrl+N", self.new_game), ("&Quit", "Ctrl+Q", self.close)):
-            action = QAction(text, self)
-            action.setShortcut(QKeySequence(shortcut))
-            action.triggered.connect(slot)
-            game.addAction(action)
-            self.addAction(action)
-        self.resize(480, 540)
+        self.status = StatusLine(self)
+        central = QWidget(self)
+        layout = QVBoxLayout(central)
+        layout.setContentsMargins(6, 6, 6, 6)
+        layout.addWidget(self.view, 1)
+        layout.addWidget(self.status)
+        self.setCentralWidget(central)
+        self._menus()
+        add_help_menu(self, "Gap Slide", RULES)
+        self._reset_round()
+        self.resize(480, 580)
         self.view.setFocus()
         self.refresh()
 
+    def _menus(self):
+        game = self.menuBar().addMenu("&Game")
+        add_action(self, game, "&New game", "Ctrl+N", self.new_game)
+        add_action(self, game, "&Undo move", "Ctrl+Z", self.undo)
+        add_action(self, game, "&Hint", "H", self.show_hint)
+        game.addSeparator()
+        add_choice_menu(self, game, "&Size", [(n, f"{n} × {n}", f"Ctrl+{n}") for n in SIZES], self.size_,
+                        lambda n: self.set_level(size=n))
+        add_choice_menu(self, game, "S&huffle", [(key, text, None) for key, text, _ in SHUFFLES], self.shuffle,
+                        lambda key: self.set_level(shuffle=key))
+        game.addSeparator()
+        add_action(self, game, "&Quit", "Ctrl+Q", self.close)
+
+    def level(self):
+        return f"{self.size_}x{self.size_}-{self.shuffle}"
+
+    def _new_board(self):
+        steps = dict((key, steps) for key, _, steps in SHUFFLES)[self.shuffle]
+        return shuffled(self.size_, self.size_, steps=steps)
+
+    def _reset_round(self):
+        self.started = None
+        self.result = None  # the end banner's text once solved
+        self.assisted = False
+        self.plan = []  # the solver's remaining moves after the last hint
+        self.view.hint = None
+        self.view.cursor = None
+        self.view.motion.stop()
+
+    def set_level(self, size=None, shuffle=None):
+        if size is not None:
+            self.size_ = size
+            self.settings.setValue("level/size", size)
+        if shuffle is not None:
+            self.shuffle = shuffle
+            self.settings.setValue("level/shuffle", shuffle)
+        self.new_game()
+
     def new_game(self):
-        self.board = shuffled(ROWS, COLS)
+        self.board = self._new_board()
+        self._reset_round()
         self.refresh()
 
-    def slide(self, row, col):
+    def slide_towards(self, dr, dc, repeated=False):
+        """Slide the tile beside the gap one step in direction (dr, dc)."""
         if self.board.solved():
             return
-        if self.board.slide(row, col):
-            self.refresh()
+        cell = self.board.tile_into_gap(dr, dc)
+        if cell is None:
+            self.refresh("No tile on that side of the gap.")
         else:
+            self.slide(*cell, repeated=repeated)
+
+    def slide(self, row, col, repeated=False):
+        board = self.board
+        if board.solved():
+            return
+        before = self._places()
+        if not board.slide(row, col):
             self.refresh("That tile is not in line with the gap.")
+            return
+        if self.started is None:
+            self.started = time.monotonic()
+        self._moved(before, repeated)
+        if self.plan and self.plan[0] == (row, col):
+            self.plan.pop(0)  # the player follows the hint: the rest of the plan still holds
+        else:
+            self.plan = []
+        if board.solved():
+            self._finish()
+        self.refresh()
+
+    def undo(self):
+        before = self._places()
+        if self.board.undo():
+            self.result = None
+            self.plan = []
+            self._moved(before, False)
+            self.refresh()
+
+    def _places(self):
+        board = self.board
+        return {board.at(r, c): (r, c) for r in range(board.rows) for c in range(board.cols)}
+
+    def _moved(self, before, repeated):
+        after = self._places()
+        moving = {tile: before[tile] for tile in after if tile != GAP and before[tile] != after[tile]}
+        self.view.hint = None
+        self.view.motion.start(moving, repeated)
+
+    def show_hint(self):
+        board = self.board
+        if board.solved():
+            return
+        if not self.plan:
+            try:
+                self.plan = solve(board.tiles, board.rows, board.cols, HINT_BUDGET)
+            except OutOfBudget:
+                self.refresh("No hint: too far from solved for the quick solver.")
+                return
+        self.assisted = True
+        row, col = self.plan[0]
+        gr, gc = board.gap()
+        way = {(-1, 0): "up", (1, 0): "down", (0, -1): "left", (0, 1): "right"}[(gr - row, gc - col)]
+        self.view.hint = (row, col)
+        self.refresh(f"Hint: slide {board.at(row, col)} {way} ({plural(len(self.plan), 'move')} to go).")
+
+    def _finish(self):
+        board = self.board
+        seconds = time.monotonic() - self.started if self.started is not None else 0
+        text = f"Solved in {plural(board.moves, 'move')}, {clock(seconds)}."
+        if self.assisted:
+            text += " With a hint, so no record."
+        else:
+            new = self.records.enter(self.level(), int(seconds), board.moves)
+            text += " " + self.records.summary(self.level(), new)
+        self.result = text + " Ctrl+N for a new game."
 
     def refresh(self, note=None):
         board = self.board
-        if board.solved():
-            text = f"Solved in {board.moves} moves. Ctrl+N for a new game."
+        if board.solved() and self.result:
+            self.status.show_text(self.result, banner=True)
         else:
-            home = sum(board.at(r, c) == r * board.cols + c + 1
-                       for r in range(board.rows) for c in range(board.cols))
-            text = note or f"Moves: {board.moves}   Tiles in place: {home} of {board.rows * board.cols - 1}"
-        self.status.setText(text)
+            home = sum(board.in_place(r, c) for r in range(board.rows) for c in range(board.cols))
+            self.status.show_text(note or f"Moves: {board.moves}   In place: {home} of {board.rows * board.cols - 1}"
+                                  "   (arrows slide, H: hint)")
         self.view.update()
 
 
 def main(argv):
     app = QApplication(argv[:1])
+    name_application(app, "gapslide", "Gap Slide")
     window = MainWindow()
     window.show()
+    announce_when_shown(app, window)
     return app.exec()
 
 

@@ -1,9 +1,10 @@
+# SPDX-License-Identifier: MIT
 import itertools
 import random
 import unittest
 from collections import deque
 
-from board import GAP, Board, is_solvable, shuffled, solved_tiles
+from board import GAP, Board, OutOfBudget, is_solvable, shuffled, solve, solved_tiles
 
 
 def reachable(rows, cols):
@@ -61,6 +62,110 @@ class SlideTest(unittest.TestCase):
         self.assertFalse(board.solved())
         board.slide(3, 3)
         self.assertTrue(board.solved())
+
+
+class UndoTest(unittest.TestCase):
+    def test_undo_restores_tiles_and_moves(self):
+        # Single tiles, whole rows and columns, and several slides in a row.
+        cases = [
+            ("one tile", [(3, 2)]),
+            ("a row of three", [(3, 0)]),
+            ("a column of three", [(0, 3)]),
+            ("a sequence", [(3, 1), (0, 1), (0, 3), (2, 3)]),
+        ]
+        for label, slides in cases:
+            with self.subTest(label):
+                board = Board()
+                states = []
+                for cell in slides:
+                    states.append((list(board.tiles), board.moves))
+                    self.assertGreater(board.slide(*cell), 0)
+                for tiles, moves in reversed(states):
+                    self.assertGreater(board.undo(), 0)
+                    self.assertEqual((board.tiles, board.moves), (tiles, moves))
+                self.assertEqual(board.undo(), 0)
+                self.assertEqual(board.tiles, solved_tiles(4, 4))
+
+    def test_illegal_slide_leaves_nothing_to_undo(self):
+        board = Board()
+        board.slide(0, 0)
+        self.assertEqual(board.undo(), 0)
+
+
+class ArrowTest(unittest.TestCase):
+    def test_tile_that_moves_into_the_gap(self):
+        # Gap at the bottom right of a solved board, then in the middle of a 3x3 one.
+        middle = Board(3, 3, [1, 2, 3, 4, GAP, 5, 6, 7, 8])
+        cases = [
+            ("left pulls the right neighbour", Board(), (0, -1), None),
+            ("right pulls the left neighbour", Board(), (0, 1), (3, 2)),
+            ("down pulls the one above", Board(), (1, 0), (2, 3)),
+            ("up at the bottom edge", Board(), (-1, 0), None),
+            ("middle, up", middle, (-1, 0), (2, 1)),
+            ("middle, left", middle, (0, -1), (1, 2)),
+        ]
+        for label, board, step, expected in cases:
+            with self.subTest(label):
+                self.assertEqual(board.tile_into_gap(*step), expected)
+
+
+def shortest(tiles, rows, cols):
+    """Length of the shortest solution, by breadth-first search (small boards only)."""
+    goal = tuple(solved_tiles(rows, cols))
+    seen = {tuple(tiles): 0}
+    queue = deque([tuple(tiles)])
+    while queue:
+        state = queue.popleft()
+        if state == goal:
+            return seen[state]
+        for cell in Board(rows, cols, state).neighbours_of_gap():
+            board = Board(rows, cols, state)
+            board.slide(*cell)
+            nxt = tuple(board.tiles)
+            if nxt not in seen:
+                seen[nxt] = seen[state] + 1
+                queue.append(nxt)
+    return None
+
+
+class SolverTest(unittest.TestCase):
+    def play(self, tiles, rows, cols, path):
+        board = Board(rows, cols, tiles)
+        for cell in path:
+            self.assertEqual(board.slide(*cell), 1, "every step pushes one tile next to the gap")
+        return board
+
+    def test_solutions_are_shortest(self):
+        rng = random.Random(21)
+        for rows, cols, steps in ((2, 3, None), (3, 3, 14), (3, 3, 20), (2, 4, None)):
+            for _ in range(4):
+                with self.subTest(rows=rows, cols=cols, steps=steps):
+                    tiles = shuffled(rows, cols, rng, steps).tiles
+                    path = solve(tiles, rows, cols)
+                    self.assertTrue(self.play(tiles, rows, cols, path).solved())
+                    self.assertEqual(len(path), shortest(tiles, rows, cols))
+
+    def test_shuffle_depth_bounds_the_solution(self):
+        rng = random.Random(4)
+        for steps in (1, 5, 12):
+            with self.subTest(steps=steps):
+                board = shuffled(4, 4, rng, steps)
+                self.assertLessEqual(len(solve(board.tiles, 4, 4)), steps)
+
+    def test_solved_board_needs_no_move(self):
+        self.assertEqual(solve(solved_tiles(4, 4), 4, 4), [])
+
+    def test_budget_runs_out(self):
+        board = shuffled(4, 4, random.Random(3), 30)
+        with self.assertRaises(OutOfBudget):
+            solve(board.tiles, 4, 4, budget=5)
+
+    def test_bad_arrangements_rejected(self):
+        swapped = solved_tiles(3, 3)
+        swapped[0], swapped[1] = swapped[1], swapped[0]
+        for label, tiles in (("unsolvable", swapped), ("not a permutation", [1, 1, 2, 3, 4, 5, 6, 7, 0])):
+            with self.subTest(label), self.assertRaises(ValueError):
+                solve(tiles, 3, 3)
 
 
 class SolvabilityTest(unittest.TestCase):

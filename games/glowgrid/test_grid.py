@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 import random
 import unittest
 
@@ -35,6 +36,19 @@ class PressTest(unittest.TestCase):
         grid.press(2, 3)
         grid.press(2, 3)
         self.assertEqual(grid.lit, {(1, 1), (3, 4)})
+
+    def test_undo_takes_presses_back_in_order(self):
+        for presses in ([(0, 0)], [(2, 3), (2, 3)], [(0, 0), (1, 1), (4, 4), (2, 2)]):
+            with self.subTest(presses=presses):
+                grid = Grid(5, {(1, 1), (3, 4)})
+                states = []
+                for cell in presses:
+                    states.append((set(grid.lit), grid.moves))
+                    grid.press(*cell)
+                for cell, (lit, moves) in zip(reversed(presses), reversed(states)):
+                    self.assertEqual(grid.undo(), cell)
+                    self.assertEqual((grid.lit, grid.moves), (lit, moves))
+                self.assertIsNone(grid.undo())
 
     def test_quiet_patterns_change_nothing(self):
         for pattern in QUIET_5:
@@ -133,6 +147,16 @@ class GenerateTest(unittest.TestCase):
                     presses = grid.solution()
                     self.assertIsNotNone(presses)
                     self.assertClears(size, grid.lit, presses)
+
+    def test_press_count_bounds_the_solution(self):
+        rng = random.Random(8)
+        for size, presses in ((3, 1), (5, 3), (7, 6), (9, 10)):
+            for _ in range(5):
+                with self.subTest(size=size, presses=presses):
+                    grid = random_grid(size, rng, presses)
+                    self.assertFalse(grid.solved())
+                    self.assertEqual((grid.moves, grid.history), (0, []))
+                    self.assertLessEqual(len(grid.solution()), presses)
 
     assertClears = SolveTest.assertClears
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Rules of Hop Cross, peg solitaire on the 33-hole cross-shaped board,
 free of any user-interface code.
 
@@ -59,6 +60,15 @@ class Board:
         self.pegs |= {start, over}
         return True
 
+    def moves(self):
+        """Jumps made, counting an unbroken chain of jumps by one peg as one move."""
+        count, last = 0, None
+        for start, _over, to in self.history:
+            if start != last:
+                count += 1
+            last = to
+        return count
+
     def finished(self):
         return not any(self.jumps_from(cell) for cell in self.pegs)
 
@@ -67,3 +77,49 @@ class Board:
 
     def perfect(self):
         return self.pegs == {CENTRE}
+
+
+class OutOfBudget(Exception):
+    """The search gave up before it could tell whether one peg can still be reached."""
+
+
+_INDEX = {cell: i for i, cell in enumerate(sorted(HOLES))}
+# Every jump the board allows, as bits of (from, over, to) and the cells of from and to.
+_JUMPS = [(1 << _INDEX[(r, c)], 1 << _INDEX[(r + dr, c + dc)], 1 << _INDEX[(r + 2 * dr, c + 2 * dc)],
+           (r, c), (r + 2 * dr, c + 2 * dc))
+          for (r, c) in sorted(HOLES) for dr, dc in STEPS
+          if (r + dr, c + dc) in HOLES and (r + 2 * dr, c + 2 * dc) in HOLES]
+
+
+def solve(pegs, budget=100_000, hopeless=None):
+    """Jumps, as (from, to) pairs, that leave a single peg; None when no sequence of jumps
+    can.  Depth-first search that remembers the positions it found hopeless; raises
+    OutOfBudget after looking at `budget` positions without an answer.  Pass the same
+    `hopeless` set again to go on from what an earlier search learnt.
+    """
+    start = 0
+    for cell in pegs:
+        start |= 1 << _INDEX[cell]
+    hopeless = set() if hopeless is None else hopeless
+    path = []
+    looked = 0
+
+    def search(mask):
+        nonlocal looked
+        if mask & (mask - 1) == 0:
+            return True
+        if mask in hopeless:
+            return False
+        looked += 1
+        if looked > budget:
+            raise OutOfBudget(f"no answer within {budget} positions")
+        for jumper, over, into, cell, to in _JUMPS:
+            if mask & jumper and mask & over and not mask & into:
+                path.append((cell, to))
+                if search(mask ^ jumper ^ over ^ into):
+                    return True
+                path.pop()
+        hopeless.add(mask)
+        return False
+
+    return path if search(start) else None

@@ -1,21 +1,47 @@
+# SPDX-License-Identifier: MIT
 """Hop Cross: peg solitaire on the cross-shaped board."""
 
 import sys
+import time
 
-from PyQt6.QtCore import QPointF, QRectF, Qt
-from PyQt6.QtGui import (QAction, QColor, QFont, QKeySequence, QPainter, QPainterPath,
-                         QPalette, QPen, QRadialGradient)
-from PyQt6.QtWidgets import QApplication, QLabel, QMainWindow, QSizePolicy, QWidget
+from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt
+from PyQt6.QtGui import QColor, QPainter, QPainterPath, QPalette, QPen, QRadialGradient
+from PyQt6.QtWidgets import QApplication, QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from board import CENTRE, HOLES, SIZE, Board
+from board import CENTRE, HOLES, SIZE, Board, OutOfBudget, solve
+from gameshell import (Motion, Records, StatusLine, add_action, add_help_menu, announce_when_shown, clock,
+                       name_application, plural)
 
-# Colours, chosen once.
-WOOD = QColor("#b9854f")
+LEVEL = "standard"  # one board, one level
+HINT_BUDGET = 60_000  # positions one hint may look at; about half a second at most
+
+# Colours, chosen once.  Pegs are dark on light wood, the peg in hand is light with a dark
+# rim, holes to jump into get a dark ring: each cue differs in lightness, not only in hue.
+WOOD = QColor("#c49660")
 WOOD_EDGE = QColor("#8a5a2b")
-HOLE = QColor("#5a3a1c")
-PEG = QColor("#3b6fd6")
-PEG_SELECTED = QColor("#f4a300")
-TARGET = QColor("#7ed957")
+HOLE = QColor("#3d2510")
+PEG = QColor("#1a4190")
+PEG_SELECTED = QColor("#ffd54a")
+PEG_RIM = QColor("#1c1c1c")
+TARGET = QColor("#14501a")
+HINT = QColor("#6a1b9a")
+
+RULES = """Jump pegs until only one is left, best of all in the centre hole.
+
+A peg jumps over a peg next to it (up, down, left or right) into the empty hole just \
+beyond, and the peg jumped over is taken off. The game ends when no jump is left.
+
+Click a peg to pick it up; dark rings mark the holes it can jump into; click one to jump. \
+A peg that can jump again stays in hand. Clicking empty wood or a hole without a ring \
+puts the peg down. Keys: arrows move the cursor, Enter or Space acts, Esc puts the peg down.
+
+Ctrl+Z takes a jump back. H shows a jump that still leads to a single peg, when the \
+search finds one. A chain of jumps by one peg counts as one move; the best time and the \
+fewest moves of a solved board are kept. A game solved with a hint does not set a record."""
+
+
+def cell_name(cell):
+    return f"row {cell[0] + 1}, column {cell[1] + 1}"
 
 
 class BoardView(QWidget):
@@ -24,8 +50,10 @@ class BoardView(QWidget):
         self.window_ = window
         self.cursor = CENTRE
         self.selected = None
+        self.hint = None  # (from, to) of a jump the hint suggests
+        self.motion = Motion(self)  # payload: (from, to) of the peg in the air
         self.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
-        self.setMinimumSize(200, 200)
+        self.setMinimumSize(240, 200)
         self.setSizePolicy(QSizePolicy.Policy.Expanding, QSizePolicy.Policy.Expanding)
 
     def _geometry(self):
@@ -34,8 +62,15 @@ class BoardView(QWidget):
         top = (self.height() - cell * SIZE) / 2
         return cell, left, top
 
+    def centre_of(self, cell_rc):
+        cell, left, top = self._geometry()
+        r, c = cell_rc
+        return QPointF(left + (c + 0.5) * cell, top + (r + 0.5) * cell)
+
     def cell_at(self, pos):
         cell, left, top = self._geometry()
+        if pos.x() < left or pos.y() < top:
+            return None
         rc = (int((pos.y() - top) // cell), int((pos.x() - left) // cell))
         return rc if rc in HOLES else None
 
@@ -54,59 +89,54 @@ class BoardView(QWidget):
         p.setBrush(WOOD)
         p.drawPath(upright.united(across))
 
+        flying = self.motion.payload
+        progress = self.motion.progress()
         targets = set(board.jumps_from(self.selected)) if self.selected else set()
-        for (r, c) in HOLES:
-            centre = QPointF(left + (c + 0.5) * cell, top + (r + 0.5) * cell)
+        for rc in HOLES:
+            centre = self.centre_of(rc)
             p.setPen(Qt.PenStyle.NoPen)
             p.setBrush(HOLE)
             p.drawEllipse(centre, cell * 0.17, cell * 0.17)
-            if board.has_peg((r, c)):
-                colour = PEG_SELECTED if (r, c) == self.selected else PEG
-                glow = QRadialGradient(centre - QPointF(cell * 0.1, cell * 0.1), cell * 0.4)
-                glow.setColorAt(0, colour.lighter(160))
-                glow.setColorAt(1, colour.darker(120))
-                p.setBrush(glow)
-                p.drawEllipse(centre, cell * 0.32, cell * 0.32)
-            elif (r, c) in targets:
-                p.setPen(QPen(TARGET, max(2.0, cell * 0.07)))
+            if board.has_peg(rc) and not (flying and rc == flying[1]):
+                self._peg(p, centre, cell, rc == self.selected)
+            elif rc in targets:
+                p.setPen(QPen(TARGET, max(2.0, cell * 0.08)))
                 p.setBrush(Qt.BrushStyle.NoBrush)
                 p.drawEllipse(centre, cell * 0.3, cell * 0.3)
+        if self.hint:
+            p.setPen(QPen(HINT, max(2.0, cell * 0.07), Qt.PenStyle.DashLine))
+            p.setBrush(Qt.BrushStyle.NoBrush)
+            for rc in self.hint:
+                p.drawEllipse(self.centre_of(rc), cell * 0.42, cell * 0.42)
+        if flying and progress is not None:
+            start, end = self.centre_of(flying[0]), self.centre_of(flying[1])
+            self._peg(p, start + (end - start) * progress, cell, flying[1] == self.selected)
         if self.hasFocus() and not board.finished():
             r, c = self.cursor
             p.setPen(QPen(pal.color(QPalette.ColorRole.Highlight), max(2.0, cell * 0.06)))
             p.setBrush(Qt.BrushStyle.NoBrush)
             p.drawRoundedRect(QRectF(left + c * cell + cell * 0.06, top + r * cell + cell * 0.06,
                                      cell * 0.88, cell * 0.88), cell * 0.2, cell * 0.2)
-        if board.finished():
-            self._banner(p, self.window_.verdict())
 
-    def _banner(self, p, text):
-        # In the empty top-left corner of the board, so no hole is covered.
-        cell, left, top = self._geometry()
-        rect = QRectF(left, top, 2 * cell, 2 * cell).adjusted(cell * 0.05, cell * 0.05, -cell * 0.2, -cell * 0.2)
-        pal = self.palette()
-        back = QColor(pal.color(QPalette.ColorRole.Base))
-        back.setAlpha(235)
-        p.setPen(QPen(pal.color(QPalette.ColorRole.Highlight), 3))
-        p.setBrush(back)
-        p.drawRoundedRect(rect, cell * 0.2, cell * 0.2)
-        font = QFont(self.font())
-        font.setBold(True)
-        font.setPixelSize(max(9, int(cell * 0.27)))
-        p.setFont(font)
-        p.setPen(pal.color(QPalette.ColorRole.Text))
-        p.drawText(rect.adjusted(cell * 0.1, cell * 0.1, -cell * 0.1, -cell * 0.1),
-                   int(Qt.AlignmentFlag.AlignCenter | Qt.TextFlag.TextWordWrap), text)
+    def _peg(self, p, centre, cell, selected):
+        colour = PEG_SELECTED if selected else PEG
+        glow = QRadialGradient(centre - QPointF(cell * 0.1, cell * 0.1), cell * 0.4)
+        glow.setColorAt(0, colour.lighter(130))
+        glow.setColorAt(1, colour)
+        p.setPen(QPen(PEG_RIM, max(1.5, cell * 0.05)) if selected else Qt.PenStyle.NoPen)
+        p.setBrush(glow)
+        p.drawEllipse(centre, cell * 0.32, cell * 0.32)
 
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
             cell = self.cell_at(event.position())
-            if cell is not None:
+            if cell is None:
+                self.window_.put_down()
+            else:
                 self.cursor = cell
                 self.window_.act(cell)
         elif event.button() == Qt.MouseButton.RightButton:
-            self.selected = None
-            self.window_.refresh()
+            self.window_.put_down()
 
     def keyPressEvent(self, event):
         key = event.key()
@@ -119,63 +149,114 @@ class BoardView(QWidget):
                 self.cursor = nxt
                 self.update()
         elif key in (Qt.Key.Key_Return, Qt.Key.Key_Enter, Qt.Key.Key_Space):
-            self.window_.act(self.cursor)
+            self.window_.act(self.cursor, repeated=event.isAutoRepeat())
         elif key == Qt.Key.Key_Escape:
-            self.selected = None
-            self.window_.refresh()
+            self.window_.put_down()
         else:
             super().keyPressEvent(event)
 
 
 class MainWindow(QMainWindow):
-    def __init__(self):
+    def __init__(self, settings=None):
         super().__init__()
         self.setWindowTitle("Hop Cross")
+        self.settings = settings if settings is not None else QSettings()
+        self.records = Records(self.settings)
         self.board = Board()
         self.view = BoardView(self)
-        self.setCentralWidget(self.view)
-        self.status = QLabel()
-        self.statusBar().addWidget(self.status, 1)
+        self.status = StatusLine(self)
+        central = QWidget(self)
+        layout = QVBoxLayout(central)
+        layout.setContentsMargins(6, 6, 6, 6)
+        layout.addWidget(self.view, 1)
+        layout.addWidget(self.status)
+        self.setCentralWidget(central)
         game = self.menuBar().addMenu("&Game")
         for text, shortcut, slot in (("&New game", "Ctrl+N", self.new_game),
                                      ("&Undo jump", "Ctrl+Z", self.undo),
+                                     ("&Hint", "H", self.show_hint),
                                      ("&Quit", "Ctrl+Q", self.close)):
-            action = QAction(text, self)
-            action.setShortcut(QKeySequence(shortcut))
-            action.triggered.connect(slot)
-            game.addAction(action)
-            self.addAction(action)
-        self.resize(540, 600)
+            add_action(self, game, text, shortcut, slot)
+        add_help_menu(self, "Hop Cross", RULES)
+        self._reset_round()
+        self.resize(540, 640)
         self.view.setFocus()
         self.refresh()
 
+    def _reset_round(self):
+        self.started = None
+        self.result = None
+        self.assisted = False
+        self.hopeless = set()  # what the hint search has learnt this game
+        self.view.selected = None
+        self.view.hint = None
+        self.view.cursor = CENTRE
+        self.view.motion.stop()
+
     def new_game(self):
         self.board = Board()
-        self.view.selected = None
-        self.view.cursor = CENTRE
+        self._reset_round()
         self.refresh()
 
     def undo(self):
         if self.board.undo():
             self.view.selected = None
+            self.view.hint = None
+            self.view.motion.stop()
+            self.result = None
             self.refresh()
 
-    def act(self, cell):
-        """A click or Enter on `cell`: pick a peg up, put it down, or jump."""
+    def put_down(self):
+        if self.view.selected is not None:
+            self.view.selected = None
+            self.refresh()
+
+    def act(self, cell, repeated=False):
+        """A click or Enter on `cell`: pick a peg up, jump with it, or put it down."""
         board, view = self.board, self.view
         if board.finished():
             return
         if view.selected and cell in board.jumps_from(view.selected):
-            board.jump(view.selected, cell)
-            # Keep the jumping peg in hand when it can go on jumping.
-            view.selected = cell if board.jumps_from(cell) else None
+            self._jump(view.selected, cell, repeated)
+        elif cell == view.selected:
+            # Clicking the peg in hand keeps it there, so a chain of jumps goes on naturally.
             self.refresh()
-        elif board.has_peg(cell) and cell != view.selected:
+        elif board.has_peg(cell):
             view.selected = cell
             self.refresh(None if board.jumps_from(cell) else "That peg has no jump.")
         else:
             view.selected = None
             self.refresh()
+
+    def _jump(self, start, to, repeated):
+        board, view = self.board, self.view
+        if self.started is None:
+            self.started = time.monotonic()
+        board.jump(start, to)
+        # Keep the jumping peg in hand when it can go on jumping.
+        view.selected = to if board.jumps_from(to) else None
+        view.hint = None
+        view.motion.start((start, to), repeated)
+        if board.finished():
+            self._finish()
+        self.refresh()
+
+    def show_hint(self):
+        board = self.board
+        if board.finished():
+            return
+        try:
+            jumps = solve(board.pegs, HINT_BUDGET, self.hopeless)
+        except OutOfBudget:
+            self.refresh("No hint: the search gave up. Ask again to search on.")
+            return
+        if not jumps:
+            self.refresh("No hint: one peg can no longer be reached. Ctrl+Z takes jumps back.")
+            return
+        self.assisted = True
+        start, to = jumps[0]
+        self.view.hint = (start, to)
+        self.refresh(f"Hint: jump the peg at {cell_name(start)} to {cell_name(to)}.")
 
     def verdict(self):
         board = self.board
@@ -185,24 +266,39 @@ class MainWindow(QMainWindow):
             return "One peg left: solved!"
         return f"No jumps left: {len(board.pegs)} pegs remain."
 
+    def _finish(self):
+        board = self.board
+        text = self.verdict()
+        if board.won():
+            seconds = int(time.monotonic() - self.started) if self.started is not None else 0
+            moves = board.moves()
+            text += f" {plural(moves, 'move')}, {clock(seconds)}."
+            if self.assisted:
+                text += " With a hint, so no record."
+            else:
+                new = self.records.enter(LEVEL, seconds, moves)
+                text += " " + self.records.summary(LEVEL, new)
+        self.result = text if board.won() else text + " Ctrl+Z takes jumps back."
+
     def refresh(self, note=None):
         board = self.board
-        if board.finished():
-            text = self.verdict() + " Ctrl+N for a new game, Ctrl+Z to take back."
+        if board.finished() and self.result:
+            self.status.show_text(self.result, banner=True)
         elif note:
-            text = note
+            self.status.show_text(note)
         elif self.view.selected:
-            text = f"Pegs: {len(board.pegs)}   Choose a green ring to jump to (Esc to put down)."
+            self.status.show_text(f"Pegs: {len(board.pegs)}   Click a dark ring to jump there.")
         else:
-            text = f"Pegs: {len(board.pegs)}   Pick up a peg that can jump over a neighbour."
-        self.status.setText(text)
+            self.status.show_text(f"Pegs: {len(board.pegs)}   Pick up a peg that can jump.")
         self.view.update()
 
 
 def main(argv):
     app = QApplication(argv[:1])
+    name_application(app, "hopcross", "Hop Cross")
     window = MainWindow()
     window.show()
+    announce_when_shown(app, window)
     return app.exec()
 
 

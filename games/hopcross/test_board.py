@@ -1,6 +1,7 @@
+# SPDX-License-Identifier: MIT
 import unittest
 
-from board import CENTRE, HOLES, Board
+from board import CENTRE, HOLES, Board, OutOfBudget, solve
 
 
 class LayoutTest(unittest.TestCase):
@@ -90,6 +91,61 @@ class EndTest(unittest.TestCase):
                 self.assertTrue(board.finished())
                 self.assertTrue(board.won())
                 self.assertEqual(board.perfect(), perfect)
+
+
+class MovesTest(unittest.TestCase):
+    def test_a_chain_of_jumps_by_one_peg_is_one_move(self):
+        # Pegs for two chains: (5, 4) up twice, and (3, 0) right once.
+        pegs = {(5, 4), (4, 4), (2, 4), (3, 0), (3, 1)}
+        cases = [
+            ("one jump", [((5, 4), (3, 4))], 1),
+            ("a chain of two", [((5, 4), (3, 4)), ((3, 4), (1, 4))], 1),
+            ("two pegs", [((5, 4), (3, 4)), ((3, 0), (3, 2))], 2),
+            ("a chain broken by another peg", [((5, 4), (3, 4)), ((3, 0), (3, 2)), ((3, 4), (1, 4))], 3),
+            ("none", [], 0),
+        ]
+        for label, jumps, moves in cases:
+            with self.subTest(label):
+                board = Board(pegs)
+                for jump in jumps:
+                    board.jump(*jump)
+                self.assertEqual(board.moves(), moves)
+
+
+class SolverTest(unittest.TestCase):
+    def test_solutions_leave_one_peg(self):
+        cases = [
+            ("opening", HOLES - {CENTRE}),
+            ("two adjacent", {(3, 2), (3, 3)}),
+            ("a short chain", {(3, 5), (5, 4), (4, 4)}),
+            ("already one", {(0, 2)}),
+        ]
+        for label, pegs in cases:
+            with self.subTest(label):
+                board = Board(pegs)
+                jumps = solve(board.pegs)
+                for jump in jumps:
+                    board.jump(*jump)
+                self.assertTrue(board.won())
+                self.assertEqual(len(jumps), len(pegs) - 1)
+
+    def test_hopeless_positions(self):
+        cases = [
+            ("two apart", {(0, 2), (6, 4)}),
+            ("a row of three", {(3, 1), (3, 2), (3, 3)}),  # any jump leaves two pegs apart
+            ("two on a diagonal", {(2, 2), (3, 3)}),
+        ]
+        for label, pegs in cases:
+            with self.subTest(label):
+                self.assertIsNone(solve(pegs))
+
+    def test_gives_up_at_its_budget(self):
+        # After these three jumps the search must look at many positions.
+        board = Board()
+        for jump in (((1, 3), CENTRE), ((4, 3), (2, 3)), ((3, 1), (3, 3))):
+            board.jump(*jump)
+        with self.assertRaises(OutOfBudget):
+            solve(board.pegs, budget=3)
 
 
 if __name__ == "__main__":

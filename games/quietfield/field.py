@@ -1,8 +1,10 @@
+# SPDX-License-Identifier: MIT
 """Rules of Quiet Field, the mine-finding puzzle, free of any user-interface code.
 
 Mines hide under some cells of a grid.  Opening a cell shows how many of
 its eight neighbours hide a mine; a cell with none opens its neighbours
-by itself.  Opening a mine loses; opening every other cell wins.  The
+by itself.  Opening a mine loses; opening every other cell wins, and then
+every mine counts as flagged.  The
 mines are laid only when the first cell is opened, away from it and, if
 there is room, away from its neighbours too, so the first move is always
 safe and usually opens an area.
@@ -26,6 +28,8 @@ class Field:
         self.flags = set()
         self.state = PLAYING
         self.exploded = None
+        self.moves = 0         # openings that changed the field; flags are free
+        self.history = []      # what the field looked like before each change, for undo
 
     @classmethod
     def with_mines(cls, rows, cols, mines):
@@ -60,6 +64,12 @@ class Field:
         """Open a cell; a cell with no mine around opens its neighbours too.
         Returns the set of cells newly opened."""
         self._check(row, col)
+        before = self._snapshot()
+        newly = self._open(row, col)
+        self._keep(before, opening=True)
+        return newly
+
+    def _open(self, row, col):
         if self.state != PLAYING or (row, col) in self.flags or (row, col) in self.opened:
             return set()
         if self.mines is None:
@@ -80,6 +90,7 @@ class Field:
                 todo.extend(n for n in self.neighbours(*cell) if n not in self.opened)
         if len(self.opened) == self.rows * self.cols - self.mine_count:
             self.state = WON
+            self.flags = set(self.mines)  # nothing is left to guess: show every mine flagged
         return newly
 
     def open_around(self, row, col):
@@ -91,9 +102,11 @@ class Field:
         around = self.neighbours(row, col)
         if sum(n in self.flags for n in around) != self.count(row, col):
             return set()
+        before = self._snapshot()
         newly = set()
         for n in around:
-            newly |= self.open(*n)
+            newly |= self._open(*n)
+        self._keep(before, opening=True)
         return newly
 
     def toggle_flag(self, row, col):
@@ -101,8 +114,28 @@ class Field:
         self._check(row, col)
         if self.state != PLAYING or (row, col) in self.opened:
             return (row, col) in self.flags
+        before = self._snapshot()
         self.flags ^= {(row, col)}
+        self._keep(before, opening=False)
         return (row, col) in self.flags
+
+    def undo(self):
+        """Take back the last opening or flag, a losing one included; returns whether there
+        was one.  The mines stay where they were laid."""
+        if not self.history:
+            return False
+        opened, flags, self.state, self.exploded, self.moves = self.history.pop()
+        self.opened, self.flags = set(opened), set(flags)
+        return True
+
+    def _snapshot(self):
+        return frozenset(self.opened), frozenset(self.flags), self.state, self.exploded, self.moves
+
+    def _keep(self, before, opening):
+        if before[:4] != self._snapshot()[:4]:
+            if opening:
+                self.moves += 1
+            self.history.append(before)
 
     def mines_left(self):
         """Mines not yet flagged, as the player sees it (may go below zero)."""

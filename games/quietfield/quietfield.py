@@ -1,29 +1,44 @@
+# SPDX-License-Identifier: MIT
 """Quiet Field: open every cell that hides no mine."""
 
 import argparse
 import sys
 import time
 
-from PyQt6.QtCore import QPointF, QRectF, Qt, QTimer
-from PyQt6.QtGui import (QAction, QActionGroup, QColor, QFont, QFontMetrics, QKeySequence, QPainter,
-                         QPalette, QPen, QPolygonF)
-from PyQt6.QtWidgets import QApplication, QLabel, QMainWindow, QSizePolicy, QWidget
+from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt, QTimer
+from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen, QPolygonF
+from PyQt6.QtWidgets import QApplication, QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from field import LOST, PLAYING, WON, Field
+from gameshell import (Records, StatusLine, add_action, add_choice_menu, add_help_menu, announce_when_shown, clock,
+                       name_application, plural)
 
 LEVELS = (("&Small field", "Ctrl+1", 9, 9, 10),
           ("&Medium field", "Ctrl+2", 16, 16, 40),
           ("&Large field", "Ctrl+3", 16, 30, 99))
 
-# Colours, chosen once.
-CLOSED = QColor("#8fa6bf")
-CLOSED_EDGE = QColor("#6b8299")
+# Colours, chosen once.  Closed and opened cells differ in lightness as well as in shape; the
+# numbers are dark enough to read on an opened cell; flags and mines carry a dark outline.
+CLOSED = QColor("#6a8099")
+CLOSED_EDGE = QColor("#4f637a")
 OPENED = QColor("#e7ebef")
 FLAG = QColor("#d32f2f")
 MINE = QColor("#212121")
-EXPLODED = QColor("#ff5252")
-NUMBER = {1: QColor("#1e63c4"), 2: QColor("#2e7d32"), 3: QColor("#c62828"), 4: QColor("#283593"),
-          5: QColor("#8d2d1f"), 6: QColor("#00838f"), 7: QColor("#212121"), 8: QColor("#616161")}
+EXPLODED = QColor("#d32f2f")
+NUMBER = {1: QColor("#1e63c4"), 2: QColor("#1b6b20"), 3: QColor("#c62828"), 4: QColor("#283593"),
+          5: QColor("#8d2d1f"), 6: QColor("#006670"), 7: QColor("#212121"), 8: QColor("#616161")}
+
+RULES = """Open every cell that hides no mine.
+
+An opened cell shows how many of its eight neighbours hide a mine; a cell with none \
+opens its neighbours by itself. The first cell you open is always safe.
+
+Left click or Enter/Space opens a cell; right click or F puts a flag on a cell you \
+believe hides a mine. Opening a number whose mines are all flagged opens the rest \
+of its neighbours. Ctrl+Z takes the last opening or flag back.
+
+Game sets the size of the field; the best time and the fewest openings of each size are \
+kept. A game in which a mine was taken back does not set a record."""
 
 
 class FieldView(QWidget):
@@ -32,7 +47,7 @@ class FieldView(QWidget):
         self.window_ = window
         self.cursor = (0, 0)
         self.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
-        self.setMinimumSize(180, 180)
+        self.setMinimumSize(280, 180)
         self.setSizePolicy(QSizePolicy.Policy.Expanding, QSizePolicy.Policy.Expanding)
 
     def _geometry(self):
@@ -41,6 +56,11 @@ class FieldView(QWidget):
         left = (self.width() - cell * field.cols) / 2
         top = (self.height() - cell * field.rows) / 2
         return cell, left, top
+
+    def cell_rect(self, row, col):
+        cell, left, top = self._geometry()
+        pad = max(0.5, cell * 0.04)
+        return QRectF(left + col * cell + pad, top + row * cell + pad, cell - 2 * pad, cell - 2 * pad)
 
     def cell_at(self, pos):
         field = self.window_.field
@@ -76,7 +96,8 @@ class FieldView(QWidget):
             if (r, c) == field.exploded:
                 p.setBrush(EXPLODED)
             else:
-                p.setBrush(OPENED if show_mines and is_mine else CLOSED)
+                # On a loss the mines that nobody flagged lie open; flagged cells stay closed.
+                p.setBrush(OPENED if show_mines and is_mine and (r, c) not in field.flags else CLOSED)
             p.drawRoundedRect(rect, cell * 0.1, cell * 0.1)
             if (r, c) in field.flags:
                 self._flag(p, rect, wrong=show_mines and not is_mine)
@@ -91,19 +112,13 @@ class FieldView(QWidget):
             p.setPen(QPen(pal.color(QPalette.ColorRole.Highlight), max(2.0, cell * 0.1)))
             p.setBrush(Qt.BrushStyle.NoBrush)
             p.drawRect(QRectF(left + c * cell + pad, top + r * cell + pad, cell - 2 * pad, cell - 2 * pad))
-        if field.state == WON:
-            self._banner(p, "Field cleared!", self.height() / 2)
-        elif field.state == LOST:
-            # Keep the mine that went off in view: the banner takes the other half.
-            upper = field.exploded[0] < field.rows / 2
-            self._banner(p, "Boom — you hit a mine.", self.height() * (0.75 if upper else 0.25))
 
     def _flag(self, p, rect, wrong):
         w, h = rect.width(), rect.height()
         x, y = rect.left(), rect.top()
         p.setPen(QPen(MINE, max(1.0, w * 0.07)))
         p.drawLine(QPointF(x + w * 0.35, y + h * 0.2), QPointF(x + w * 0.35, y + h * 0.8))
-        p.setPen(Qt.PenStyle.NoPen)
+        p.setPen(QPen(MINE, max(1.0, w * 0.04)))
         p.setBrush(FLAG)
         p.drawPolygon(QPolygonF([QPointF(x + w * 0.35, y + h * 0.2), QPointF(x + w * 0.78, y + h * 0.35),
                                  QPointF(x + w * 0.35, y + h * 0.5)]))
@@ -121,27 +136,6 @@ class FieldView(QWidget):
         p.setPen(Qt.PenStyle.NoPen)
         p.setBrush(MINE)
         p.drawEllipse(c, r, r)
-
-    def _banner(self, p, text, centre_y):
-        font = QFont(self.font())
-        font.setBold(True)
-        size = max(10, int(min(self.width(), self.height()) / 14))
-        font.setPixelSize(size)
-        while size > 10 and QFontMetrics(font).horizontalAdvance(text) + size * 2 > self.width() * 0.92:
-            size -= 1
-            font.setPixelSize(size)
-        p.setFont(font)
-        w = p.fontMetrics().horizontalAdvance(text) + size * 2
-        h = size * 2.4
-        rect = QRectF((self.width() - w) / 2, centre_y - h / 2, w, h)
-        pal = self.palette()
-        back = QColor(pal.color(QPalette.ColorRole.Base))
-        back.setAlpha(235)
-        p.setPen(QPen(pal.color(QPalette.ColorRole.Highlight), 3))
-        p.setBrush(back)
-        p.drawRoundedRect(rect, h / 4, h / 4)
-        p.setPen(pal.color(QPalette.ColorRole.Text))
-        p.drawText(rect, Qt.AlignmentFlag.AlignCenter, text)
 
     def mousePressEvent(self, event):
         cell = self.cell_at(event.position())
@@ -174,60 +168,65 @@ class FieldView(QWidget):
 
 
 class MainWindow(QMainWindow):
-    def __init__(self, rows, cols, mines):
+    def __init__(self, rows, cols, mines, settings=None):
         super().__init__()
         self.setWindowTitle("Quiet Field")
+        self.settings = settings if settings is not None else QSettings()
+        self.records = Records(self.settings)
         self.level = (rows, cols, mines)
         self.field = Field(rows, cols, mines)
-        self.started = None
-        self.finished_after = None
         self.view = FieldView(self)
-        self.setCentralWidget(self.view)
-        self.status = QLabel()
-        self.statusBar().addWidget(self.status, 1)
+        self.status = StatusLine(self)
+        central = QWidget(self)
+        layout = QVBoxLayout(central)
+        layout.setContentsMargins(6, 6, 6, 6)
+        layout.addWidget(self.view, 1)
+        layout.addWidget(self.status)
+        self.setCentralWidget(central)
 
         game = self.menuBar().addMenu("&Game")
-        self._action(game, "&New game", "Ctrl+N", self.new_game)
+        add_action(self, game, "&New game", "Ctrl+N", self.new_game)
+        add_action(self, game, "&Undo", "Ctrl+Z", self.undo)
         game.addSeparator()
-        group = QActionGroup(self)
-        for text, shortcut, r, c, m in LEVELS:
-            action = self._action(game, f"{text} ({c}×{r}, {m} mines)", shortcut,
-                                  lambda checked=False, lv=(r, c, m): self.set_level(*lv))
-            action.setCheckable(True)
-            action.setChecked((r, c, m) == self.level)
-            group.addAction(action)
+        add_choice_menu(self, game, "&Field size",
+                        [((r, c, m), f"{text} ({c}×{r}, {m} mines)", shortcut) for text, shortcut, r, c, m in LEVELS],
+                        self.level, lambda level: self.set_level(*level))
         game.addSeparator()
-        self._action(game, "&Quit", "Ctrl+Q", self.close)
+        add_action(self, game, "&Quit", "Ctrl+Q", self.close)
+        add_help_menu(self, "Quiet Field", RULES)
 
         self.clock = QTimer(self)
         self.clock.timeout.connect(self.refresh)
         self.clock.start(1000)
+        self._reset_round()
         self.view.setFocus()
         self.fit_window()
         self.refresh()
 
-    def _action(self, menu, text, shortcut, slot):
-        action = QAction(text, self)
-        action.setShortcut(QKeySequence(shortcut))
-        action.triggered.connect(slot)
-        menu.addAction(action)
-        self.addAction(action)
-        return action
+    def level_key(self):
+        rows, cols, mines = self.level
+        return f"{cols}x{rows}-{mines}"
 
     def fit_window(self):
         rows, cols, _ = self.level
         cell = 34
-        self.resize(max(360, cols * cell + 20), rows * cell + 70)
+        self.resize(max(380, cols * cell + 20), rows * cell + 80 + self.status.height())
 
     def set_level(self, rows, cols, mines):
         self.level = (rows, cols, mines)
         self.new_game()
         self.fit_window()
 
+    def _reset_round(self):
+        self.started = None
+        self.finished_after = None
+        self.took_back_a_mine = False
+        self.result = None  # the end banner's text
+        self.view.cursor = (0, 0)
+
     def new_game(self):
         self.field = Field(*self.level)
-        self.view.cursor = (0, 0)
-        self.started = self.finished_after = None
+        self._reset_round()
         self.refresh()
 
     def open_cell(self, row, col):
@@ -247,9 +246,32 @@ class MainWindow(QMainWindow):
             self.field.toggle_flag(row, col)
             self._after_move()
 
+    def undo(self):
+        field = self.field
+        lost = field.state == LOST
+        if not field.undo():
+            return
+        if lost:
+            self.took_back_a_mine = True
+        self.finished_after = None
+        self.result = None
+        self.refresh()
+
     def _after_move(self):
-        if self.field.state != PLAYING and self.finished_after is None and self.started is not None:
+        field = self.field
+        if field.state != PLAYING and self.finished_after is None and self.started is not None:
             self.finished_after = time.monotonic() - self.started
+        if field.state == WON:
+            seconds = self.elapsed()
+            text = f"Cleared in {clock(seconds)}, {plural(field.moves, 'opening')}."
+            if self.took_back_a_mine:
+                text += " A mine was taken back, so no record."
+            else:
+                new = self.records.enter(self.level_key(), seconds, field.moves)
+                text += " " + self.records.summary(self.level_key(), new, "opening")
+            self.result = text + " Ctrl+N: new game."
+        elif field.state == LOST:
+            self.result = "Boom: you opened a mine. Ctrl+Z takes it back, Ctrl+N starts a new game."
         self.refresh()
 
     def elapsed(self):
@@ -259,13 +281,11 @@ class MainWindow(QMainWindow):
 
     def refresh(self):
         field = self.field
-        if field.state == WON:
-            text = f"Cleared in {self.elapsed()} s — well done! Ctrl+N for a new game."
-        elif field.state == LOST:
-            text = "You opened a mine. Ctrl+N for a new game."
+        if field.state != PLAYING and self.result:
+            self.status.show_text(self.result, banner=True)
         else:
-            text = f"Mines left: {field.mines_left()}   Time: {self.elapsed()} s   F: flag"
-        self.status.setText(text)
+            self.status.show_text(f"Mines left: {field.mines_left()}   Time: {clock(self.elapsed())}   "
+                                  "F: flag")
         self.view.update()
 
 
@@ -285,8 +305,10 @@ def parse_args(argv):
 def main(argv):
     args = parse_args(argv[1:])
     app = QApplication(argv[:1])
+    name_application(app, "quietfield", "Quiet Field")
     window = MainWindow(args.rows, args.cols, args.mines)
     window.show()
+    announce_when_shown(app, window)
     return app.exec()
 
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 import random
 import unittest
 
@@ -137,6 +138,71 @@ class OpenAroundTest(unittest.TestCase):
         field.open_around(1, 1)
         self.assertEqual(field.state, LOST)
         self.assertEqual(field.exploded, (0, 0))
+
+
+class WinFlagsTest(unittest.TestCase):
+    def test_every_mine_shows_flagged_on_a_win(self):
+        mines = {(0, 0), (2, 4)}
+        for label, flagged in (("none flagged", set()), ("one flagged", {(0, 0)}), ("all flagged", mines)):
+            with self.subTest(label):
+                field = Field.with_mines(3, 5, mines)
+                for cell in flagged:
+                    field.toggle_flag(*cell)
+                for cell in set(field.cells()) - mines:
+                    field.open(*cell)
+                self.assertEqual(field.state, WON)
+                self.assertEqual(field.flags, mines)
+                self.assertEqual(field.mines_left(), 0)
+
+    def test_a_loss_flags_nothing(self):
+        field = Field.with_mines(3, 5, {(0, 0), (2, 4)})
+        field.open(0, 0)
+        self.assertEqual((field.state, field.flags), (LOST, set()))
+
+
+class UndoTest(unittest.TestCase):
+    # * 1 . . .
+    # 1 1 . 1 1
+    # . . . 1 *
+    MINES = {(0, 0), (2, 4)}
+
+    def test_undo_steps_back_through_each_change(self):
+        cases = [
+            ("a number", [("open", (1, 1))]),
+            ("a flag", [("flag", (0, 0))]),
+            ("an area", [("open", (0, 3))]),
+            ("the losing opening", [("open", (1, 1)), ("open", (0, 0))]),
+            ("open around, to the win", [("open", (1, 1)), ("flag", (0, 0)), ("around", (1, 1))]),
+        ]
+        for label, actions in cases:
+            with self.subTest(label):
+                field = Field.with_mines(3, 5, self.MINES)
+                states = []
+                for what, cell in actions:
+                    states.append((set(field.opened), set(field.flags), field.state, field.exploded, field.moves))
+                    {"open": field.open, "flag": field.toggle_flag, "around": field.open_around}[what](*cell)
+                for state in reversed(states):
+                    self.assertTrue(field.undo())
+                    self.assertEqual((field.opened, field.flags, field.state, field.exploded, field.moves), state)
+                self.assertFalse(field.undo())
+                self.assertEqual(field.mines, self.MINES)
+
+    def test_changes_only_are_kept_and_openings_counted(self):
+        field = Field.with_mines(3, 5, self.MINES)
+        field.open(1, 1)
+        field.open(1, 1)  # already open: no change
+        field.open_around(1, 1)  # flags do not match: no change
+        field.toggle_flag(0, 0)
+        self.assertEqual(len(field.history), 2)
+        self.assertEqual(field.moves, 1)
+
+    def test_undoing_the_first_opening_keeps_the_mines(self):
+        field = Field(9, 9, 10, random.Random(4))
+        field.open(4, 4)
+        mines = set(field.mines)
+        self.assertTrue(field.undo())
+        self.assertEqual(field.opened, set())
+        self.assertEqual(field.mines, mines)
 
 
 if __name__ == "__main__":

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+#
 # The sanitizer build's report directory (one subdirectory per test, made at configure time).
 #   ACTION=clear  removes the reports of an earlier run, keeping the directories
 #   ACTION=check  prints every report and fails if there is any

@@ -1,1 +1,2 @@
+# SPDX-License-Identifier: MIT
 """Glow Grid: switch every lamp of a square grid off."""

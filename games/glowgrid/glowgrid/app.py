@@ -1,19 +1,41 @@
+# SPDX-License-Identifier: MIT
 """The Glow Grid window: a board that scales with the window, mouse and keyboard play."""
 
 import argparse
-import sys
+import time
 
-from PyQt6.QtCore import QRectF, Qt
-from PyQt6.QtGui import QAction, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
-from PyQt6.QtWidgets import QApplication, QLabel, QMainWindow, QSizePolicy, QWidget
+from PyQt6.QtCore import QRectF, QSettings, Qt
+from PyQt6.QtGui import QColor, QPainter, QPalette, QPen
+from PyQt6.QtWidgets import QApplication, QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
+from glowgrid.gameshell import (Records, StatusLine, add_action, add_choice_menu, add_help_menu,
+                                announce_when_shown, clock, name_application, plural, stored_choice)
 from glowgrid.grid import MAX_SIZE, MIN_SIZE, random_grid
 
-# The lamp colours, chosen once; everything else comes from the palette.
+SIZES = tuple(range(MIN_SIZE, MAX_SIZE + 1))
+# Shuffle depth: how many distinct lamps are pressed to make the puzzle (None: each one at even odds).
+SHUFFLES = (("few", "&Few presses (3)", 3),
+            ("some", "&Some presses (6)", 6),
+            ("many", "&Many presses", None))
+
+# The lamp colours, chosen once; everything else comes from the palette.  Lit and dark lamps
+# differ in lightness, not only in hue; the hint mark takes the colour that stands out on each.
 LAMP_ON = QColor("#ffd54a")
-LAMP_ON_EDGE = QColor("#e0a800")
+LAMP_ON_EDGE = QColor("#b38600")
 LAMP_OFF = QColor("#37414d")
-HINT = QColor("#4fc3f7")
+HINT_ON_LIT = QColor("#0d3c8c")
+HINT_ON_DARK = QColor("#7fd6ff")
+
+RULES = """Switch every lamp off.
+
+Pressing a lamp flips it and the lamps directly above, below, left and right of it: \
+lit ones go dark, dark ones light up.
+
+Click a lamp, or move the cursor with the arrow keys and press Enter or Space. \
+Ctrl+Z takes a press back; H marks a lamp that belongs to a shortest way out.
+
+Game > Size and Game > Shuffle set the level; the best time and the fewest presses of each \
+level are kept. A game solved with a hint does not set a record."""
 
 
 class Board(QWidget):
@@ -25,7 +47,7 @@ class Board(QWidget):
         self.cursor = (0, 0)
         self.hint = None
         self.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
-        self.setMinimumSize(160, 160)
+        self.setMinimumSize(240, 200)
         self.setSizePolicy(QSizePolicy.Policy.Expanding, QSizePolicy.Policy.Expanding)
 
     @property
@@ -40,6 +62,11 @@ class Board(QWidget):
         left = (self.width() - cell * n) / 2
         top = (self.height() - cell * n) / 2
         return cell, left, top
+
+    def lamp_rect(self, row, col):
+        cell, left, top = self._geometry()
+        gap = max(2.0, cell * 0.08)
+        return QRectF(left + col * cell + gap / 2, top + row * cell + gap / 2, cell - gap, cell - gap)
 
     def cell_at(self, pos):
         cell, left, top = self._geometry()
@@ -59,14 +86,14 @@ class Board(QWidget):
         gap = max(2.0, cell * 0.08)
         for r in range(n):
             for c in range(n):
-                rect = QRectF(left + c * cell + gap / 2, top + r * cell + gap / 2, cell - gap, cell - gap)
+                rect = self.lamp_rect(r, c)
                 on = self.grid.is_lit(r, c)
                 p.setPen(QPen(LAMP_ON_EDGE if on else LAMP_OFF.darker(130), max(1.0, cell * 0.03)))
                 p.setBrush(LAMP_ON if on else LAMP_OFF)
                 p.drawRoundedRect(rect, cell * 0.15, cell * 0.15)
                 if self.hint == (r, c):
                     p.setPen(Qt.PenStyle.NoPen)
-                    p.setBrush(HINT)
+                    p.setBrush(HINT_ON_LIT if on else HINT_ON_DARK)
                     p.drawEllipse(rect.center(), cell * 0.14, cell * 0.14)
         if self.hasFocus() and not self.grid.solved():
             r, c = self.cursor
@@ -74,31 +101,6 @@ class Board(QWidget):
             p.setPen(QPen(pal.color(QPalette.ColorRole.Highlight), max(2.0, cell * 0.06)))
             p.setBrush(Qt.BrushStyle.NoBrush)
             p.drawRoundedRect(rect, cell * 0.17, cell * 0.17)
-        if self.grid.solved():
-            self._banner(p, f"All dark in {self.grid.moves} move{'' if self.grid.moves == 1 else 's'}!")
-
-    def _banner(self, p, text):
-        font = QFont(self.font())
-        font.setBold(True)
-        size = max(10, int(min(self.width(), self.height()) / 14))
-        font.setPixelSize(size)
-        # Shrink the text until the banner fits the width of the board.
-        while size > 10 and QFontMetrics(font).horizontalAdvance(text) + size * 2 > self.width() * 0.92:
-            size -= 1
-            font.setPixelSize(size)
-        p.setFont(font)
-        metrics = p.fontMetrics()
-        w = metrics.horizontalAdvance(text) + font.pixelSize() * 2
-        h = font.pixelSize() * 2.4
-        rect = QRectF((self.width() - w) / 2, (self.height() - h) / 2, w, h)
-        pal = self.palette()
-        back = QColor(pal.color(QPalette.ColorRole.Base))
-        back.setAlpha(230)
-        p.setPen(QPen(pal.color(QPalette.ColorRole.Highlight), 3))
-        p.setBrush(back)
-        p.drawRoundedRect(rect, h / 4, h / 4)
-        p.setPen(pal.color(QPalette.ColorRole.Text))
-        p.drawText(rect, Qt.AlignmentFlag.AlignCenter, text)
 
     def mousePressEvent(self, event):
         if event.button() != Qt.MouseButton.LeftButton:
@@ -125,44 +127,86 @@ class Board(QWidget):
 
 
 class MainWindow(QMainWindow):
-    def __init__(self, size):
+    def __init__(self, size=None, settings=None):
         super().__init__()
-        self.size_ = size
-        self.grid = random_grid(size)
+        self.settings = settings if settings is not None else QSettings()
+        self.records = Records(self.settings)
+        self.size_ = size if size is not None else stored_choice(self.settings, "level/size", SIZES, 5)
+        self.shuffle = stored_choice(self.settings, "level/shuffle", [key for key, _, _ in SHUFFLES], "many")
+        self.grid = self._new_grid()
         self.setWindowTitle("Glow Grid")
         self.board = Board(self)
-        self.setCentralWidget(self.board)
-        self.status = QLabel()
-        self.statusBar().addWidget(self.status, 1)
-
-        game = self.menuBar().addMenu("&Game")
-        self._action(game, "&New board", "Ctrl+N", self.new_game)
-        self._action(game, "&Hint", "H", self.show_hint)
-        game.addSeparator()
-        self._action(game, "&Quit", "Ctrl+Q", self.close)
-        self.resize(520, 580)
+        self.status = StatusLine(self)
+        central = QWidget(self)
+        layout = QVBoxLayout(central)
+        layout.setContentsMargins(6, 6, 6, 6)
+        layout.addWidget(self.board, 1)
+        layout.addWidget(self.status)
+        self.setCentralWidget(central)
+        self._menus()
+        add_help_menu(self, "Glow Grid", RULES)
+        self._reset_round()
+        self.resize(520, 600)
         self.board.setFocus()
         self.refresh()
 
-    def _action(self, menu, text, shortcut, slot):
-        action = QAction(text, self)
-        action.setShortcut(QKeySequence(shortcut))
-        action.triggered.connect(slot)
-        menu.addAction(action)
-        self.addAction(action)
-        return action
+    def _menus(self):
+        game = self.menuBar().addMenu("&Game")
+        add_action(self, game, "&New board", "Ctrl+N", self.new_game)
+        add_action(self, game, "&Undo press", "Ctrl+Z", self.undo)
+        add_action(self, game, "&Hint", "H", self.show_hint)
+        game.addSeparator()
+        add_choice_menu(self, game, "&Size", [(n, f"{n} × {n}", None) for n in SIZES], self.size_,
+                        lambda n: self.set_level(size=n))
+        add_choice_menu(self, game, "S&huffle", [(key, text, None) for key, text, _ in SHUFFLES], self.shuffle,
+                        lambda key: self.set_level(shuffle=key))
+        game.addSeparator()
+        add_action(self, game, "&Quit", "Ctrl+Q", self.close)
+
+    def level(self):
+        return f"{self.size_}x{self.size_}-{self.shuffle}"
+
+    def _new_grid(self):
+        presses = dict((key, presses) for key, _, presses in SHUFFLES)[self.shuffle]
+        return random_grid(self.size_, presses=presses)
+
+    def _reset_round(self):
+        self.started = None
+        self.result = None  # the end banner's text once solved
+        self.assisted = False
+        self.board.hint = None
+        self.board.cursor = (0, 0)
+
+    def set_level(self, size=None, shuffle=None):
+        if size is not None:
+            self.size_ = size
+            self.settings.setValue("level/size", size)
+        if shuffle is not None:
+            self.shuffle = shuffle
+            self.settings.setValue("level/shuffle", shuffle)
+        self.new_game()
 
     def new_game(self):
-        self.grid = random_grid(self.size_)
-        self.board.hint = None
+        self.grid = self._new_grid()
+        self._reset_round()
         self.refresh()
 
     def press(self, row, col):
         if self.grid.solved():
             return
+        if self.started is None:
+            self.started = time.monotonic()
         self.grid.press(row, col)
         self.board.hint = None
+        if self.grid.solved():
+            self._finish()
         self.refresh()
+
+    def undo(self):
+        if self.grid.undo() is not None:
+            self.result = None
+            self.board.hint = None
+            self.refresh()
 
     def show_hint(self):
         if self.grid.solved():
@@ -172,24 +216,36 @@ class MainWindow(QMainWindow):
             # The press nearest the cursor, so the hint is easy to spot.
             cr, cc = self.board.cursor
             self.board.hint = min(presses, key=lambda rc: (abs(rc[0] - cr) + abs(rc[1] - cc), rc))
-            self.refresh(f"Press the marked lamp — {len(presses)} presses to go.")
+            self.assisted = True
+            self.refresh(f"Press the marked lamp: {plural(len(presses), 'press')} to go.")
+        else:
+            self.refresh("No hint: this board cannot be cleared.")
+
+    def _finish(self):
+        grid = self.grid
+        seconds = int(time.monotonic() - self.started) if self.started is not None else 0
+        text = f"All dark in {plural(grid.moves, 'press')}, {clock(seconds)}."
+        if self.assisted:
+            text += " With a hint, so no record."
+        else:
+            new = self.records.enter(self.level(), seconds, grid.moves)
+            text += " " + self.records.summary(self.level(), new, "press")
+        self.result = text + " Ctrl+N for a new board."
 
     def refresh(self, note=None):
-        if self.grid.solved():
-            text = f"Solved in {self.grid.moves} move{'' if self.grid.moves == 1 else 's'}. Ctrl+N for a new board."
+        if self.grid.solved() and self.result:
+            self.status.show_text(self.result, banner=True)
         else:
-            text = note or (f"Lamps lit: {len(self.grid.lit)}   Moves: {self.grid.moves}   "
-                            "(H for a hint)")
-        self.status.setText(text)
+            self.status.show_text(note or f"Lit: {len(self.grid.lit)}   Presses: {self.grid.moves}   (H: hint)")
         self.board.update()
 
 
 def parse_args(argv):
     parser = argparse.ArgumentParser(prog="glowgrid", description="Switch every lamp off.")
-    parser.add_argument("--size", type=int, default=5,
-                        help=f"lamps per side, {MIN_SIZE} to {MAX_SIZE} (default 5)")
+    parser.add_argument("--size", type=int, default=None,
+                        help=f"lamps per side, {MIN_SIZE} to {MAX_SIZE} (default: the last size chosen, else 5)")
     args = parser.parse_args(argv)
-    if not MIN_SIZE <= args.size <= MAX_SIZE:
+    if args.size is not None and not MIN_SIZE <= args.size <= MAX_SIZE:
         parser.error(f"--size must be between {MIN_SIZE} and {MAX_SIZE}")
     return args
 
@@ -197,6 +253,8 @@ def parse_args(argv):
 def main(argv):
     args = parse_args(argv[1:])
     app = QApplication(argv[:1])
+    name_application(app, "glowgrid", "Glow Grid")
     window = MainWindow(args.size)
     window.show()
+    announce_when_shown(app, window)
     return app.exec()

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Rules of Glow Grid, free of any user-interface code.
 
 The board is a square of lamps.  Pressing a lamp flips it and its
@@ -26,6 +27,7 @@ class Grid:
             self._check(*cell)
             self.lit.add(tuple(cell))
         self.moves = 0
+        self.history = []  # the cells pressed, in order
 
     def _check(self, row, col):
         if not (0 <= row < self.size and 0 <= col < self.size):
@@ -39,6 +41,16 @@ class Grid:
         self._check(row, col)
         self.lit ^= affected(self.size, row, col)
         self.moves += 1
+        self.history.append((row, col))
+
+    def undo(self):
+        """Take back the last press (pressing twice changes nothing); returns the cell, or None."""
+        if not self.history:
+            return None
+        row, col = self.history.pop()
+        self.lit ^= affected(self.size, row, col)
+        self.moves -= 1
+        return row, col
 
     def solved(self):
         return not self.lit
@@ -112,19 +124,24 @@ def solve(size, lit):
     return {divmod(i, size) for i in range(n) if best >> i & 1}
 
 
-def random_grid(size, rng=None):
+def random_grid(size, rng=None, presses=None):
     """A new, unsolved puzzle that can always be cleared.
 
-    It is made by pressing random cells of a dark board, so the same
-    presses turn it off again.
+    It is made by pressing cells of a dark board, so the same presses turn it
+    off again: `presses` distinct random cells, or by default each cell with an
+    even chance.
     """
     rng = rng or random.Random()
+    cells = [(r, c) for r in range(size) for c in range(size)]
     while True:
         grid = Grid(size)
-        for r in range(size):
-            for c in range(size):
-                if rng.random() < 0.5:
-                    grid.press(r, c)
+        if presses is None:
+            chosen = [cell for cell in cells if rng.random() < 0.5]
+        else:
+            chosen = rng.sample(cells, min(presses, len(cells)))
+        for cell in chosen:
+            grid.press(*cell)
         if not grid.solved():
             grid.moves = 0
+            grid.history = []
             return grid

@@ -1,0 +1,557 @@
+# SPDX-License-Identifier: MIT
+"""The Drop Line window, driven through real widgets on Qt's offscreen platform."""
+
+import os
+import tempfile
+import threading
+import time
+import unittest
+from unittest import mock
+
+os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+# Nothing here may touch the real user's settings.
+SETTINGS_DIR = tempfile.TemporaryDirectory(prefix="dropline-test-")
+os.environ["XDG_CONFIG_HOME"] = SETTINGS_DIR.name
+
+from PyQt6.QtCore import QEvent, QPointF, QRect, QSettings, Qt  # noqa: E402
+from PyQt6.QtGui import QColor, QGuiApplication, QKeyEvent, QMouseEvent, QPalette  # noqa: E402
+from PyQt6.QtTest import QSignalSpy, QTest  # noqa: E402
+from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
+
+for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
+    QSettings.setPath(_format, QSettings.Scope.UserScope, SETTINGS_DIR.name)
+
+import ai  # noqa: E402
+import dropline  # noqa: E402
+from board import COLS  # noqa: E402
+from dropline import COMPUTER, HUMAN, MainWindow  # noqa: E402
+
+APP = QApplication.instance() or QApplication([])
+dropline.configure_application(APP)
+REAL_SEARCH = ai.choose_move
+GUARD = 30.0  # seconds before a wait gives up: a guard against hanging, not a measure of speed
+EASY, MEDIUM, HARD = range(3)
+
+
+def wait_until(condition, what):
+    deadline = time.monotonic() + GUARD
+    while not condition():
+        if time.monotonic() > deadline:
+            raise AssertionError(f"gave up waiting for {what}")
+        APP.processEvents()
+        time.sleep(0.002)
+
+
+def settle():
+    """Let layout requests and the resizes they cause run their course (a couple of rounds)."""
+    for _ in range(4):
+        APP.sendPostedEvents()
+        APP.processEvents()
+
+
+def contrast(a, b):
+    """Contrast ratio of two colours, as the WCAG defines it."""
+    def luminance(c):
+        def channel(v):
+            v /= 255
+            return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue())
+    hi, lo = sorted((luminance(a), luminance(b)), reverse=True)
+    return (hi + 0.05) / (lo + 0.05)
+
+
+class ScriptedSearch:
+    """Stands in for ai.choose_move and notes the thread and level of each call.
+
+    answer(board, n) gives the move of call n (the real search if None).
+    Call number `hold` waits until the test sets `release`; while it waits
+    it gives up when the cancel flag goes up, unless `stubborn`, which
+    stands for a search that finishes just too late."""
+
+    def __init__(self, answer=None, hold=0, stubborn=False, on_start=None):
+        self.answer = answer
+        self.hold = hold
+        self.stubborn = stubborn
+        self.on_start = on_start
+        self.started = threading.Event()  # the held call has begun
+        self.release = threading.Event()
+        self.threads = []
+        self.levels = []
+        self.saw_cancel = False
+
+    def __call__(self, board, level, rng=None, cancelled=None):
+        n = len(self.threads)
+        self.threads.append(threading.current_thread())
+        self.levels.append(level)
+        if n == self.hold:
+            self.started.set()
+            if self.on_start:
+                self.on_start()
+            # On the GUI thread nobody could let it go: answer at once.
+            if threading.current_thread() is not threading.main_thread():
+                deadline = time.monotonic() + GUARD
+                while not self.release.wait(0.005) and time.monotonic() < deadline:
+                    if not self.stubborn and cancelled is not None and cancelled():
+                        self.saw_cancel = True
+                        raise ai.Cancelled
+        if self.answer is not None:
+            return self.answer(board, n)
+        return REAL_SEARCH(board, level, rng, cancelled)
+
+
+def leftmost(board):
+    return board.legal_moves()[0]
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        handle, self.settings_path = tempfile.mkstemp(suffix=".ini", dir=SETTINGS_DIR.name)
+        os.close(handle)
+        self.window = self.open_window()
+
+    def open_window(self, level="Easy"):
+        """A window on the test's settings file; level None keeps the stored one."""
+        settings = QSettings(self.settings_path, QSettings.Format.IniFormat)
+        if level is not None:
+            settings.setValue("level", level)
+        window = MainWindow(settings)
+        window.searcher.rng.seed(1)
+        window.show()
+        QTest.qWaitForWindowExposed(window)
+        window.activateWindow()
+        window.view.setFocus()
+        self.addCleanup(window.close)
+        return window
+
+    def click_column(self, col, double=False):
+        view = self.window.view
+        cell, left, top = view.geometry_()
+        point = QPointF(left + (col + 0.5) * cell, top + cell).toPoint()
+        if double:
+            QTest.mouseDClick(view, Qt.MouseButton.LeftButton, pos=point)
+        else:
+            QTest.mouseClick(view, Qt.MouseButton.LeftButton, pos=point)
+
+    def wait_for_reply(self):
+        wait_until(lambda: not self.window.thinking, "the computer's move")
+
+    def play(self, cols):
+        for col in cols:
+            self.window.human_move(col)
+            self.wait_for_reply()
+
+    def human_discs(self):
+        w = self.window
+        return [c for i, c in enumerate(w.board.history) if w.mover(i) == HUMAN]
+
+
+class ComputerTurnTest(WindowTest):
+    def test_search_runs_off_the_gui_thread_and_input_waits_for_it(self):
+        w = self.window
+        view = w.view
+        cell, left, top = view.geometry_()
+        late_click = QPointF(left + 5.5 * cell, top + cell)
+
+        def click_while_searching():
+            # A click the window system delivers while the computer thinks.
+            for kind in (QEvent.Type.MouseButtonPress, QEvent.Type.MouseButtonRelease):
+                APP.postEvent(view, QMouseEvent(kind, late_click, view.mapToGlobal(late_click),
+                                                Qt.MouseButton.LeftButton, Qt.MouseButton.LeftButton,
+                                                Qt.KeyboardModifier.NoModifier))
+
+        search = ScriptedSearch(on_start=click_while_searching)
+        with mock.patch.object(ai, "choose_move", search):
+            self.click_column(3)
+            wait_until(search.started.is_set, "the search to start")
+            self.assertIsNot(search.threads[0], threading.main_thread())
+            APP.processEvents()
+            self.assertTrue(w.thinking)
+            self.assertEqual(view.cursor().shape(), Qt.CursorShape.BusyCursor)
+            self.assertIn("thinking", w.status.text())
+
+            # Clicks and keys meanwhile play nothing, and say so.
+            self.click_column(1)
+            self.click_column(2, double=True)
+            QTest.keyClick(view, Qt.Key.Key_Return)
+            self.assertEqual(w.board.history, [3])
+            self.assertIn("Wait for the computer", w.status.text())
+
+            # The window keeps painting and following resizes.
+            w.resize(420, 380)
+            APP.processEvents()
+            self.assertEqual(w.size().width(), 420)
+            shot = view.grab()
+            self.assertEqual(shot.size(), view.size())
+
+            spy = QSignalSpy(w.computer_moved)
+            search.release.set()
+            self.assertTrue(spy.wait(int(GUARD * 1000)))
+        APP.processEvents()
+        self.assertEqual(self.human_discs(), [3])
+        self.assertEqual(len(w.board.history), 2)
+        self.assertFalse(w.thinking)
+        self.assertNotEqual(view.cursor().shape(), Qt.CursorShape.BusyCursor)
+
+    def test_a_double_click_drops_one_disc_before_the_reply(self):
+        w = self.window
+        spy = QSignalSpy(w.computer_moved)
+        self.click_column(4, double=True)
+        self.assertTrue(spy.wait(int(GUARD * 1000)))
+        APP.processEvents()
+        self.assertEqual(self.human_discs(), [4])
+        self.assertEqual(len(w.board.history), 2)
+
+    def test_held_key_drops_one_disc(self):
+        w = self.window
+        view = w.view
+        QTest.keyClick(view, Qt.Key.Key_Return)
+        self.wait_for_reply()
+        repeat = QKeyEvent(QEvent.Type.KeyPress, Qt.Key.Key_Return, Qt.KeyboardModifier.NoModifier, "", True)
+        APP.sendEvent(view, repeat)
+        self.assertEqual(len(w.board.history), 2)
+
+    def test_stale_answers_are_dropped(self):
+        def undo_and_play(w):
+            QTest.keyClick(w.view, Qt.Key.Key_Z, Qt.KeyboardModifier.ControlModifier)
+            self.assertEqual(w.board.history, [])
+            w.human_move(4)
+
+        cases = [
+            # label, what the player does while the computer thinks, answers to wait for, the game afterwards
+            ("new game", lambda w: w.new_action.trigger(), 2, [6]),   # the computer opens the new game
+            ("undo", lambda w: w.undo_action.trigger(), 1, []),
+            ("undo and play again", undo_and_play, 2, [4, 6]),
+        ]
+        for label, action, answers, history in cases:
+            with self.subTest(label):
+                w = self.open_window()
+                # The first search answers 0 once let go, heedless of the cancel flag; the next one 6.
+                search = ScriptedSearch(answer=lambda board, n: 0 if n == 0 else 6, stubborn=True)
+                with mock.patch.object(ai, "choose_move", search):
+                    w.human_move(3)
+                    wait_until(search.started.is_set, "the search to start")
+                    answered = []
+                    w.searcher.found.connect(lambda *args: answered.append(args))
+                    action(w)
+                    search.release.set()
+                    # Queued after the window's own slot: once these arrive, the window has seen them.
+                    wait_until(lambda: len(answered) == answers, "the answers")
+                self.assertEqual(w.board.history, history)
+                self.assertEqual(w.board.turn, HUMAN)
+                self.assertFalse(w.thinking)
+
+    def test_a_failing_search_is_reported(self):
+        def broken(board, *args):
+            raise RuntimeError("out of discs")
+
+        cases = [
+            # label, the search, what the status tells
+            ("error", broken, "RuntimeError: out of discs"),
+            ("no such column", lambda board, *args: COLS, f"column {COLS + 1}, which is not open"),
+        ]
+        for label, search, message in cases:
+            with self.subTest(label):
+                w = self.open_window()
+                with mock.patch.object(ai, "choose_move", search):
+                    w.human_move(3)
+                    wait_until(lambda: not w.thinking, "the report")
+                self.assertIn(message, w.status.text())
+                self.assertNotEqual(w.view.cursor().shape(), Qt.CursorShape.BusyCursor)
+                w.undo_action.trigger()
+                self.assertEqual((w.board.history, w.board.turn), ([], HUMAN))
+
+    def test_closing_during_the_search_cancels_it(self):
+        w = self.window
+        search = ScriptedSearch()
+        with mock.patch.object(ai, "choose_move", search):
+            w.human_move(3)
+            wait_until(search.started.is_set, "the search to start")
+            self.assertTrue(w.close())
+            self.assertTrue(search.saw_cancel)
+            self.assertFalse(w.thread.isRunning())
+        self.assertEqual(w.board.history, [3])
+
+    def test_the_real_search_stops_when_called_off(self):
+        w = self.open_window("Hard")
+        started = threading.Event()
+        calls = []
+
+        def spy(board, level, rng=None, cancelled=None):
+            started.set()
+            # Search only once called off, to see the real search give up.
+            deadline = time.monotonic() + GUARD
+            while not cancelled() and time.monotonic() < deadline:
+                time.sleep(0.002)
+            try:
+                return REAL_SEARCH(board, level, rng, cancelled)
+            except ai.Cancelled:
+                calls.append("cancelled")
+                raise
+
+        with mock.patch.object(ai, "choose_move", spy):
+            w.human_move(3)
+            wait_until(started.is_set, "the search to start")
+            w.undo_action.trigger()
+            wait_until(lambda: calls, "the search to stop")
+        self.assertEqual(calls, ["cancelled"])
+        self.assertEqual(w.board.history, [])
+
+
+class UndoTest(WindowTest):
+    def test_undo_takes_back_the_move_and_the_reply(self):
+        w = self.window
+        self.play([3, 4])
+        self.assertEqual(len(w.board.history), 4)
+        first_two = w.board.history[:2]
+        QTest.keyClick(w.view, Qt.Key.Key_Z, Qt.KeyboardModifier.ControlModifier)
+        self.assertEqual(w.board.history, first_two)
+        self.assertEqual(w.board.turn, HUMAN)
+        w.undo_action.trigger()
+        self.assertEqual(w.board.history, [])
+        self.assertFalse(w.undo_action.isEnabled())
+        w.undo()
+        self.assertEqual(w.board.history, [])
+        self.assertIn("no move of yours", w.status.text())
+
+    def test_nothing_to_undo_when_the_computer_opened(self):
+        w = self.window
+        w.new_action.trigger()   # the computer opens every second game
+        self.wait_for_reply()
+        self.assertEqual(len(w.board.history), 1)
+        self.assertFalse(w.undo_action.isEnabled())
+        self.play([3])
+        w.undo_action.trigger()
+        self.assertEqual(len(w.board.history), 1)
+        self.assertEqual(w.board.turn, HUMAN)
+
+    def test_undo_after_a_loss_takes_back_the_losing_reply(self):
+        w = self.window
+        with mock.patch.object(ai, "choose_move", lambda board, *args: leftmost(board)):
+            self.play([6, 5, 6])
+            w.human_move(5)  # the computer's fourth disc in column 0 wins
+            self.wait_for_reply()
+        self.assertEqual(w.board.winner, COMPUTER)
+        w.undo_action.trigger()
+        self.assertIsNone(w.board.winner)
+        self.assertEqual(len(w.board.history), 6)
+        self.assertEqual(w.board.turn, HUMAN)
+
+
+class LevelTest(WindowTest):
+    def test_level_menu_sets_the_search_and_is_kept(self):
+        w = self.window
+        self.assertTrue(w.level_actions[EASY].isChecked())
+        w.level_actions[HARD].trigger()
+        search = ScriptedSearch(answer=lambda board, n: leftmost(board))
+        with mock.patch.object(ai, "choose_move", search):
+            search.release.set()
+            w.human_move(3)
+            self.wait_for_reply()
+        self.assertEqual(search.levels, [ai.LEVELS[HARD]])
+        again = self.open_window(level=None)
+        self.assertTrue(again.level_actions[HARD].isChecked())
+
+    def test_unknown_stored_level_falls_back_to_medium(self):
+        w = self.open_window(level="Impossible")
+        self.assertTrue(w.level_actions[MEDIUM].isChecked())
+
+
+class RecordTest(WindowTest):
+    def win(self, cols):
+        with mock.patch.object(ai, "choose_move", lambda board, *args: leftmost(board)):
+            self.play(cols)
+
+    def test_records_per_level(self):
+        w = self.window
+        s = w.settings
+        self.win([3, 3, 3, 3])
+        self.assertEqual(w.board.winner, HUMAN)
+        self.assertIn("in 4 moves: a new best on Easy", w.status.text())
+        self.assertEqual((int(s.value("records/Easy/wins")), int(s.value("records/Easy/fewest_moves"))), (1, 4))
+
+        replies = iter([0, 1, 1, 0, 1])
+        with mock.patch.object(ai, "choose_move", lambda board, *args: next(replies)):
+            w.new_action.trigger()   # the computer opens
+            self.wait_for_reply()
+            self.play([2, 3, 4, 6, 5])
+        self.assertEqual(w.board.winner, HUMAN)
+        self.assertIn("in 5 moves and win on Easy", w.status.text())
+        self.assertEqual((int(s.value("records/Easy/wins")), int(s.value("records/Easy/fewest_moves"))), (2, 4))
+
+        w.new_action.trigger()
+        self.win([6, 5, 6, 5])
+        self.assertEqual(w.board.winner, COMPUTER)
+        self.assertEqual(int(s.value("records/Easy/losses")), 1)
+        self.assertIn("Easy: 2 wins, 1 loss, 0 draws; fewest moves to win: 4.", w.records_text())
+
+    def test_a_game_with_moves_taken_back_is_not_recorded(self):
+        w = self.window
+        self.win([3, 3])
+        w.undo_action.trigger()
+        self.win([3, 3, 3])
+        self.assertEqual(w.board.winner, HUMAN)
+        self.assertIn("not recorded", w.status.text())
+        self.assertIsNone(w.settings.value("records/Easy/wins"))
+
+    def test_an_easier_level_during_the_game_counts(self):
+        w = self.open_window("Hard")
+        self.win([3])
+        w.level_actions[EASY].trigger()
+        self.win([3, 3, 3])
+        self.assertEqual(int(w.settings.value("records/Easy/wins")), 1)
+        self.assertIsNone(w.settings.value("records/Hard/wins"))
+
+    def test_one_move_is_singular(self):
+        self.assertEqual(dropline.plural(1, "move"), "1 move")
+        self.assertEqual(dropline.plural(0, "loss", "losses"), "0 losses")
+        self.assertEqual(dropline.plural(2, "move"), "2 moves")
+
+
+class LayoutTest(WindowTest):
+    def assert_status_fits(self):
+        w = self.window
+        label = w.status
+        settle()
+        inner = label.contentsRect().width()
+        needed = label.fontMetrics().boundingRect(QRect(0, 0, inner, 100000),
+                                                  Qt.TextFlag.TextWordWrap, label.text())
+        self.assertLessEqual(needed.width(), inner, label.text())
+        self.assertGreaterEqual(label.height(), label.heightForWidth(label.width()), label.text())
+        self.assertTrue(w.centralWidget().rect().contains(label.geometry()), label.text())
+        self.assertFalse(w.view.geometry().intersects(label.geometry()), label.text())
+
+    def test_status_texts_fit_at_the_smallest_size(self):
+        w = self.window
+        w.resize(1, 1)
+        settle()
+        self.assertEqual(w.size(), w.minimumSize())
+        def fill_column():
+            with mock.patch.object(ai, "choose_move", lambda board, *args: leftmost(board)):
+                self.play([0, 0, 0])
+            w.human_move(0)
+
+        states = [
+            ("start", lambda: None),
+            ("full column", fill_column),
+            ("taken back", lambda: w.undo_action.trigger()),
+        ]
+        for label, reach in states:
+            with self.subTest(label):
+                reach()
+                self.assert_status_fits()
+        search = ScriptedSearch()
+        with mock.patch.object(ai, "choose_move", search):
+            w.human_move(5)
+            wait_until(search.started.is_set, "the search to start")
+            w.human_move(6)
+            with self.subTest("waiting"):
+                self.assert_status_fits()
+            search.release.set()
+            self.wait_for_reply()
+        for label, cols, outcome in (("loss", [6, 5, 6, 5, 6], COMPUTER), ("win", [3, 3, 3, 3], HUMAN)):
+            with self.subTest(label):
+                w.new_action.trigger()
+                w.new_action.trigger()
+                with mock.patch.object(ai, "choose_move", lambda board, *args: leftmost(board)):
+                    for col in cols:
+                        if not w.board.over():
+                            self.play([col])
+                self.assertEqual(w.board.winner, outcome)
+                self.assert_status_fits()
+
+    def test_result_banner_leaves_the_frame_in_view(self):
+        w = self.window
+        with mock.patch.object(ai, "choose_move", lambda board, *args: leftmost(board)):
+            self.play([3, 3, 3, 3])
+        view = w.view
+        for size in ((1, 1), (600, 600), (900, 300), (250, 700)):
+            with self.subTest(size=size):
+                w.resize(*size)
+                APP.processEvents()
+                banner = view.banner_rect(w.verdict())
+                self.assertFalse(banner.intersects(view.frame_rect()))
+                self.assertTrue(QRect(view.rect()).toRectF().contains(banner))
+
+    def test_colours_are_told_apart_without_hue(self):
+        view = self.window.view
+        pal = view.palette()
+        fore, back = view.banner_colours()
+        cases = [
+            # label, colour, colour behind it, least contrast
+            ("banner text", fore, back, 4.5),
+            ("status text", pal.color(QPalette.ColorRole.WindowText), pal.color(QPalette.ColorRole.Window), 4.5),
+            ("the players' discs", dropline.DISC[HUMAN], dropline.DISC[COMPUTER], 3),
+            ("mark on a red disc", dropline.MARK[HUMAN], dropline.DISC[HUMAN], 3),
+            ("mark on a yellow disc", dropline.MARK[COMPUTER], dropline.DISC[COMPUTER], 3),
+            ("empty cell in the frame", pal.color(QPalette.ColorRole.Window), dropline.FRAME, 3),
+        ]
+        for label, a, b, least in cases:
+            with self.subTest(label):
+                self.assertGreaterEqual(contrast(QColor(a), QColor(b)), least)
+
+
+class ViewTest(WindowTest):
+    def test_disc_falls_without_holding_up_the_game(self):
+        w = self.window
+        view = w.view
+        self.assertLessEqual(view.fall.duration(), 150)
+        search = ScriptedSearch()
+        with mock.patch.object(ai, "choose_move", search):
+            w.human_move(2)
+            self.assertEqual(w.board.at(0, 2), HUMAN)  # on the board at once
+            self.assertEqual(view.falling, (0, 2))
+            spy = QSignalSpy(view.fall.finished)
+            self.assertTrue(spy.wait(int(GUARD * 1000)))
+            self.assertIsNone(view.falling)
+            search.release.set()
+            self.wait_for_reply()
+        view.animations = False
+        self.play([2])
+        self.assertIsNone(view.falling)
+
+    def test_the_computers_last_disc_is_marked(self):
+        w = self.window
+        with mock.patch.object(ai, "choose_move", lambda board, *args: 5):
+            self.play([3])
+        self.assertEqual(w.computer_last(), (0, 5))
+        self.play([3])
+        col = w.board.history[-1]
+        self.assertEqual(w.computer_last(), (w.board.heights[col] - 1, col))
+
+    def test_new_game_puts_the_cursor_back(self):
+        w = self.window
+        QTest.keyClick(w.view, Qt.Key.Key_Right)
+        QTest.keyClick(w.view, Qt.Key.Key_Right)
+        self.assertEqual(w.view.column, COLS // 2 + 2)
+        QTest.keyClick(w.view, Qt.Key.Key_N, Qt.KeyboardModifier.ControlModifier)
+        self.assertEqual(w.view.column, COLS // 2)
+
+
+class IdentityTest(WindowTest):
+    def test_names_itself_to_the_desktop(self):
+        self.assertEqual(QApplication.applicationName(), "dropline")
+        self.assertEqual(QApplication.applicationDisplayName(), "Drop Line")
+        self.assertEqual(QGuiApplication.desktopFileName(), "org.orrimo.dropline")
+        self.assertEqual(self.window.windowTitle(), "Drop Line")
+        # The default settings live under the game's own name (here in the test's directory).
+        path = QSettings().fileName()
+        self.assertTrue(path.startswith(SETTINGS_DIR.name), path)
+        self.assertTrue(path.endswith(os.path.join("orrimo", "dropline.conf")), path)
+
+    def test_help_and_about(self):
+        w = self.window
+        QTest.keyClick(w.view, Qt.Key.Key_F1)
+        box = w.message
+        self.assertIsInstance(box, QMessageBox)
+        self.assertTrue(box.isVisible())
+        self.assertIn("line up four", box.text())
+        self.assertIn("Ctrl+Z", box.text())
+        about = [a for a in w.menuBar().actions() if a.text() == "&Help"][0].menu().actions()[-1]
+        about.trigger()
+        self.assertTrue(w.message.isVisible())
+        self.assertIn(dropline.CREDIT, w.message.text())
+        self.assertFalse(box.isVisible())
+
+
+if __name__ == "__main__":
+    unittest.main()

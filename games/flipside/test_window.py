@@ -1,0 +1,675 @@
+# SPDX-License-Identifier: MIT
+"""The Flipside window, driven through real widgets on Qt's offscreen platform."""
+
+import os
+import random
+import tempfile
+import threading
+import time
+import unittest
+from unittest import mock
+
+os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+# Nothing here may touch the real user's settings.
+SETTINGS_DIR = tempfile.TemporaryDirectory(prefix="flipside-test-")
+os.environ["XDG_CONFIG_HOME"] = SETTINGS_DIR.name
+
+from PyQt6.QtCore import QEvent, QPointF, QRect, QSettings, Qt  # noqa: E402
+from PyQt6.QtGui import QColor, QGuiApplication, QKeyEvent, QMouseEvent, QPalette  # noqa: E402
+from PyQt6.QtTest import QSignalSpy, QTest  # noqa: E402
+from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
+
+for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
+    QSettings.setPath(_format, QSettings.Scope.UserScope, SETTINGS_DIR.name)
+
+import ai  # noqa: E402
+import flipside  # noqa: E402
+from board import DARK, LIGHT, Board  # noqa: E402
+from flipside import COMPUTER, HUMAN, MainWindow  # noqa: E402
+
+APP = QApplication.instance() or QApplication([])
+flipside.configure_application(APP)
+REAL_SEARCH = ai.choose_move
+GUARD = 30.0  # seconds before a wait gives up: a guard against hanging, not a measure of speed
+EASY, MEDIUM, HARD = range(3)
+FULL_ROW = "X" * 8
+
+
+def wait_until(condition, what):
+    deadline = time.monotonic() + GUARD
+    while not condition():
+        if time.monotonic() > deadline:
+            raise AssertionError(f"gave up waiting for {what}")
+        APP.processEvents()
+        time.sleep(0.002)
+
+
+def settle():
+    """Let layout requests and the resizes they cause run their course (a couple of rounds)."""
+    for _ in range(4):
+        APP.sendPostedEvents()
+        APP.processEvents()
+
+
+def contrast(a, b):
+    """Contrast ratio of two opaque colours, as the WCAG defines it."""
+    def luminance(c):
+        def channel(v):
+            return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF())
+    hi, lo = sorted((luminance(a), luminance(b)), reverse=True)
+    return (hi + 0.05) / (lo + 0.05)
+
+
+def first_legal(board, *args):
+    moves = board.legal_moves()
+    return moves[0] if moves else None
+
+
+class ScriptedSearch:
+    """Stands in for ai.choose_move and notes the thread and level of each call.
+
+    answer(board, n) gives the move of call n (the real search if None).
+    Call number `hold` waits until the test sets `release`; while it waits
+    it gives up when the cancel flag goes up, unless `stubborn`, which
+    stands for a search that finishes just too late."""
+
+    def __init__(self, answer=None, hold=0, stubborn=False, on_start=None):
+        self.answer = answer
+        self.hold = hold
+        self.stubborn = stubborn
+        self.on_start = on_start
+        self.started = threading.Event()  # the held call has begun
+        self.release = threading.Event()
+        self.threads = []
+        self.levels = []
+        self.saw_cancel = False
+
+    def __call__(self, board, level, rng=None, cancelled=None):
+        n = len(self.threads)
+        self.threads.append(threading.current_thread())
+        self.levels.append(level)
+        if n == self.hold:
+            self.started.set()
+            if self.on_start:
+                self.on_start()
+            # On the GUI thread nobody could let it go: answer at once.
+            if threading.current_thread() is not threading.main_thread():
+                deadline = time.monotonic() + GUARD
+                while not self.release.wait(0.005) and time.monotonic() < deadline:
+                    if not self.stubborn and cancelled is not None and cancelled():
+                        self.saw_cancel = True
+                        raise ai.Cancelled
+        if self.answer is not None:
+            return self.answer(board, n)
+        return REAL_SEARCH(board, level, rng, cancelled)
+
+
+def find_position(condition, seed=0):
+    """The first position of seeded random games for which condition(board) holds."""
+    rng = random.Random(seed)
+    for _ in range(2000):
+        board = Board()
+        while not board.over():
+            if condition(board):
+                return board.copy()
+            if board.must_pass():
+                board.pass_turn()
+            else:
+                board.play(*rng.choice(board.legal_moves()))
+    raise AssertionError("no such position in the seeded games")
+
+
+def after(board, *moves):
+    board = board.copy()
+    for move in moves:
+        board.play(*move)
+    return board
+
+
+def computer_passes_after(board):
+    """Dark to move, and dark's first legal move leaves light without a move."""
+    if board.turn != DARK or not board.legal_moves():
+        return False
+    nxt = after(board, board.legal_moves()[0])
+    return not nxt.over() and nxt.must_pass()
+
+
+def player_passes_after(board):
+    """Light to move; its first legal move leaves dark without a move, and
+    light's next first legal move gives dark one again."""
+    if board.turn != LIGHT or not board.legal_moves():
+        return False
+    nxt = after(board, board.legal_moves()[0])
+    if nxt.over() or not nxt.must_pass():
+        return False
+    nxt.pass_turn()
+    nxt.play(*nxt.legal_moves()[0])
+    return not nxt.over() and bool(nxt.legal_moves())
+
+
+# The last empty square is (0, 7); dark's move there turns over the run on row 0.
+def ending(rest):
+    """A board one move from its end: dark to play (0, 7), then nobody can move."""
+    return Board.from_rows(["XOOOOOO."] + rest, DARK)
+
+
+WIN_64 = ending([FULL_ROW] * 7)                            # 64 to 0
+WIN_40 = ending([FULL_ROW] * 4 + ["O" * 8] * 3)            # 40 to 24
+DRAW = ending([FULL_ROW] * 3 + ["O" * 8] * 4)              # 32 all
+LOSS = ending(["O" * 8] * 7)                               # 8 to 56
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        handle, self.settings_path = tempfile.mkstemp(suffix=".ini", dir=SETTINGS_DIR.name)
+        os.close(handle)
+        self.window = self.open_window()
+
+    def open_window(self, level="Easy"):
+        """A window on the test's settings file; level None keeps the stored one."""
+        settings = QSettings(self.settings_path, QSettings.Format.IniFormat)
+        if level is not None:
+            settings.setValue("level", level)
+        window = MainWindow(settings)
+        window.searcher.rng.seed(1)
+        window.show()
+        QTest.qWaitForWindowExposed(window)
+        window.activateWindow()
+        window.view.setFocus()
+        self.addCleanup(window.close)
+        return window
+
+    def point(self, row, col):
+        cell, left, top = self.window.view.geometry_()
+        return QPointF(left + (col + 0.5) * cell, top + (row + 0.5) * cell)
+
+    def click(self, row, col, double=False):
+        view = self.window.view
+        if double:
+            QTest.mouseDClick(view, Qt.MouseButton.LeftButton, pos=self.point(row, col).toPoint())
+        else:
+            QTest.mouseClick(view, Qt.MouseButton.LeftButton, pos=self.point(row, col).toPoint())
+
+    def wait_for_reply(self):
+        wait_until(lambda: not self.window.thinking, "the computer's move")
+
+    def set_board(self, board):
+        w = self.window
+        w.board = board
+        w.refresh()
+
+    def finish(self, board):
+        """Play the last move of a game one move from its end."""
+        self.set_board(board.copy())
+        self.window.human_move(0, 7)
+        self.assertTrue(self.window.board.over())
+
+    def human_moves(self):
+        board = self.window.board
+        return [e for e, m in zip(board.history, board.movers) if m == HUMAN and e is not None]
+
+
+class ComputerTurnTest(WindowTest):
+    def test_search_runs_off_the_gui_thread_and_input_waits_for_it(self):
+        w = self.window
+        view = w.view
+        late = self.point(4, 5)  # dark's other opening moves: (2, 3), (3, 2), (4, 5), (5, 4)
+
+        def click_while_searching():
+            # A click the window system delivers while the computer thinks.
+            for kind in (QEvent.Type.MouseButtonPress, QEvent.Type.MouseButtonRelease):
+                APP.postEvent(view, QMouseEvent(kind, late, view.mapToGlobal(late), Qt.MouseButton.LeftButton,
+                                                Qt.MouseButton.LeftButton, Qt.KeyboardModifier.NoModifier))
+
+        search = ScriptedSearch(on_start=click_while_searching)
+        with mock.patch.object(ai, "choose_move", search):
+            self.click(2, 3)
+            wait_until(search.started.is_set, "the search to start")
+            self.assertIsNot(search.threads[0], threading.main_thread())
+            APP.processEvents()
+            self.assertTrue(w.thinking)
+            self.assertEqual(view.cursor().shape(), Qt.CursorShape.BusyCursor)
+            self.assertIn("thinking", w.status.text())
+
+            # Clicks and keys meanwhile play nothing, and say so.
+            self.click(3, 2)
+            self.click(5, 4, double=True)
+            QTest.keyClick(view, Qt.Key.Key_Return)
+            self.assertEqual(w.board.history, [(2, 3)])
+            self.assertIn("Wait for the computer", w.status.text())
+
+            # The window keeps painting and following resizes.
+            w.resize(420, 500)
+            APP.processEvents()
+            self.assertEqual(w.size().width(), 420)
+            self.assertEqual(view.grab().size(), view.size())
+
+            spy = QSignalSpy(w.computer_moved)
+            search.release.set()
+            self.assertTrue(spy.wait(int(GUARD * 1000)))
+        APP.processEvents()
+        self.assertEqual(self.human_moves(), [(2, 3)])
+        self.assertEqual(len(w.board.history), 2)
+        self.assertFalse(w.thinking)
+        self.assertNotEqual(view.cursor().shape(), Qt.CursorShape.BusyCursor)
+
+    def test_a_double_click_plays_one_move_before_the_reply(self):
+        w = self.window
+        spy = QSignalSpy(w.computer_moved)
+        self.click(2, 3, double=True)
+        self.assertTrue(spy.wait(int(GUARD * 1000)))
+        APP.processEvents()
+        self.assertEqual(self.human_moves(), [(2, 3)])
+        self.assertEqual(len(w.board.history), 2)
+
+    def test_held_key_plays_one_move(self):
+        w = self.window
+        view = w.view
+        QTest.keyClick(view, Qt.Key.Key_Return)  # the frame starts on (2, 3), a legal opening
+        self.wait_for_reply()
+        self.assertEqual(self.human_moves(), [(2, 3)])
+        view.square = w.board.legal_moves()[0]
+        repeat = QKeyEvent(QEvent.Type.KeyPress, Qt.Key.Key_Return, Qt.KeyboardModifier.NoModifier, "", True)
+        APP.sendEvent(view, repeat)
+        self.assertEqual(len(w.board.history), 2)
+
+    def test_stale_answers_are_dropped(self):
+        def undo_and_play(w):
+            QTest.keyClick(w.view, Qt.Key.Key_Z, Qt.KeyboardModifier.ControlModifier)
+            self.assertEqual(w.board.history, [])
+            w.human_move(3, 2)
+
+        cases = [
+            # label, what the player does while the computer thinks, answers to wait for, moves afterwards
+            ("new game", lambda w: w.new_action.trigger(), 1, []),
+            ("undo", lambda w: w.undo_action.trigger(), 1, []),
+            ("undo and play again", undo_and_play, 2, [(3, 2), (2, 2)]),
+        ]
+        for label, action, answers, history in cases:
+            with self.subTest(label):
+                w = self.open_window()
+                # The first search answers (2, 4) once let go, heedless of the cancel flag;
+                # the next one the first legal move.
+                search = ScriptedSearch(answer=lambda board, n: (2, 4) if n == 0 else first_legal(board),
+                                        stubborn=True)
+                with mock.patch.object(ai, "choose_move", search):
+                    w.human_move(2, 3)
+                    wait_until(search.started.is_set, "the search to start")
+                    answered = []
+                    w.searcher.found.connect(lambda *args: answered.append(args))
+                    action(w)
+                    search.release.set()
+                    # Queued after the window's own slot: once these arrive, the window has seen them.
+                    wait_until(lambda: len(answered) == answers, "the answers")
+                self.assertEqual(w.board.history, history)
+                self.assertEqual(w.board.turn, HUMAN)
+                self.assertFalse(w.thinking)
+
+    def test_a_failing_search_is_reported(self):
+        def broken(board, *args):
+            raise RuntimeError("out of discs")
+
+        cases = [
+            # label, the search, what the status tells
+            ("error", broken, "RuntimeError: out of discs"),
+            ("illegal move", lambda board, *args: (0, 0), "(0, 0), which is not a legal move"),
+        ]
+        for label, search, message in cases:
+            with self.subTest(label):
+                w = self.open_window()
+                with mock.patch.object(ai, "choose_move", search):
+                    w.human_move(2, 3)
+                    wait_until(lambda: not w.thinking, "the report")
+                self.assertIn(message, w.status.text())
+                self.assertNotEqual(w.view.cursor().shape(), Qt.CursorShape.BusyCursor)
+                w.undo_action.trigger()
+                self.assertEqual((w.board.history, w.board.turn), ([], HUMAN))
+
+    def test_closing_during_the_search_cancels_it(self):
+        w = self.window
+        search = ScriptedSearch()
+        with mock.patch.object(ai, "choose_move", search):
+            w.human_move(2, 3)
+            wait_until(search.started.is_set, "the search to start")
+            self.assertTrue(w.close())
+            self.assertTrue(search.saw_cancel)
+            self.assertFalse(w.thread.isRunning())
+        self.assertEqual(w.board.history, [(2, 3)])
+
+    def test_the_real_search_stops_when_called_off(self):
+        w = self.open_window("Hard")
+        started = threading.Event()
+        calls = []
+
+        def spy(board, level, rng=None, cancelled=None):
+            started.set()
+            # Search only once called off, to see the real search give up.
+            deadline = time.monotonic() + GUARD
+            while not cancelled() and time.monotonic() < deadline:
+                time.sleep(0.002)
+            try:
+                return REAL_SEARCH(board, level, rng, cancelled)
+            except ai.Cancelled:
+                calls.append("cancelled")
+                raise
+
+        with mock.patch.object(ai, "choose_move", spy):
+            w.human_move(2, 3)
+            wait_until(started.is_set, "the search to start")
+            w.undo_action.trigger()
+            wait_until(lambda: calls, "the search to stop")
+        self.assertEqual(calls, ["cancelled"])
+        self.assertEqual(w.board.history, [])
+
+
+class PassTest(WindowTest):
+    def test_the_computers_pass_is_announced(self):
+        w = self.window
+        board = find_position(computer_passes_after)
+        self.set_board(board)
+        w.human_move(*board.legal_moves()[0])
+        self.assertFalse(w.thinking)
+        self.assertEqual(w.board.movers[-1], COMPUTER)
+        self.assertIsNone(w.board.history[-1])
+        self.assertIn("The computer had no move and passed", w.status.text())
+        # The note goes with the next move.
+        with mock.patch.object(ai, "choose_move", first_legal):
+            w.human_move(*w.board.legal_moves()[0])
+            self.wait_for_reply()
+        self.assertNotIn("passed", w.status.text())
+
+    def test_the_players_pass_is_announced_and_never_left_standing(self):
+        w = self.window
+        board = find_position(player_passes_after)
+        self.assertTrue(board.legal_moves())
+        search = ScriptedSearch(answer=lambda b, n: first_legal(b), hold=1)
+        with mock.patch.object(ai, "choose_move", search):
+            self.set_board(board)
+            w.advance()  # the computer's turn
+            wait_until(search.started.is_set, "the second search")
+            # The player had to pass; the computer thinks about its second move in a row.
+            self.assertEqual(w.board.history[-1], None)
+            self.assertEqual(w.board.movers[-1], HUMAN)
+            self.assertIn("You have no move and pass", w.status.text())
+            search.release.set()
+            self.wait_for_reply()
+        self.assertEqual(w.board.turn, HUMAN)
+        self.assertTrue(w.board.legal_moves())
+        text = w.status.text()
+        self.assertIn("You had no move and passed", text)
+        self.assertNotIn("You have no move", text)
+        # Once the player moves, no word of the pass is left.
+        with mock.patch.object(ai, "choose_move", first_legal):
+            w.human_move(*w.board.legal_moves()[0])
+            self.wait_for_reply()
+        if not w.board.over():
+            self.assertNotIn("pass", w.status.text())
+
+
+class UndoTest(WindowTest):
+    def test_undo_takes_back_the_move_and_the_reply(self):
+        w = self.window
+        with mock.patch.object(ai, "choose_move", first_legal):
+            w.human_move(2, 3)
+            self.wait_for_reply()
+            w.human_move(*w.board.legal_moves()[0])
+            self.wait_for_reply()
+        self.assertEqual(len(w.board.history), 4)
+        first_two = w.board.history[:2]
+        discs = Board().discs
+        QTest.keyClick(w.view, Qt.Key.Key_Z, Qt.KeyboardModifier.ControlModifier)
+        self.assertEqual(w.board.history, first_two)
+        self.assertEqual(w.board.turn, HUMAN)
+        w.undo_action.trigger()
+        self.assertEqual((w.board.history, w.board.discs), ([], discs))
+        self.assertFalse(w.undo_action.isEnabled())
+        w.undo()
+        self.assertEqual(w.board.history, [])
+        self.assertIn("no move of yours", w.status.text())
+
+    def test_undo_takes_back_passes_with_the_move(self):
+        w = self.window
+        board = find_position(computer_passes_after)
+        self.set_board(board)
+        move = board.legal_moves()[0]
+        w.human_move(*move)
+        self.assertEqual(w.board.history[-2:], [move, None])
+        w.undo_action.trigger()
+        self.assertEqual((w.board.discs, w.board.turn), (board.discs, HUMAN))
+
+    def test_undo_after_the_end(self):
+        w = self.window
+        self.finish(LOSS)
+        w.undo_action.trigger()
+        self.assertFalse(w.board.over())
+        self.assertEqual(w.board.discs, LOSS.discs)
+
+
+class LevelTest(WindowTest):
+    def test_level_menu_sets_the_search_and_is_kept(self):
+        w = self.window
+        self.assertTrue(w.level_actions[EASY].isChecked())
+        w.level_actions[HARD].trigger()
+        search = ScriptedSearch(answer=lambda board, n: first_legal(board))
+        search.release.set()
+        with mock.patch.object(ai, "choose_move", search):
+            w.human_move(2, 3)
+            self.wait_for_reply()
+        self.assertEqual(search.levels, [ai.LEVELS[HARD]])
+        again = self.open_window(level=None)
+        self.assertTrue(again.level_actions[HARD].isChecked())
+
+    def test_unknown_stored_level_falls_back_to_medium(self):
+        w = self.open_window(level="Impossible")
+        self.assertTrue(w.level_actions[MEDIUM].isChecked())
+
+
+class RecordTest(WindowTest):
+    def test_records_per_level(self):
+        w = self.window
+        s = w.settings
+        games = [
+            # label, game, status, wins, losses, draws, best win
+            ("first win", WIN_40, "You win, 40 to 24! A new best on Easy.", 1, 0, 0, "40-24"),
+            ("bigger win", WIN_64, "You win, 64 to 0! A new best on Easy.", 2, 0, 0, "64-0"),
+            ("smaller win", WIN_40, "You win, 40 to 24! Ctrl+N", 3, 0, 0, "64-0"),
+            ("draw", DRAW, "A draw, 32 all.", 3, 0, 1, "64-0"),
+            ("loss", LOSS, "The computer wins, 56 to 8.", 3, 1, 1, "64-0"),
+        ]
+        for label, game, status, wins, losses, draws, best in games:
+            with self.subTest(label):
+                w.new_action.trigger()
+                self.finish(game)
+                self.assertIn(status, w.status.text())
+                counts = tuple(int(s.value(f"records/Easy/{k}", 0)) for k in ("wins", "losses", "draws"))
+                self.assertEqual(counts, (wins, losses, draws))
+                self.assertEqual(s.value("records/Easy/best_win"), best)
+        self.assertIn("Easy: 3 wins, 1 loss, 1 draw; best win: 64 to 0.", w.records_text())
+        self.assertIn("Hard: 0 wins, 0 losses, 0 draws.", w.records_text())
+
+    def test_a_game_with_moves_taken_back_is_not_recorded(self):
+        w = self.window
+        with mock.patch.object(ai, "choose_move", first_legal):
+            w.human_move(2, 3)
+            self.wait_for_reply()
+        w.undo_action.trigger()
+        self.finish(WIN_64)
+        self.assertIn("not recorded", w.status.text())
+        self.assertIsNone(w.settings.value("records/Easy/wins"))
+
+    def test_an_easier_level_during_the_game_counts(self):
+        w = self.open_window("Hard")
+        with mock.patch.object(ai, "choose_move", first_legal):
+            w.human_move(2, 3)
+            self.wait_for_reply()
+            w.level_actions[EASY].trigger()
+            w.human_move(*w.board.legal_moves()[0])
+            self.wait_for_reply()
+        w.level_actions[HARD].trigger()
+        self.finish(WIN_64)
+        self.assertEqual(int(w.settings.value("records/Easy/wins")), 1)
+        self.assertIsNone(w.settings.value("records/Hard/wins"))
+
+    def test_counts_read_in_the_singular(self):
+        cases = [(1, "win", None, "1 win"), (2, "win", None, "2 wins"),
+                 (1, "loss", "losses", "1 loss"), (0, "loss", "losses", "0 losses")]
+        for n, word, words, text in cases:
+            with self.subTest(text):
+                self.assertEqual(flipside.plural(n, word, words), text)
+
+
+class LayoutTest(WindowTest):
+    def assert_status_fits(self):
+        w = self.window
+        label = w.status
+        settle()
+        inner = label.contentsRect().width()
+        needed = label.fontMetrics().boundingRect(QRect(0, 0, inner, 100000),
+                                                  Qt.TextFlag.TextWordWrap, label.text())
+        self.assertLessEqual(needed.width(), inner, label.text())
+        self.assertGreaterEqual(label.height(), label.heightForWidth(label.width()), label.text())
+        self.assertTrue(w.centralWidget().rect().contains(label.geometry()), label.text())
+        self.assertFalse(w.view.geometry().intersects(label.geometry()), label.text())
+
+    def test_status_texts_fit(self):
+        w = self.window
+        for size in ((1, 1), (560, 640)):  # the smallest size and the first one
+            w.resize(*size)
+            settle()
+            if size == (1, 1):
+                self.assertEqual(w.size(), w.minimumSize())
+            w.new_action.trigger()
+            with self.subTest(size=size, state="start"):
+                self.assert_status_fits()
+            with self.subTest(size=size, state="not a move"):
+                w.human_move(0, 0)
+                self.assertIn("at least one light disc", w.status.text())
+                self.assert_status_fits()
+            with self.subTest(size=size, state="the player passes"):
+                search = ScriptedSearch(answer=lambda b, n: first_legal(b), hold=1)
+                with mock.patch.object(ai, "choose_move", search):
+                    self.set_board(find_position(player_passes_after))
+                    w.advance()
+                    wait_until(search.started.is_set, "the second search")
+                    w.human_move(0, 0)
+                    self.assertIn("Wait", w.status.text())
+                    self.assert_status_fits()
+                    search.release.set()
+                    self.wait_for_reply()
+                self.assert_status_fits()
+            with self.subTest(size=size, state="a new best"):
+                w.new_action.trigger()
+                self.finish(WIN_40)
+                self.assert_status_fits()
+
+    def test_result_leaves_the_board_in_view(self):
+        w = self.window
+        self.finish(WIN_40)
+        view = w.view
+        for size in ((1, 1), (560, 640), (900, 300), (250, 700)):
+            with self.subTest(size=size):
+                w.resize(*size)
+                settle()
+                banner = view.banner_rect(w.verdict())
+                self.assertFalse(banner.intersects(view.board_rect()))
+                self.assertTrue(QRect(view.rect()).toRectF().contains(banner))
+
+    def test_colours_are_told_apart_without_hue(self):
+        view = self.window.view
+        pal = view.palette()
+        fore, back = view.banner_colours()
+        felt = flipside.FELT
+        cases = [
+            # label, colour, colour behind it, least contrast
+            ("banner text", fore, back, 4.5),
+            ("score and status text", pal.color(QPalette.ColorRole.WindowText),
+             pal.color(QPalette.ColorRole.Window), 4.5),
+            ("dark and light discs", flipside.DISC[DARK], flipside.DISC[LIGHT], 3),
+            ("mark on a dark disc", flipside.MARK[DARK], flipside.DISC[DARK], 3),
+            ("mark on a light disc", flipside.MARK[LIGHT], flipside.DISC[LIGHT], 3),
+            ("dot of a legal move", flipside.blend(flipside.HINT, felt), felt, 3),
+            ("dark disc on the felt", flipside.DISC[DARK], felt, 3),
+            ("light disc on the felt", flipside.DISC[LIGHT], felt, 3),
+            ("cursor on the felt", flipside.CURSOR_INNER, felt, 3),
+            ("cursor on a dark disc", flipside.CURSOR_INNER, flipside.DISC[DARK], 3),
+            ("cursor on a light disc", flipside.CURSOR_OUTER, flipside.DISC[LIGHT], 3),
+        ]
+        for label, a, b, least in cases:
+            with self.subTest(label):
+                self.assertGreaterEqual(contrast(QColor(a), QColor(b)), least)
+
+
+class ViewTest(WindowTest):
+    def test_discs_turn_without_holding_up_the_game(self):
+        w = self.window
+        view = w.view
+        self.assertLessEqual(view.turn_over.duration(), 150)
+        search = ScriptedSearch()
+        with mock.patch.object(ai, "choose_move", search):
+            w.human_move(2, 3)
+            self.assertEqual(w.board.at(3, 3), HUMAN)  # turned on the board at once
+            self.assertEqual(view.turning, {(3, 3): COMPUTER})
+            spy = QSignalSpy(view.turn_over.finished)
+            self.assertTrue(spy.wait(int(GUARD * 1000)))
+            self.assertEqual(view.turning, {})
+            search.release.set()
+            self.wait_for_reply()
+        view.animations = False
+        w.human_move(*w.board.legal_moves()[0])
+        self.assertEqual(view.turning, {})
+
+    def test_the_computers_last_move_is_marked(self):
+        w = self.window
+        with mock.patch.object(ai, "choose_move", first_legal):
+            w.human_move(2, 3)
+            self.wait_for_reply()
+            reply = w.board.history[-1]
+            self.assertEqual(w.computer_last(), reply)
+            w.human_move(*w.board.legal_moves()[0])
+            self.wait_for_reply()
+        self.assertEqual(w.computer_last(), w.board.history[-1])
+
+    def test_new_game_puts_the_cursor_back(self):
+        w = self.window
+        QTest.keyClick(w.view, Qt.Key.Key_Right)
+        QTest.keyClick(w.view, Qt.Key.Key_Down)
+        self.assertEqual(w.view.square, (3, 4))
+        QTest.keyClick(w.view, Qt.Key.Key_N, Qt.KeyboardModifier.ControlModifier)
+        self.assertEqual(w.view.square, flipside.START_CURSOR)
+
+    def test_a_click_beside_the_board_plays_nothing(self):
+        w = self.window
+        cell, left, top = w.view.geometry_()
+        QTest.mouseClick(w.view, Qt.MouseButton.LeftButton, pos=QPointF(left + 2.5 * cell, top - cell * 0.3).toPoint())
+        self.assertEqual(w.board.history, [])
+
+
+class IdentityTest(WindowTest):
+    def test_names_itself_to_the_desktop(self):
+        self.assertEqual(QApplication.applicationName(), "flipside")
+        self.assertEqual(QApplication.applicationDisplayName(), "Flipside")
+        self.assertEqual(QGuiApplication.desktopFileName(), "org.orrimo.flipside")
+        self.assertEqual(self.window.windowTitle(), "Flipside")
+        # The default settings live under the game's own name (here in the test's directory).
+        path = QSettings().fileName()
+        self.assertTrue(path.startswith(SETTINGS_DIR.name), path)
+        self.assertTrue(path.endswith(os.path.join("orrimo", "flipside.conf")), path)
+
+    def test_help_and_about(self):
+        w = self.window
+        QTest.keyClick(w.view, Qt.Key.Key_F1)
+        box = w.message
+        self.assertIsInstance(box, QMessageBox)
+        self.assertTrue(box.isVisible())
+        self.assertIn("turn over", box.text())
+        self.assertIn("Ctrl+Z", box.text())
+        about = [a for a in w.menuBar().actions() if a.text() == "&Help"][0].menu().actions()[-1]
+        about.trigger()
+        self.assertTrue(w.message.isVisible())
+        self.assertIn(flipside.CREDIT, w.message.text())
+        self.assertFalse(box.isVisible())
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,335 @@
+# SPDX-License-Identifier: MIT
+"""The Gap Slide window driven through real Qt widgets on the offscreen platform."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+# Records go to a scratch directory, never to the user's own settings.
+_CONFIG = tempfile.TemporaryDirectory()
+os.environ["XDG_CONFIG_HOME"] = _CONFIG.name
+os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+
+from PyQt6.QtCore import QEvent, QPoint, QSettings, Qt  # noqa: E402
+from PyQt6.QtGui import QColor, QFont, QFontMetrics, QGuiApplication, QPalette, QKeyEvent  # noqa: E402
+from PyQt6.QtTest import QTest  # noqa: E402
+from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
+
+for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
+    QSettings.setPath(_format, QSettings.Scope.UserScope, _CONFIG.name)
+APP = QApplication.instance() or QApplication([])
+
+import gapslide  # noqa: E402
+from board import GAP, Board, shuffled, solved_tiles  # noqa: E402
+from gameshell import BANNER_BACK, BANNER_TEXT, MOTION_MS, name_application  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def luminance(colour):
+    def channel(v):
+        v /= 255
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    c = QColor(colour)
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue())
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def text_fits(label, text):
+    """Whether `text` shows in full in `label` at its present size, in the bold face of the banner."""
+    font = QFont(label.font())
+    font.setBold(True)
+    room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin())
+    needed = QFontMetrics(font).boundingRect(0, 0, room.width(), 100000, int(Qt.TextFlag.TextWordWrap), text)
+    return needed.width() <= room.width() and needed.height() <= room.height()
+
+
+def scrambled_corner():
+    """4x4 with the gap home but tiles 1 and 2 swapped, so nothing counts as solved."""
+    tiles = solved_tiles(4, 4)
+    tiles[0], tiles[1] = tiles[1], tiles[0]
+    return Board(4, 4, tiles)
+
+
+def one_move_from_solved(rows=4, cols=4):
+    """A board whose last tile still has to slide left into its place (key Left)."""
+    tiles = solved_tiles(rows, cols)
+    tiles[-1], tiles[-2] = tiles[-2], tiles[-1]
+    return Board(rows, cols, tiles)
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.settings = QSettings(os.path.join(self.dir.name, "gapslide.ini"), QSettings.Format.IniFormat)
+        self.window = gapslide.MainWindow(self.settings)
+        self.window.show()
+        QTest.qWaitForWindowExposed(self.window)
+        self.view = self.window.view
+        self.view.setFocus()
+
+    def tearDown(self):
+        for box in self.window.findChildren(QMessageBox):
+            box.close()
+        self.window.close()
+        self.window.deleteLater()
+        QApplication.processEvents()
+        self.dir.cleanup()
+
+    def use(self, board):
+        self.window.board = board
+        self.window._reset_round()
+        self.window.refresh()
+
+    def key(self, key, modifier=Qt.KeyboardModifier.NoModifier):
+        QTest.keyClick(self.view, key, modifier)
+
+    def action(self, text):
+        for action in self.window.findChildren(type(self.window.actions()[0])):
+            if action.text().replace("&", "").startswith(text):
+                return action
+        self.fail(f"no action {text!r}")
+
+
+class KeyboardTest(WindowTest):
+    def test_each_arrow_slides_one_tile_into_the_gap(self):
+        # 3x3 with the gap in the middle: every arrow moves the tile on the far side of it.
+        middle = [1, 2, 3, 4, GAP, 5, 6, 7, 8]
+        cases = [
+            (Qt.Key.Key_Up, 7, (1, 1)),
+            (Qt.Key.Key_Down, 2, (1, 1)),
+            (Qt.Key.Key_Left, 5, (1, 1)),
+            (Qt.Key.Key_Right, 4, (1, 1)),
+        ]
+        for key, tile, lands in cases:
+            with self.subTest(key=key):
+                self.use(Board(3, 3, middle))
+                self.key(key)
+                self.assertEqual(self.window.board.at(*lands), tile)
+                self.assertEqual(self.window.board.moves, 1)
+
+    def test_arrow_at_the_edge_moves_nothing(self):
+        self.use(scrambled_corner())  # gap at the bottom right: no tile below or to the right of it
+        before = list(self.window.board.tiles)
+        self.key(Qt.Key.Key_Up)
+        self.assertEqual(self.window.board.tiles, before)
+        self.assertIn("No tile", self.window.status.text())
+
+    def test_shift_arrows_move_the_cursor_and_enter_pushes(self):
+        self.use(scrambled_corner())
+        for _ in range(3):
+            self.key(Qt.Key.Key_Left, Qt.KeyboardModifier.ShiftModifier)
+        self.assertEqual(self.view.cursor, (3, 0))
+        self.key(Qt.Key.Key_Return)
+        self.assertEqual([self.window.board.at(3, c) for c in range(4)], [GAP, 13, 14, 15])
+
+    def test_new_game_resets_the_cursor(self):
+        self.key(Qt.Key.Key_Up, Qt.KeyboardModifier.ShiftModifier)
+        self.assertIsNotNone(self.view.cursor)
+        self.action("New game").trigger()
+        self.assertIsNone(self.view.cursor)
+
+    def test_undo_takes_moves_back(self):
+        self.use(scrambled_corner())
+        self.key(Qt.Key.Key_Right)
+        self.key(Qt.Key.Key_Down)
+        self.assertEqual(self.window.board.moves, 2)
+        self.action("Undo").trigger()
+        self.action("Undo").trigger()
+        self.assertEqual(self.window.board.tiles, scrambled_corner().tiles)
+        self.assertEqual(self.window.board.moves, 0)
+
+
+class EndTest(WindowTest):
+    def test_win_says_move_in_the_singular(self):
+        self.use(one_move_from_solved())
+        self.key(Qt.Key.Key_Left)
+        text = self.window.status.text()
+        self.assertIn("Solved in 1 move,", text)
+        self.assertNotIn("1 moves", text)
+        self.assertTrue(self.window.status.banner)
+        self.assertEqual(self.window.status.palette().color(QPalette.ColorRole.Window), BANNER_BACK)
+
+    def test_final_position_stays_visible(self):
+        self.use(one_move_from_solved())
+        self.key(Qt.Key.Key_Left)
+        self.view.motion.stop()
+        image = self.view.grab().toImage()
+        ratio = image.devicePixelRatio()
+        board = self.window.board
+        for r in range(board.rows):
+            for c in range(board.cols):
+                if board.at(r, c) == GAP:
+                    continue
+                rect = self.view.cell_rect(r, c)
+                # Left of the number, above the bar: plain tile colour unless something covers it.
+                spot = QPoint(int((rect.left() + rect.width() * 0.15) * ratio), int(rect.center().y() * ratio))
+                with self.subTest(cell=(r, c)):
+                    self.assertEqual(image.pixelColor(spot).name(), gapslide.TILE_HOME.name())
+
+    def test_status_texts_fit_the_smallest_window(self):
+        self.window.resize(1, 1)  # Qt keeps the window at its minimum size
+        QApplication.processEvents()
+        self.assertEqual(self.window.size(), self.window.minimumSizeHint().expandedTo(self.window.minimumSize()))
+        self.use(shuffled(4, 4, steps=40))
+        texts = [self.window.status.text()]
+        self.window.board = one_move_from_solved()
+        self.window.started = None
+        self.window.board.moves = 998
+        self.key(Qt.Key.Key_Left)
+        texts.append(self.window.status.text())  # with the new-best sentence
+        self.use(one_move_from_solved())
+        self.window.board.moves = 1000
+        self.key(Qt.Key.Key_Left)
+        texts.append(self.window.status.text())  # with the best so far
+        gapslide.HINT_BUDGET, budget = 1, gapslide.HINT_BUDGET
+        try:
+            self.use(shuffled(4, 4, steps=40))
+            self.window.show_hint()
+            texts.append(self.window.status.text())
+        finally:
+            gapslide.HINT_BUDGET = budget
+        self.use(shuffled(3, 3, steps=20))
+        self.window.show_hint()
+        texts.append(self.window.status.text())
+        for text in texts + ["That tile is not in line with the gap.", "No tile on that side of the gap."]:
+            with self.subTest(text=text):
+                self.assertTrue(text_fits(self.window.status, text))
+
+
+class LookTest(unittest.TestCase):
+    def test_banner_text_reads(self):
+        self.assertGreaterEqual(contrast(BANNER_TEXT, BANNER_BACK), 4.5)
+
+    def test_text_and_cues_read_without_hue(self):
+        cases = [
+            ("number on a tile", gapslide.TILE_TEXT, gapslide.TILE, 4.5),
+            ("number on a tile in place", gapslide.TILE_HOME_TEXT, gapslide.TILE_HOME, 4.5),
+            ("tile in place against the others", gapslide.TILE_HOME, gapslide.TILE, 3.0),
+        ]
+        for label, fore, back, least in cases:
+            with self.subTest(label):
+                self.assertGreaterEqual(contrast(fore, back), least)
+
+
+class LevelTest(WindowTest):
+    def test_size_and_shuffle_from_the_menu(self):
+        self.action("3 × 3").trigger()
+        self.assertEqual((self.window.board.rows, self.window.board.cols), (3, 3))
+        self.action("Light").trigger()
+        self.assertEqual(self.window.level(), "3x3-light")
+        self.assertLessEqual(len(gapslide.solve(self.window.board.tiles, 3, 3)), 12)
+        # The choice outlives the window.
+        again = gapslide.MainWindow(self.settings)
+        self.assertEqual(again.level(), "3x3-light")
+        again.deleteLater()
+
+
+class RecordTest(WindowTest):
+    def win(self, extra_moves):
+        board = one_move_from_solved()
+        board.moves = extra_moves
+        self.use(board)
+        self.key(Qt.Key.Key_Left)
+        return self.window.status.text()
+
+    def test_fewest_moves_kept_per_level(self):
+        first = self.win(10)
+        self.assertIn("New best time and fewest moves!", first)
+        worse = self.win(20)
+        self.assertNotIn("fewest moves!", worse)
+        self.assertIn("11 moves", worse.split("Best:")[1])
+        better = self.win(4)
+        self.assertIn("New fewest moves!", better)
+        self.assertEqual(self.window.records.best(self.window.level())[1], 5)
+        self.assertEqual(self.window.records.best("3x3-light"), (None, None))
+
+    def test_hinted_win_sets_no_record(self):
+        self.use(one_move_from_solved())
+        self.window.show_hint()
+        self.key(Qt.Key.Key_Left)
+        self.assertIn("no record", self.window.status.text())
+        self.assertEqual(self.window.records.best(self.window.level()), (None, None))
+
+    def test_unreadable_records_count_as_none(self):
+        self.settings.setValue(f"records/{self.window.level()}/moves", "many")
+        self.assertEqual(self.window.records.best(self.window.level())[1], None)
+        self.assertIn("fewest moves", self.win(3))
+
+
+class HintTest(WindowTest):
+    def test_hints_follow_a_shortest_solution(self):
+        board = shuffled(3, 3, steps=16)
+        length = len(gapslide.solve(board.tiles, 3, 3))
+        self.use(board)
+        for _ in range(length):
+            self.window.show_hint()
+            self.assertIsNotNone(self.view.hint)
+            self.window.slide(*self.view.hint)
+        self.assertTrue(self.window.board.solved())
+
+    def test_out_of_budget_says_so(self):
+        gapslide.HINT_BUDGET, budget = 1, gapslide.HINT_BUDGET
+        try:
+            self.use(shuffled(4, 4, steps=40))
+            self.window.show_hint()
+        finally:
+            gapslide.HINT_BUDGET = budget
+        self.assertIsNone(self.view.hint)
+        self.assertIn("No hint", self.window.status.text())
+
+
+class MotionTest(WindowTest):
+    def test_slide_is_shown_moving_but_already_done(self):
+        self.use(scrambled_corner())
+        QTest.mouseClick(self.view, Qt.MouseButton.LeftButton, pos=self.view.cell_rect(3, 0).center().toPoint())
+        self.assertEqual(self.window.board.at(3, 0), GAP)  # the rules moved at once
+        self.assertEqual(self.view.motion.payload, {13: (3, 0), 14: (3, 1), 15: (3, 2)})
+        self.assertLessEqual(MOTION_MS, 150)
+
+    def test_held_key_skips_the_motion(self):
+        self.use(shuffled(4, 4, steps=40))
+        gap = self.window.board.gap()
+        key = Qt.Key.Key_Right if gap[1] > 0 else Qt.Key.Key_Left
+        QApplication.sendEvent(self.view, QKeyEvent(QEvent.Type.KeyPress, key, Qt.KeyboardModifier.NoModifier,
+                                                    "", True))
+        self.assertEqual(self.window.board.moves, 1)
+        self.assertIsNone(self.view.motion.payload)
+
+
+class HelpTest(WindowTest):
+    def test_how_to_play_and_about(self):
+        QTest.keyClick(self.window, Qt.Key.Key_F1)
+        QApplication.processEvents()
+        boxes = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
+        self.assertEqual(len(boxes), 1)
+        self.assertIn("arrow keys", boxes[0].text())
+        boxes[0].close()
+        self.action("About").trigger()
+        about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
+        self.assertIn("orrimo co-op", about[-1].text())
+
+
+class IdentityTest(unittest.TestCase):
+    def test_names_itself_to_the_desktop(self):
+        name_application(APP, "gapslide", "Gap Slide")
+        self.assertEqual(APP.applicationName(), "gapslide")
+        self.assertEqual(APP.applicationDisplayName(), "Gap Slide")
+        self.assertEqual(QGuiApplication.desktopFileName(), "org.orrimo.gapslide")
+
+    def test_start_up_check_reports_the_shown_window(self):
+        env = dict(os.environ, ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
+        done = subprocess.run([sys.executable, "-B", "-m", "gapslide"], cwd=HERE, env=env,
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("ORRIMO_GAME_SHOWN Gap Slide", done.stdout.splitlines())
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,260 @@
+# SPDX-License-Identifier: MIT
+"""The Glow Grid window driven through real Qt widgets on the offscreen platform."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from contextlib import redirect_stderr
+
+# Records go to a scratch directory, never to the user's own settings.
+_CONFIG = tempfile.TemporaryDirectory()
+os.environ["XDG_CONFIG_HOME"] = _CONFIG.name
+os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+
+from PyQt6.QtCore import QPoint, QSettings, Qt  # noqa: E402
+from PyQt6.QtGui import QColor, QFont, QFontMetrics, QGuiApplication, QPalette  # noqa: E402
+from PyQt6.QtTest import QTest  # noqa: E402
+from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
+
+for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
+    QSettings.setPath(_format, QSettings.Scope.UserScope, _CONFIG.name)
+APP = QApplication.instance() or QApplication([])
+
+from glowgrid import app as glowgrid  # noqa: E402
+from glowgrid.gameshell import BANNER_BACK, BANNER_TEXT, name_application  # noqa: E402
+from glowgrid.grid import Grid, random_grid  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def luminance(colour):
+    def channel(v):
+        v /= 255
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    c = QColor(colour)
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue())
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def text_fits(label, text):
+    """Whether `text` shows in full in `label` at its present size, in the bold face of the banner."""
+    font = QFont(label.font())
+    font.setBold(True)
+    room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin())
+    needed = QFontMetrics(font).boundingRect(0, 0, room.width(), 100000, int(Qt.TextFlag.TextWordWrap), text)
+    return needed.width() <= room.width() and needed.height() <= room.height()
+
+
+def one_press_from_dark(size=5, cell=(2, 2)):
+    grid = Grid(size)
+    grid.press(*cell)
+    grid.moves, grid.history = 0, []
+    return grid
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.settings = QSettings(os.path.join(self.dir.name, "glowgrid.ini"), QSettings.Format.IniFormat)
+        self.window = glowgrid.MainWindow(settings=self.settings)
+        self.window.show()
+        QTest.qWaitForWindowExposed(self.window)
+        self.view = self.window.board
+        self.view.setFocus()
+
+    def tearDown(self):
+        for box in self.window.findChildren(QMessageBox):
+            box.close()
+        self.window.close()
+        self.window.deleteLater()
+        QApplication.processEvents()
+        self.dir.cleanup()
+
+    def use(self, grid):
+        self.window.grid = grid
+        self.window._reset_round()
+        self.window.refresh()
+
+    def click(self, row, col):
+        QTest.mouseClick(self.view, Qt.MouseButton.LeftButton, pos=self.view.lamp_rect(row, col).center().toPoint())
+
+    def action(self, text):
+        for action in self.window.findChildren(type(self.window.actions()[0])):
+            if action.text().replace("&", "").startswith(text):
+                return action
+        self.fail(f"no action {text!r}")
+
+
+class EndTest(WindowTest):
+    def test_win_says_press_in_the_singular(self):
+        self.use(one_press_from_dark())
+        self.click(2, 2)
+        text = self.window.status.text()
+        self.assertIn("All dark in 1 press,", text)
+        self.assertTrue(self.window.status.banner)
+        self.assertEqual(self.window.status.palette().color(QPalette.ColorRole.Window), BANNER_BACK)
+
+    def test_final_position_stays_visible(self):
+        for size in (3, 5, 9):
+            with self.subTest(size=size):
+                self.use(one_press_from_dark(size, (1, 1)))
+                self.click(1, 1)
+                image = self.view.grab().toImage()
+                ratio = image.devicePixelRatio()
+                for r in range(size):
+                    for c in range(size):
+                        rect = self.view.lamp_rect(r, c)
+                        spot = QPoint(int((rect.left() + rect.width() * 0.3) * ratio),
+                                      int((rect.top() + rect.height() * 0.3) * ratio))
+                        self.assertEqual(image.pixelColor(spot).name(), glowgrid.LAMP_OFF.name(), (r, c))
+
+    def test_status_texts_fit_the_smallest_window(self):
+        self.window.resize(1, 1)  # Qt keeps the window at its minimum size
+        QApplication.processEvents()
+        self.assertEqual(self.window.size(), self.window.minimumSizeHint().expandedTo(self.window.minimumSize()))
+        texts = []
+        self.use(random_grid(9))
+        self.window.grid.moves = 1000
+        self.window.refresh()
+        texts.append(self.window.status.text())
+        self.window.show_hint()
+        texts.append(self.window.status.text())
+        for moves in (998, 1000):  # a new best, then the best so far
+            grid = one_press_from_dark()
+            self.use(grid)
+            grid.moves = moves
+            self.click(2, 2)
+            texts.append(self.window.status.text())
+        self.use(Grid(4, {(0, 0)}))  # cannot be cleared
+        self.window.show_hint()
+        texts.append(self.window.status.text())
+        for text in texts:
+            with self.subTest(text=text):
+                self.assertTrue(text_fits(self.window.status, text))
+
+
+class LookTest(unittest.TestCase):
+    def test_banner_text_reads(self):
+        self.assertGreaterEqual(contrast(BANNER_TEXT, BANNER_BACK), 4.5)
+
+    def test_cues_read_without_hue(self):
+        cases = [
+            ("lit against dark lamps", glowgrid.LAMP_ON, glowgrid.LAMP_OFF),
+            ("hint mark on a lit lamp", glowgrid.HINT_ON_LIT, glowgrid.LAMP_ON),
+            ("hint mark on a dark lamp", glowgrid.HINT_ON_DARK, glowgrid.LAMP_OFF),
+        ]
+        for label, fore, back in cases:
+            with self.subTest(label):
+                self.assertGreaterEqual(contrast(fore, back), 3.0)
+
+
+class PlayTest(WindowTest):
+    def test_undo_takes_presses_back(self):
+        grid = random_grid(5, presses=3)
+        lit = set(grid.lit)
+        self.use(grid)
+        self.click(0, 0)
+        self.click(4, 3)
+        QTest.keyClick(self.window, Qt.Key.Key_Z, Qt.KeyboardModifier.ControlModifier)
+        self.action("Undo").trigger()
+        self.assertEqual((self.window.grid.lit, self.window.grid.moves), (lit, 0))
+
+    def test_undo_after_the_win_reopens_the_game(self):
+        self.use(one_press_from_dark())
+        self.click(2, 2)
+        self.action("Undo").trigger()
+        self.assertFalse(self.window.status.banner)
+        self.assertEqual(self.window.grid.lit, one_press_from_dark().lit)
+
+    def test_hint_marks_a_press_of_a_shortest_solution(self):
+        grid = random_grid(5, presses=3)
+        self.use(grid)
+        solution = grid.solution()
+        self.action("Hint").trigger()
+        self.assertIn(self.view.hint, solution)
+        self.assertIn(f"{len(solution)} press", self.window.status.text())
+
+
+class LevelTest(WindowTest):
+    def test_size_and_shuffle_from_the_menu(self):
+        self.action("7 × 7").trigger()
+        self.assertEqual(self.window.grid.size, 7)
+        self.action("Few presses").trigger()
+        self.assertEqual(self.window.level(), "7x7-few")
+        self.assertLessEqual(len(self.window.grid.solution()), 3)
+        again = glowgrid.MainWindow(settings=self.settings)
+        self.assertEqual(again.level(), "7x7-few")
+        again.deleteLater()
+        given = glowgrid.MainWindow(4, settings=self.settings)  # --size on the command line wins
+        self.assertEqual(given.grid.size, 4)
+        given.deleteLater()
+
+    def test_size_option_checked(self):
+        self.assertEqual(glowgrid.parse_args(["--size", "3"]).size, 3)
+        self.assertIsNone(glowgrid.parse_args([]).size)
+        for bad in ("2", "10"):
+            with self.subTest(size=bad), self.assertRaises(SystemExit):
+                with open(os.devnull, "w") as quiet, redirect_stderr(quiet):
+                    glowgrid.parse_args(["--size", bad])
+
+
+class RecordTest(WindowTest):
+    def win(self, extra_moves, hint=False):
+        grid = one_press_from_dark()
+        self.use(grid)
+        grid.moves = extra_moves
+        if hint:
+            self.window.show_hint()
+        self.click(2, 2)
+        return self.window.status.text()
+
+    def test_fewest_presses_kept_per_level(self):
+        self.assertIn("New best time and fewest presses!", self.win(10))
+        worse = self.win(20)
+        self.assertNotIn("New", worse)
+        self.assertIn("11 presses", worse.split("Best:")[1])
+        self.assertIn("New fewest presses!", self.win(4))
+        self.assertEqual(self.window.records.best(self.window.level())[1], 5)
+        self.assertEqual(self.window.records.best("3x3-few"), (None, None))
+
+    def test_hinted_win_sets_no_record(self):
+        self.assertIn("no record", self.win(0, hint=True))
+        self.assertEqual(self.window.records.best(self.window.level()), (None, None))
+
+
+class HelpTest(WindowTest):
+    def test_how_to_play_and_about(self):
+        QTest.keyClick(self.window, Qt.Key.Key_F1)
+        QApplication.processEvents()
+        boxes = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
+        self.assertEqual(len(boxes), 1)
+        self.assertIn("Switch every lamp off", boxes[0].text())
+        boxes[0].close()
+        self.action("About").trigger()
+        about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
+        self.assertIn("orrimo co-op", about[-1].text())
+
+
+class IdentityTest(unittest.TestCase):
+    def test_names_itself_to_the_desktop(self):
+        name_application(APP, "glowgrid", "Glow Grid")
+        self.assertEqual(APP.applicationName(), "glowgrid")
+        self.assertEqual(APP.applicationDisplayName(), "Glow Grid")
+        self.assertEqual(QGuiApplication.desktopFileName(), "org.orrimo.glowgrid")
+
+    def test_start_up_check_reports_the_shown_window(self):
+        env = dict(os.environ, ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
+        done = subprocess.run([sys.executable, "-B", "-m", "glowgrid", "--size", "4"], cwd=HERE, env=env,
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("ORRIMO_GAME_SHOWN Glow Grid", done.stdout.splitlines())
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,296 @@
+# SPDX-License-Identifier: MIT
+"""The Hop Cross window driven through real Qt widgets on the offscreen platform."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+# Records go to a scratch directory, never to the user's own settings.
+_CONFIG = tempfile.TemporaryDirectory()
+os.environ["XDG_CONFIG_HOME"] = _CONFIG.name
+os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+
+from PyQt6.QtCore import QEvent, QPoint, QSettings, Qt  # noqa: E402
+from PyQt6.QtGui import QColor, QFont, QFontMetrics, QGuiApplication, QPalette, QKeyEvent  # noqa: E402
+from PyQt6.QtTest import QTest  # noqa: E402
+from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
+
+for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
+    QSettings.setPath(_format, QSettings.Scope.UserScope, _CONFIG.name)
+APP = QApplication.instance() or QApplication([])
+
+import hopcross  # noqa: E402
+from board import CENTRE, HOLES, Board  # noqa: E402
+from gameshell import BANNER_BACK, BANNER_TEXT, MOTION_MS, name_application  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def luminance(colour):
+    def channel(v):
+        v /= 255
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    c = QColor(colour)
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue())
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def text_fits(label, text):
+    """Whether `text` shows in full in `label` at its present size, in the bold face of the banner."""
+    font = QFont(label.font())
+    font.setBold(True)
+    room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin())
+    needed = QFontMetrics(font).boundingRect(0, 0, room.width(), 100000, int(Qt.TextFlag.TextWordWrap), text)
+    return needed.width() <= room.width() and needed.height() <= room.height()
+
+
+# (5, 4) can jump up twice in a row, over (4, 4) and then over (2, 4), and so win.
+CHAIN = {(5, 4), (4, 4), (2, 4)}
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.settings = QSettings(os.path.join(self.dir.name, "hopcross.ini"), QSettings.Format.IniFormat)
+        self.window = hopcross.MainWindow(self.settings)
+        self.window.show()
+        QTest.qWaitForWindowExposed(self.window)
+        self.view = self.window.view
+        self.view.setFocus()
+
+    def tearDown(self):
+        for box in self.window.findChildren(QMessageBox):
+            box.close()
+        self.window.close()
+        self.window.deleteLater()
+        QApplication.processEvents()
+        self.dir.cleanup()
+
+    def use(self, pegs):
+        self.window.board = Board(pegs)
+        self.window._reset_round()
+        self.window.refresh()
+
+    def click(self, cell):
+        QTest.mouseClick(self.view, Qt.MouseButton.LeftButton, pos=self.view.centre_of(cell).toPoint())
+
+    def action(self, text):
+        for action in self.window.findChildren(type(self.window.actions()[0])):
+            if action.text().replace("&", "").startswith(text):
+                return action
+        self.fail(f"no action {text!r}")
+
+
+class SelectionTest(WindowTest):
+    def test_clicks(self):
+        # clicks, the peg in hand after each click, jumps made
+        cases = [
+            ("second click keeps the peg", [(5, 4), (5, 4)], [(5, 4), (5, 4)], 0),
+            ("a chain goes on after clicking the peg again",
+             [(5, 4), (3, 4), (3, 4), (1, 4)], [(5, 4), (3, 4), (3, 4), None], 2),
+            ("a hole without a ring puts it down", [(5, 4), (3, 3)], [(5, 4), None], 0),
+            ("empty wood puts it down", [(5, 4), (0, 0)], [(5, 4), None], 0),
+            ("another peg is taken instead", [(5, 4), (2, 4)], [(5, 4), (2, 4)], 0),
+        ]
+        for label, clicks, held, jumps in cases:
+            with self.subTest(label):
+                self.use(CHAIN)
+                for cell, expected in zip(clicks, held):
+                    self.click(cell)
+                    self.assertEqual(self.view.selected, expected, cell)
+                self.assertEqual(len(self.window.board.history), jumps)
+
+    def test_keyboard_chain(self):
+        self.use(CHAIN)
+        self.view.cursor = (5, 4)
+        for key in (Qt.Key.Key_Return, Qt.Key.Key_Up, Qt.Key.Key_Up, Qt.Key.Key_Space,
+                    Qt.Key.Key_Return, Qt.Key.Key_Up, Qt.Key.Key_Up, Qt.Key.Key_Return):
+            QTest.keyClick(self.view, key)
+        self.assertEqual(self.window.board.pegs, {(1, 4)})
+
+    def test_escape_puts_down(self):
+        self.use(CHAIN)
+        self.click((5, 4))
+        QTest.keyClick(self.view, Qt.Key.Key_Escape)
+        self.assertIsNone(self.view.selected)
+
+    def test_undo(self):
+        self.click((1, 3))
+        self.click(CENTRE)
+        QTest.keyClick(self.window, Qt.Key.Key_Z, Qt.KeyboardModifier.ControlModifier)
+        self.assertEqual(self.window.board.pegs, HOLES - {CENTRE})
+
+
+class EndTest(WindowTest):
+    def win(self):
+        self.use(CHAIN)
+        for cell in ((5, 4), (3, 4), (1, 4)):
+            self.click(cell)
+
+    def test_win_in_one_move(self):
+        self.win()
+        text = self.window.status.text()
+        self.assertIn("One peg left: solved! 1 move,", text)
+        self.assertTrue(self.window.status.banner)
+        self.assertEqual(self.window.status.palette().color(QPalette.ColorRole.Window), BANNER_BACK)
+
+    def test_final_position_stays_visible(self):
+        self.win()
+        self.view.motion.stop()
+        image = self.view.grab().toImage()
+        ratio = image.devicePixelRatio()
+        for cell in HOLES:
+            centre = self.view.centre_of(cell)
+            colour = image.pixelColor(QPoint(int(centre.x() * ratio), int(centre.y() * ratio))).name()
+            with self.subTest(cell=cell):
+                if cell == (1, 4):
+                    self.assertNotEqual(colour, hopcross.HOLE.name())
+                else:
+                    self.assertEqual(colour, hopcross.HOLE.name())
+
+    def test_status_texts_fit_the_smallest_window(self):
+        self.window.resize(1, 1)  # Qt keeps the window at its minimum size
+        QApplication.processEvents()
+        self.assertEqual(self.window.size(), self.window.minimumSizeHint().expandedTo(self.window.minimumSize()))
+        texts = [self.window.status.text()]
+        self.click((1, 3))
+        texts.append(self.window.status.text())
+        self.use({(0, 2), (0, 3), (6, 4), (4, 4)})  # (0, 3) has no jump; nothing leads to one peg
+        self.click((0, 3))
+        texts.append(self.window.status.text())
+        self.window.show_hint()
+        texts.append(self.window.status.text())
+        self.use(CHAIN)
+        self.window.show_hint()
+        texts.append(self.window.status.text())
+        self.window.board.history = [((5, 2), (4, 2), (3, 2))] * 1000  # a long game to record
+        self.click((5, 4))
+        self.click((3, 4))
+        self.click((1, 4))
+        texts.append(self.window.status.text())
+        self.use({(3, 2), (3, 4), (2, 3)})  # a jump that ends with two pegs apart
+        self.click((2, 3))
+        texts.append(self.window.status.text())
+        self.use({(5, 2), (4, 2), (2, 2)})  # perfect needs the centre; this is the plain win
+        texts.append("One peg, in the centre: perfect! 1000 moves, 59:59. New best time and fewest moves!")
+        for text in texts:
+            with self.subTest(text=text):
+                self.assertTrue(text_fits(self.window.status, text))
+
+
+class LookTest(unittest.TestCase):
+    def test_banner_text_reads(self):
+        self.assertGreaterEqual(contrast(BANNER_TEXT, BANNER_BACK), 4.5)
+
+    def test_cues_read_without_hue(self):
+        cases = [
+            ("pegs on the wood", hopcross.PEG, hopcross.WOOD),
+            ("holes in the wood", hopcross.HOLE, hopcross.WOOD),
+            ("the peg in hand against the others", hopcross.PEG_SELECTED, hopcross.PEG),
+            ("the rim of the peg in hand on the wood", hopcross.PEG_RIM, hopcross.WOOD),
+            ("rings of the holes to jump into", hopcross.TARGET, hopcross.WOOD),
+            ("hint rings", hopcross.HINT, hopcross.WOOD),
+        ]
+        for label, fore, back in cases:
+            with self.subTest(label):
+                self.assertGreaterEqual(contrast(fore, back), 3.0)
+
+
+class HintTest(WindowTest):
+    def test_hint_leads_to_one_peg(self):
+        self.use({(4, 2), (4, 3), (4, 4), (3, 3), (2, 3)})
+        for _ in range(4):
+            self.window.show_hint()
+            start, to = self.view.hint
+            self.assertIn(to, self.window.board.jumps_from(start))
+            self.window.act(start)
+            self.window.act(to)
+        self.assertTrue(self.window.board.won())
+        self.assertIn("no record", self.window.status.text())
+        self.assertEqual(self.window.records.best(hopcross.LEVEL), (None, None))
+
+    def test_no_hint_said_honestly(self):
+        self.use({(3, 2), (3, 3), (0, 2), (6, 4)})
+        self.window.show_hint()
+        self.assertIsNone(self.view.hint)
+        self.assertIn("no longer be reached", self.window.status.text())
+        hopcross.HINT_BUDGET, budget = 2, hopcross.HINT_BUDGET
+        try:
+            self.use(HOLES - {CENTRE, (1, 3), (2, 3)} | {CENTRE})
+            self.window.show_hint()
+        finally:
+            hopcross.HINT_BUDGET = budget
+        self.assertIsNone(self.view.hint)
+        self.assertIn("gave up", self.window.status.text())
+
+
+class RecordTest(WindowTest):
+    def test_fewest_moves_kept(self):
+        self.use(CHAIN)
+        for cell in ((5, 4), (3, 4), (1, 4)):
+            self.click(cell)
+        self.assertIn("New best time and fewest moves!", self.window.status.text())
+        self.assertEqual(self.window.records.best(hopcross.LEVEL)[1], 1)
+        self.use({(5, 2), (4, 2), (2, 3), (1, 3)})  # one jump, then a chain of two: two moves
+        for cell in ((5, 2), (3, 2), (1, 3), (3, 3), (3, 1)):
+            self.click(cell)
+        self.assertTrue(self.window.board.won())
+        self.assertIn("Best: ", self.window.status.text())
+        self.assertIn("1 move.", self.window.status.text())
+        self.assertEqual(self.window.records.best(hopcross.LEVEL)[1], 1)
+
+
+class MotionTest(WindowTest):
+    def test_jump_is_shown_moving_but_already_done(self):
+        self.click((1, 3))
+        self.click(CENTRE)
+        self.assertTrue(self.window.board.has_peg(CENTRE))
+        self.assertEqual(self.view.motion.payload, ((1, 3), CENTRE))
+        self.assertLessEqual(MOTION_MS, 150)
+
+    def test_held_key_skips_the_motion(self):
+        self.view.cursor = (1, 3)
+        QTest.keyClick(self.view, Qt.Key.Key_Return)
+        self.view.cursor = CENTRE
+        QApplication.sendEvent(self.view, QKeyEvent(QEvent.Type.KeyPress, Qt.Key.Key_Return,
+                                                    Qt.KeyboardModifier.NoModifier, "", True))
+        self.assertTrue(self.window.board.has_peg(CENTRE))
+        self.assertIsNone(self.view.motion.payload)
+
+
+class HelpTest(WindowTest):
+    def test_how_to_play_and_about(self):
+        QTest.keyClick(self.window, Qt.Key.Key_F1)
+        QApplication.processEvents()
+        boxes = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
+        self.assertEqual(len(boxes), 1)
+        self.assertIn("Jump pegs", boxes[0].text())
+        boxes[0].close()
+        self.action("About").trigger()
+        about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
+        self.assertIn("orrimo co-op", about[-1].text())
+
+
+class IdentityTest(unittest.TestCase):
+    def test_names_itself_to_the_desktop(self):
+        name_application(APP, "hopcross", "Hop Cross")
+        self.assertEqual(APP.applicationName(), "hopcross")
+        self.assertEqual(APP.applicationDisplayName(), "Hop Cross")
+        self.assertEqual(QGuiApplication.desktopFileName(), "org.orrimo.hopcross")
+
+    def test_start_up_check_reports_the_shown_window(self):
+        env = dict(os.environ, ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
+        done = subprocess.run([sys.executable, "-B", "-m", "hopcross"], cwd=HERE, env=env,
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("ORRIMO_GAME_SHOWN Hop Cross", done.stdout.splitlines())
+
+
+if __name__ == "__main__":
+    unittest.main()

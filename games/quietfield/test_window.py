@@ -1,0 +1,257 @@
+# SPDX-License-Identifier: MIT
+"""The Quiet Field window driven through real Qt widgets on the offscreen platform."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+# Records go to a scratch directory, never to the user's own settings.
+_CONFIG = tempfile.TemporaryDirectory()
+os.environ["XDG_CONFIG_HOME"] = _CONFIG.name
+os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+
+from PyQt6.QtCore import QPoint, QSettings, Qt  # noqa: E402
+from PyQt6.QtGui import QColor, QFont, QFontMetrics, QGuiApplication, QPalette  # noqa: E402
+from PyQt6.QtTest import QTest  # noqa: E402
+from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
+
+for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
+    QSettings.setPath(_format, QSettings.Scope.UserScope, _CONFIG.name)
+APP = QApplication.instance() or QApplication([])
+
+import quietfield  # noqa: E402
+from field import LOST, PLAYING, WON, Field  # noqa: E402
+from gameshell import BANNER_BACK, BANNER_TEXT, name_application  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def luminance(colour):
+    def channel(v):
+        v /= 255
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    c = QColor(colour)
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue())
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def text_fits(label, text):
+    """Whether `text` shows in full in `label` at its present size, in the bold face of the banner."""
+    font = QFont(label.font())
+    font.setBold(True)
+    room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin())
+    needed = QFontMetrics(font).boundingRect(0, 0, room.width(), 100000, int(Qt.TextFlag.TextWordWrap), text)
+    return needed.width() <= room.width() and needed.height() <= room.height()
+
+
+# Ten mines along the top of the small field: opening the bottom right corner clears the rest.
+MINES = {(0, c) for c in range(9)} | {(1, 0)}
+
+
+def small_field():
+    return Field.with_mines(9, 9, MINES)
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.settings = QSettings(os.path.join(self.dir.name, "quietfield.ini"), QSettings.Format.IniFormat)
+        self.window = quietfield.MainWindow(9, 9, 10, self.settings)
+        self.window.show()
+        QTest.qWaitForWindowExposed(self.window)
+        self.view = self.window.view
+        self.view.setFocus()
+        self.window.field = small_field()
+
+    def tearDown(self):
+        for box in self.window.findChildren(QMessageBox):
+            box.close()
+        self.window.close()
+        self.window.deleteLater()
+        QApplication.processEvents()
+        self.dir.cleanup()
+
+    def click(self, row, col, button=Qt.MouseButton.LeftButton):
+        QTest.mouseClick(self.view, button, pos=self.view.cell_rect(row, col).center().toPoint())
+
+    def action(self, text):
+        for action in self.window.findChildren(type(self.window.actions()[0])):
+            if action.text().replace("&", "").startswith(text):
+                return action
+        self.fail(f"no action {text!r}")
+
+    def spots(self):
+        """The colour of each cell at a spot that numbers, flags and mines leave free."""
+        image = self.view.grab().toImage()
+        ratio = image.devicePixelRatio()
+        colours = {}
+        for cell in self.window.field.cells():
+            rect = self.view.cell_rect(*cell)
+            spot = QPoint(int((rect.left() + rect.width() * 0.5) * ratio),
+                          int((rect.top() + rect.height() * 0.93) * ratio))
+            colours[cell] = image.pixelColor(spot).name()
+        return colours
+
+
+class EndTest(WindowTest):
+    def test_win_shows_the_cleared_field_with_every_mine_flagged(self):
+        self.click(8, 8)
+        self.assertEqual(self.window.field.state, WON)
+        self.assertEqual(self.window.field.flags, MINES)
+        spots = self.spots()
+        for cell, colour in spots.items():
+            with self.subTest(cell=cell):
+                # Flagged mines stay closed cells; everything else lies open, nothing painted over it.
+                expected = quietfield.CLOSED if cell in MINES else quietfield.OPENED
+                self.assertEqual(colour, expected.name())
+        self.assertTrue(self.window.status.banner)
+        self.assertEqual(self.window.status.palette().color(QPalette.ColorRole.Window), BANNER_BACK)
+        self.assertIn("Cleared in", self.window.status.text())
+
+    def test_loss_leaves_the_field_readable(self):
+        self.click(8, 8, Qt.MouseButton.RightButton)  # a wrong flag, crossed out at the end
+        self.click(5, 5)
+        self.click(0, 4)
+        self.assertEqual(self.window.field.state, LOST)
+        spots = self.spots()
+        for cell, colour in spots.items():
+            with self.subTest(cell=cell):
+                if cell == (0, 4):
+                    expected = quietfield.EXPLODED
+                elif cell in MINES or cell in self.window.field.opened:
+                    expected = quietfield.OPENED
+                else:
+                    expected = quietfield.CLOSED
+                self.assertEqual(colour, expected.name())
+        self.assertIn("opened a mine", self.window.status.text())
+
+    def test_status_texts_fit_the_smallest_window(self):
+        self.window.set_level(16, 30, 99)
+        self.window.resize(1, 1)  # Qt keeps the window at its minimum size
+        QApplication.processEvents()
+        self.assertEqual(self.window.size(), self.window.minimumSizeHint().expandedTo(self.window.minimumSize()))
+        texts = []
+        self.window.field = small_field()
+        self.window.started = 0.0  # an hour-long game, for the widest clock
+        self.window.refresh()
+        texts.append(self.window.status.text())
+        for moves in (998, 1000):  # a new best, then the best so far
+            self.window.field = small_field()
+            self.window._reset_round()
+            self.window.field.moves = moves
+            self.click(8, 8)
+            texts.append(self.window.status.text())
+        self.window.field = small_field()
+        self.window._reset_round()
+        self.click(0, 0)
+        texts.append(self.window.status.text())
+        self.action("Undo").trigger()
+        self.click(8, 8)
+        texts.append(self.window.status.text())
+        for text in texts:
+            with self.subTest(text=text):
+                self.assertTrue(text_fits(self.window.status, text))
+
+
+class LookTest(unittest.TestCase):
+    def test_banner_text_reads(self):
+        self.assertGreaterEqual(contrast(BANNER_TEXT, BANNER_BACK), 4.5)
+
+    def test_text_and_cues_read_without_hue(self):
+        cases = [(f"number {n}", colour, quietfield.OPENED, 4.5) for n, colour in quietfield.NUMBER.items()]
+        cases += [
+            ("closed against opened cells", quietfield.CLOSED, quietfield.OPENED, 3.0),
+            ("outline of a flag on a closed cell", quietfield.MINE, quietfield.CLOSED, 3.0),
+            ("mine on an opened cell", quietfield.MINE, quietfield.OPENED, 3.0),
+            ("the mine that went off", quietfield.MINE, quietfield.EXPLODED, 3.0),
+            ("the cell that went off against opened ones", quietfield.EXPLODED, quietfield.OPENED, 3.0),
+        ]
+        for label, fore, back, least in cases:
+            with self.subTest(label):
+                self.assertGreaterEqual(contrast(fore, back), least)
+
+
+class PlayTest(WindowTest):
+    def test_undo_from_the_keyboard(self):
+        self.click(1, 1)  # a number: opens only itself
+        self.assertEqual(self.window.field.opened, {(1, 1)})
+        QTest.keyClick(self.view, Qt.Key.Key_Up)
+        QTest.keyClick(self.view, Qt.Key.Key_F)
+        self.assertEqual(self.window.field.flags, {(0, 1)})
+        QTest.keyClick(self.window, Qt.Key.Key_Z, Qt.KeyboardModifier.ControlModifier)
+        self.assertEqual(self.window.field.flags, set())
+        self.click(0, 4)
+        self.assertEqual(self.window.field.state, LOST)
+        QTest.keyClick(self.window, Qt.Key.Key_Z, Qt.KeyboardModifier.ControlModifier)
+        self.assertEqual(self.window.field.state, PLAYING)
+        self.assertEqual(self.window.field.opened, {(1, 1)})
+        self.assertFalse(self.window.status.banner)
+
+    def test_sizes_stay_as_they_were(self):
+        self.assertEqual([level[2:] for level in quietfield.LEVELS], [(9, 9, 10), (16, 16, 40), (16, 30, 99)])
+        self.action("Large field").trigger()
+        self.assertEqual((self.window.field.rows, self.window.field.cols, self.window.field.mine_count),
+                         (16, 30, 99))
+
+
+class RecordTest(WindowTest):
+    def win(self, moves):
+        self.window.field = small_field()
+        self.window._reset_round()
+        self.window.field.moves = moves
+        self.click(8, 8)
+        return self.window.status.text()
+
+    def test_fewest_openings_kept_per_size(self):
+        self.assertIn("New best time and fewest openings!", self.win(9))
+        worse = self.win(19)
+        self.assertNotIn("New", worse)
+        self.assertIn("10 openings", worse.split("Best:")[1])
+        self.assertIn("New fewest openings!", self.win(3))
+        self.assertEqual(self.window.records.best("9x9-10")[1], 4)
+        self.assertEqual(self.window.records.best("16x16-40"), (None, None))
+
+    def test_a_mine_taken_back_sets_no_record(self):
+        self.click(0, 0)
+        self.action("Undo").trigger()
+        self.click(8, 8)
+        self.assertIn("no record", self.window.status.text())
+        self.assertEqual(self.window.records.best("9x9-10"), (None, None))
+
+
+class HelpTest(WindowTest):
+    def test_how_to_play_and_about(self):
+        QTest.keyClick(self.window, Qt.Key.Key_F1)
+        QApplication.processEvents()
+        boxes = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
+        self.assertEqual(len(boxes), 1)
+        self.assertIn("Open every cell that hides no mine", boxes[0].text())
+        boxes[0].close()
+        self.action("About").trigger()
+        about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
+        self.assertIn("orrimo co-op", about[-1].text())
+
+
+class IdentityTest(unittest.TestCase):
+    def test_names_itself_to_the_desktop(self):
+        name_application(APP, "quietfield", "Quiet Field")
+        self.assertEqual(APP.applicationName(), "quietfield")
+        self.assertEqual(APP.applicationDisplayName(), "Quiet Field")
+        self.assertEqual(QGuiApplication.desktopFileName(), "org.orrimo.quietfield")
+
+    def test_start_up_check_reports_the_shown_window(self):
+        env = dict(os.environ, ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
+        done = subprocess.run([sys.executable, "-B", "-m", "quietfield"], cwd=HERE, env=env,
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("ORRIMO_GAME_SHOWN Quiet Field", done.stdout.splitlines())
+
+
+if __name__ == "__main__":
+    unittest.main()
