@@ -4,7 +4,8 @@
 // writes it. It reads the catalogue with QJsonDocument and shows the same tiles (a button with
 // the game's name, its blurb in a word-wrapped label, the credit as a tool tip, the button
 // disabled when the game is not installed), in the same columns and scroll area, with the same
-// menu and status bar, so that its first frame is the launcher's pixel for pixel.
+// menu and status bar, at the same size, so that its first frame is the launcher's pixel for
+// pixel.
 //
 // usage: plain_window DATA_DIR   (the directory holding games.json and games/)
 
@@ -37,7 +38,9 @@ QWidget* tile(const QJsonObject& game, const QString& data) {
     auto* tile = new QWidget;
     auto* layout = new QVBoxLayout(tile);
 
-    auto* button = new QPushButton(game["name"].toString(), tile);
+    // An ampersand in a name is shown, not taken for a shortcut.
+    auto* button =
+        new QPushButton(game["name"].toString().replace(u'&', QStringLiteral("&&")), tile);
     button->setMinimumHeight(64);
     auto* label = new QLabel(game["blurb"].toString(), tile);
     label->setTextFormat(Qt::PlainText);
@@ -85,17 +88,11 @@ int main(int argc, char** argv) {
     for (qsizetype i = 0; i < games.size(); ++i)
         grid->addWidget(tile(games[i].toObject(), data), int(i / COLUMNS), int(i % COLUMNS));
 
-    // As tall as the grid, up to two thirds of the screen, scrolling beyond that.
     auto* area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidgetResizable(true);
     area->setWidget(holder);
-    holder->ensurePolished();
-    const QSize room = QGuiApplication::primaryScreen()->availableSize() * 2 / 3;
-    const int width = std::min(holder->sizeHint().width(), room.width());
-    area->setMinimumSize(width + area->verticalScrollBar()->sizeHint().width(),
-                         std::min(holder->heightForWidth(width), room.height()));
+    area->setFocusPolicy(Qt::NoFocus);
     window.setCentralWidget(area);
 
     window.statusBar()->showMessage(QString::number(games.size()) + " games");
@@ -103,6 +100,21 @@ int main(int argc, char** argv) {
     QObject::connect(about, &QAction::triggered, &window,
                      [&window] { QMessageBox::about(&window, "About orrimo", "orrimo"); });
     window.menuBar()->addMenu("&Help")->addAction(about);
+
+    // At the size the tiles ask for, as far as the screen allows, scrolling beyond that.
+    holder->ensurePolished();
+    const QSize room = window.screen()->availableGeometry().size();
+    const int chrome =
+        window.menuBar()->sizeHint().height() + window.statusBar()->sizeHint().height();
+    const int width = std::min(holder->sizeHint().width(), room.width());
+    const int laid_out = std::max(width, holder->minimumSizeHint().width());
+    const bool wide = laid_out > width;
+    const int height = holder->heightForWidth(laid_out) +
+                       (wide ? area->horizontalScrollBar()->sizeHint().height() : 0);
+    const bool tall = height + chrome > room.height();
+    window.resize(
+        std::min(width + (tall ? area->verticalScrollBar()->sizeHint().width() : 0), room.width()),
+        std::min(height + chrome, room.height()));
 
     window.show();
     return QApplication::exec();
