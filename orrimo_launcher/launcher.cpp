@@ -39,11 +39,7 @@ int list() {
     const auto games = manifest::load();
     const manifest::GamesDirectory directory;
     // Built whole and written in one system call, however many games there are.
-    std::size_t size = 0;
-    for (const auto& game : games)
-        size += game.id.size() + std::strlen("\tmissing\t") + game.name.size() + 1;
     std::string listing;
-    listing.reserve(size);
     try {
         for (const auto& game : games) {
             const char* state = directory.installed(game) ? "\tok\t" : "\tmissing\t";

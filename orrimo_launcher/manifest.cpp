@@ -63,7 +63,8 @@ std::string read_file(const fs::path& path) {
 }
 
 // A text for messages: quoted, with quotes, backslashes and control characters escaped as JSON
-// writes them, so that any key or id keeps the report on one line.
+// writes them, so that any key or id keeps the report on one line. simdjson 3.0 writes only
+// whole elements, not a bare key, so these few escapes are our own.
 std::string quoted(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
