@@ -2,6 +2,7 @@
 
 #include "app.h"
 
+#include "report.h"
 #include "runner.h"
 #include "wrapped_label.h"
 
@@ -41,10 +42,6 @@ QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-void report(const char* message) noexcept {
-    std::fprintf(stderr, "orrimo-launcher: %s\n", message);
-}
-
 // Runs the body of a slot. Nothing may escape into Qt's event loop, so an unexpected failure is
 // reported on standard error and the window carries on.
 template <typename Body> void guarded(Body&& body) noexcept {
@@ -80,13 +77,6 @@ QString tooltip(const QString& raw) {
 QRect room_on(const QWidget& widget) {
     const QScreen* screen = widget.screen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
-}
-
-// Writes the launcher's one line on standard error.
-void say(const std::string& message) {
-    const std::string line = "orrimo-launcher: " + message + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fflush(stderr);
 }
 
 // A child's standard error, read as it arrives so that QProcess never buffers more than one
@@ -268,7 +258,7 @@ class Startup {
                 reasons << held.message.trimmed();
         if (reasons.isEmpty())
             reasons << fatal.section(u'\n', 0, 0).trimmed();
-        say(instead_.value_or("cannot open the window: " + reasons.join("; ").toStdString()));
+        report(instead_.value_or("cannot open the window: " + reasons.join("; ").toStdString()));
         std::_Exit(1);
     }
 
@@ -442,7 +432,7 @@ void LauncherWindow::finished(const manifest::Game& game, QProcess* process, int
     }
     // Once the window is closed, the player may still be at the terminal that started it.
     if (!isVisible()) {
-        say(game.name + " stopped: exit code " + std::to_string(code));
+        report(game.name + " stopped: exit code " + std::to_string(code));
         return;
     }
     show_report(this, name + " stopped", "exit code " + QString::number(code),
@@ -451,7 +441,7 @@ void LauncherWindow::finished(const manifest::Game& game, QProcess* process, int
 
 void LauncherWindow::cannot_start(const manifest::Game& game, const QString& reason) {
     if (!isVisible()) {
-        say(game.name + " stopped: could not start: " + reason.toStdString());
+        report(game.name + " stopped: could not start: " + reason.toStdString());
         return;
     }
     QMessageBox box(QMessageBox::Warning, text(game.name) + " stopped",

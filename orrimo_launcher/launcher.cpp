@@ -4,6 +4,7 @@
 
 #include "deployment.h"
 #include "manifest.h"
+#include "report.h"
 #include "runner.h"
 #include "window_module.h"
 
@@ -18,10 +19,6 @@
 namespace orrimo_launcher {
 
 namespace {
-
-void write(std::FILE* stream, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
 
 // All at once. A listing that did not reach its reader must not end as a success.
 void write_listing(const std::string& listing) {
@@ -55,7 +52,7 @@ int list() {
 
 int run(const Arguments& arguments) {
     if (arguments.size() < 2) {
-        write(stderr, "usage: orrimo-launcher --run ID [ARGS...]\n");
+        report_line("usage: orrimo-launcher --run ID [ARGS...]");
         return 2;
     }
     const auto game = manifest::by_id(arguments[1]);
@@ -92,10 +89,11 @@ int entry() {
     try {
         return main();
     } catch (const std::exception& error) {
-        std::fflush(stdout);
         const auto* ours = dynamic_cast<const Error*>(&error);
-        const bool whole_line = ours && ours->form() == Error::Form::whole_line;
-        write(stderr, (whole_line ? "" : "orrimo-launcher: ") + std::string(error.what()) + "\n");
+        if (ours && ours->form() == Error::Form::whole_line)
+            report_line(error.what());
+        else
+            report(error.what());
         return 1;
     }
 }

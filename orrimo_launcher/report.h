@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <string_view>
+
+namespace orrimo_launcher {
+
+// Writes the launcher's one line on standard error, `orrimo-launcher: <message>`, in one write,
+// after whatever standard output still holds. The one place that writes the prefix.
+void report(std::string_view message) noexcept;
+
+// The same, for a message that is a whole line of its own (no prefix).
+void report_line(std::string_view line) noexcept;
+
+} // namespace orrimo_launcher
