@@ -38,8 +38,9 @@ void record_peak(const char* file) {
 
 } // namespace
 
-// void QBackingStore::flush(const QRegion&, QWindow*, const QPoint&)
-extern "C" void orrimo_bench_flush(
+// void QBackingStore::flush(const QRegion&, QWindow*, const QPoint&), visible whatever the
+// build's default, so that it takes the place of Qt's.
+extern "C" [[gnu::visibility("default")]] void orrimo_bench_flush(
     void* store, const void* region, void* window,
     const void* offset) __asm__("_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint");
 
