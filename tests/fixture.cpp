@@ -80,10 +80,11 @@ Outcome run(const QString& program, const QStringList& arguments, const QString&
     return runIn(environment(), program, arguments, workingDirectory);
 }
 
-WindowOutcome runWindow(const QString& program, const QStringList& arguments, int click) {
+WindowOutcome runWindow(const QString& program, const QStringList& arguments, int click,
+                        const QProcessEnvironment& environment) {
     QTemporaryDir dir;
     const QString report = dir.filePath("seen");
-    auto env = environment();
+    auto env = environment;
     env.insert("LD_PRELOAD", ORRIMO_WINDOW_PROBE_PRELOAD);
     env.insert("ORRIMO_WINDOW_PROBE", report);
     env.insert("ORRIMO_WINDOW_PROBE_CLICK", QString::number(click));

@@ -46,7 +46,8 @@ Outcome run(const QString& program, const QStringList& arguments,
 struct WindowOutcome : Outcome {
     QByteArray seen;
 };
-WindowOutcome runWindow(const QString& program, const QStringList& arguments, int click = -1);
+WindowOutcome runWindow(const QString& program, const QStringList& arguments, int click = -1,
+                        const QProcessEnvironment& environment = fixture::environment());
 
 // A manifest entry; "args" and "inspired_by" are left out unless given.
 QJsonObject entry(const QString& id, const QString& name, const QString& module,
@@ -74,8 +75,9 @@ class Bundle {
     Outcome run(const QStringList& arguments) const {
         return fixture::run(executable(), arguments);
     }
-    WindowOutcome runWindow(const QStringList& arguments, int click = -1) const {
-        return fixture::runWindow(executable(), arguments, click);
+    WindowOutcome runWindow(const QStringList& arguments, int click = -1,
+                            const QProcessEnvironment& environment = fixture::environment()) const {
+        return fixture::runWindow(executable(), arguments, click, environment);
     }
 
   private:
