@@ -37,6 +37,9 @@ const QMap<QString, QString> ACCEPTED_LINTIAN_TAGS{
     {"repeated-path-segment",
      "games/glowgrid/glowgrid/: the game is a Python package named like its directory, which "
      "run mode puts first on the module path"},
+    {"out-of-date-standards-version",
+     "4.6.2 is the newest Standards-Version that Debian 12's lintian knows; a newer one is a "
+     "warning there (newer-standards-version)"},
 };
 
 // Reports where it started, and imports a module of its own directory, which is where a
@@ -87,6 +90,39 @@ QSize pngSize(const QByteArray& bytes) {
     return {number(16), number(20)};
 }
 
+// Every file and directory under root, relative to it, sorted.
+QStringList filesUnder(const QString& root) {
+    QStringList found;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(root).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+// Each module of the games under root, but those of the game `skip`, has a compiled copy that
+// the interpreter the launcher embeds takes as it is: in its cache, checked against the hash of
+// the source, and that hash the source's. Prints how many modules it looked at.
+const QByteArray CHECK_COMPILED = R"(import importlib.util, pathlib, sys
+root, skip = pathlib.Path(sys.argv[1]), sys.argv[2]
+checked, bad = 0, []
+for source in sorted(root.rglob("*.py")):
+    if source.relative_to(root).parts[0] == skip:
+        continue
+    checked += 1
+    cached = pathlib.Path(importlib.util.cache_from_source(source))
+    data = cached.read_bytes() if cached.is_file() else b""
+    if data[:4] != importlib.util.MAGIC_NUMBER:
+        bad.append(f"{source}: no {cached.name} for this Python")
+    elif int.from_bytes(data[4:8], "little") != 0b11:
+        bad.append(f"{source}: {cached.name} is not checked against the source's hash")
+    elif data[8:16] != importlib.util.source_hash(source.read_bytes()):
+        bad.append(f"{source}: {cached.name} is not this source's")
+print(checked)
+sys.exit("\n".join(bad) or None)
+)";
+
 QStringList collectionLines(const QByteArray& manifest, const QString& share) {
     QStringList lines;
     for (const auto& value : QJsonDocument::fromJson(manifest).object()["games"].toArray()) {
@@ -111,6 +147,9 @@ class TestPackage : public QObject {
     void debHoldsTheTreeRootOwnedAndReadOnly();
     void debInstallsOnlyWhatRuns();
     void debDeclaresItsDependencies();
+    void debCompilesTheGamesWhenInstalled();
+    void bundleShipsTheGamesCompiled();
+    void smokeTestFindsGamesThatEndAtOnce();
     void binariesAreStrippedWithSymbolsInTheDebugPackage();
     void lintianPedanticIsClean();
     void searchWordsFindThePackage_data();
@@ -260,7 +299,7 @@ void TestPackage::debInstallsOnlyWhatRuns() {
 void TestPackage::debDeclaresItsDependencies() {
     const auto field = fixture::run("dpkg-deb", {"--field", deb_, "Depends"});
     QCOMPARE(field.code, 0);
-    QMap<QString, QString> depends; // name -> "(>= version)" or ""
+    QMultiMap<QString, QString> depends; // name -> "(>= version)" or ""
     for (const auto& item : QString::fromUtf8(field.out).split(',', Qt::SkipEmptyParts)) {
         const QString relation = item.simplified();
         depends.insert(relation.section(' ', 0, 0), relation.section(' ', 1));
@@ -277,8 +316,23 @@ void TestPackage::debDeclaresItsDependencies() {
         QVERIFY2(depends.contains(it.key()),
                  qPrintable("Depends lacks " + it.key() + ": " + QString::fromUtf8(field.out)));
         if (it.value() != "*")
-            QCOMPARE(depends[it.key()], it.value());
+            QCOMPARE(depends.value(it.key()), it.value());
     }
+    // PyQt6's compiled modules exist for the release's default python3 only: the package goes
+    // with the python3 whose version is the embedded one's.
+    const QString version = python.mid(QString("python").size());
+    const QString next = QString("%1.%2")
+                             .arg(version.section('.', 0, 0))
+                             .arg(version.section('.', 1, 1).toInt() + 1);
+    auto python3 = QStringList(depends.values("python3"));
+    python3.sort();
+    QCOMPARE(python3, (QStringList{"(<< " + next + ")", "(>= " + version + "~)"}));
+    // Wayland sessions get the launcher and its games as native windows.
+    const auto recommends = fixture::run("dpkg-deb", {"--field", deb_, "Recommends"});
+    QVERIFY2(QString::fromUtf8(recommends.out).simplified().split(", ").contains("qt6-wayland"),
+             recommends.out.constData());
+    const auto section = fixture::run("dpkg-deb", {"--field", deb_, "Section"});
+    QCOMPARE(section.out, QByteArray("games\n"));
     // No other Python than the one the launcher embeds.
     for (const auto& name : depends.keys())
         QVERIFY2(!name.contains(QRegularExpression("^(lib)?python3\\.\\d+$")) ||
@@ -338,6 +392,52 @@ void TestPackage::lintianPedanticIsClean() {
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
 }
 
+// Debian's Python policy keeps compiled modules out of the .deb: its installation compiles the
+// games' for the Python the launcher embeds, and its removal removes them.
+void TestPackage::debCompilesTheGamesWhenInstalled() {
+    QTemporaryDir control;
+    const auto extract = fixture::run("dpkg-deb", {"--control", deb_, control.path() + "/c"});
+    QVERIFY2(extract.code == 0, qPrintable(describe(extract)));
+    const QString postinst = QString::fromUtf8(readFile(control.path() + "/c/postinst"));
+    const QString prerm = QString::fromUtf8(readFile(control.path() + "/c/prerm"));
+    QVERIFY2(postinst.contains(QRegularExpression(
+                 "\\bpy3compile -p orrimo-launcher\\b.* /usr/share/orrimo/games\\b")),
+             qPrintable("postinst:\n" + postinst));
+    QVERIFY2(prerm.contains(QRegularExpression("\\bpy3clean -p orrimo-launcher\\b")),
+             qPrintable("prerm:\n" + prerm));
+}
+
+// The relocatable bundle has no installation step: it carries the games compiled.
+void TestPackage::bundleShipsTheGamesCompiled() {
+    const auto check = fixture::run(
+        ORRIMO_PYTHON, {"-B", "-c", CHECK_COMPILED, tarTree_ + "/share/orrimo/games", PROBE_ID});
+    QVERIFY2(check.code == 0, qPrintable(describe(check)));
+    QVERIFY2(check.out.trimmed().toInt() > 0, "no modules in the bundle's games");
+}
+
+// The autopkgtest smoke test (debian/tests/smoke), with the unpacked .deb first on PATH: each
+// shipped game is still running after two seconds; the probe game, which ends at once, fails it.
+void TestPackage::smokeTestFindsGamesThatEndAtOnce() {
+    QTemporaryDir scratch;
+    auto env = fixture::environment();
+    env.insert("PATH", debTree_ + "/bin:" + env.value("PATH"));
+    env.insert("AUTOPKGTEST_TMP", scratch.path());
+    QProcess smoke;
+    smoke.setProcessEnvironment(env);
+    smoke.start(QString(ORRIMO_SOURCE_ROOT) + "/debian/tests/smoke", {});
+    QVERIFY2(smoke.waitForFinished(600000), qPrintable(smoke.errorString()));
+    const QString out = QString::fromUtf8(smoke.readAllStandardOutput());
+    const QString err = QString::fromUtf8(smoke.readAllStandardError());
+    QVERIFY2(smoke.exitCode() == 1, qPrintable(out + err));
+    for (const auto& value :
+         QJsonDocument::fromJson(shippedManifest_).object()["games"].toArray()) {
+        const QString id = value.toObject()["id"].toString();
+        QVERIFY2(out.contains(id + ": still running after 2 s\n"), qPrintable(out + err));
+    }
+    QVERIFY2(err.contains("smoke: " + PROBE_ID + " ended within 2 s, with status 0;"),
+             qPrintable(out + err));
+}
+
 // Words people search for, in the package's description (apt search) and in the desktop
 // entry's keywords (menus and software centres).
 void TestPackage::searchWordsFindThePackage_data() {
@@ -379,6 +479,7 @@ void TestPackage::runStartsTheGameFromTheTree() {
     const QString tree = deb ? debTree_ : tarTree_;
     const QString gameDir = canonical(tree + "/share/orrimo/games/" + PROBE_ID);
 
+    const auto before = filesUnder(tree + "/share/orrimo");
     const auto outcome = fixture::run(tree + "/bin/orrimo-launcher", {"--run", PROBE_ID, "x y"});
     QVERIFY2(outcome.code == 0, qPrintable(describe(outcome)));
     QCOMPARE(outcome.err, QByteArray());
@@ -388,9 +489,8 @@ void TestPackage::runStartsTheGameFromTheTree() {
     QCOMPARE(seen["helper"].toString(), gameDir + "/probe_helper.py");
     QCOMPARE(seen["exe"].toString(), canonical(tree + "/bin/orrimo-launcher"));
 
-    QDirIterator cached(tree + "/share/orrimo", {"__pycache__", "*.pyc"},
-                        QDir::AllEntries | QDir::Hidden, QDirIterator::Subdirectories);
-    QVERIFY2(!cached.hasNext(), qPrintable("run mode wrote " + cached.next()));
+    // The probe imported a module of its own, which no build compiled: run mode wrote nothing.
+    QCOMPARE(filesUnder(tree + "/share/orrimo"), before);
 }
 
 // The window's child command line comes from runner::command() of the running copy; the
