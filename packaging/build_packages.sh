@@ -9,7 +9,8 @@
 #   orrimo-launcher-dbgsym_VERSION_ARCH.deb  the debug symbols of its binaries
 #   orrimo-launcher_VERSION_ARCH.buildinfo, .changes
 #   orrimo-launcher-VERSION-CPU.tar.gz       the .deb's /usr tree under one top directory,
-#                                            relocatable: unpack it anywhere and run bin/;
+#                                            its games/ as bin/, relocatable: unpack it
+#                                            anywhere and run bin/orrimo-launcher;
 #                                            with the games' modules compiled, which the .deb
 #                                            leaves to its installation
 # The build runs on a copy of the checkout's tracked files (as they are in the working tree),
@@ -78,6 +79,8 @@ done
 mkdir "$work/tar"
 dpkg-deb --fsys-tarfile "$out/$deb" | tar -C "$work/tar" -xpf - ./usr
 mv "$work/tar/usr" "$work/tar/$top"
+# Debian's /usr/games is the bundle's bin/; both are siblings of lib/ and share/.
+mv "$work/tar/$top/games" "$work/tar/$top/bin"
 # The games' modules compiled for the interpreter the build embeds, so that no game start
 # compiles them (run mode never writes them). Checked against a hash of the source rather than
 # its time stamp, so the same bytes from every build; the recorded path is relative, as the

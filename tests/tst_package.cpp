@@ -28,7 +28,10 @@ const QString APP_ID = "org.orrimo.Launcher";
 const QString PROBE_ID = "orrimo-probe";
 const QList<int> ICON_SIZES{16, 22, 24, 32, 48, 64, 128, 256};
 const QString MODULE_DIR = QString("/usr/lib/%1/orrimo").arg(ORRIMO_DEB_MULTIARCH);
-const QStringList BINARIES{"/usr/bin/orrimo-launcher", MODULE_DIR + "/liborrimo_window.so",
+const QString RTUPDATE_HOOK = "/usr/share/python3/runtime.d/orrimo-launcher.rtupdate";
+// Debian keeps games' commands in /usr/games; the relocatable bundle has its bin/.
+const QString DEB_COMMAND = "/usr/games/orrimo-launcher";
+const QStringList BINARIES{DEB_COMMAND, MODULE_DIR + "/liborrimo_window.so",
                            MODULE_DIR + "/liborrimo_python.so"};
 
 // What lintian --pedantic may still say about the package, and why each stays. Anything else,
@@ -175,6 +178,10 @@ class TestPackage : public QObject {
     QTemporaryDir unpacked_;
 
     void addProbeGame(const QString& tree) const;
+    QString commandIn(bool deb) const {
+        return deb ? debTree_ + DEB_COMMAND.mid(QString("/usr").size())
+                   : tarTree_ + "/bin/orrimo-launcher";
+    }
 };
 
 void TestPackage::initTestCase() {
@@ -243,7 +250,9 @@ void TestPackage::debHoldsTheTreeRootOwnedAndReadOnly() {
         QVERIFY2(!mode.contains(QRegularExpression("[sStT]")), qPrintable("special mode: " + line));
         QVERIFY2(!path.contains("__pycache__") && !path.endsWith(".pyc"),
                  qPrintable("compiled Python in the package: " + line));
-        if (path.startsWith("/usr/share/") && mode[0] == '-')
+        // Python's hook for a change of its default version is a script that python3 runs.
+        const bool hook = path == RTUPDATE_HOOK;
+        if (path.startsWith("/usr/share/") && mode[0] == '-' && !hook)
             QVERIFY2(!mode.contains('x'), qPrintable("executable data file: " + line));
     }
 
@@ -405,6 +414,11 @@ void TestPackage::debCompilesTheGamesWhenInstalled() {
              qPrintable("postinst:\n" + postinst));
     QVERIFY2(prerm.contains(QRegularExpression("\\bpy3clean -p orrimo-launcher\\b")),
              qPrintable("prerm:\n" + prerm));
+    // And compiles them again when the release changes its default Python.
+    const QString hook = QString::fromUtf8(readFile(debTree_ + RTUPDATE_HOOK.mid(4)));
+    QVERIFY2(hook.contains(QRegularExpression("\\bpy3compile -p orrimo-launcher\\b.* "
+                                              "/usr/share/orrimo/games\\b")),
+             qPrintable(RTUPDATE_HOOK + ":\n" + hook));
 }
 
 // The relocatable bundle has no installation step: it carries the games compiled.
@@ -420,7 +434,7 @@ void TestPackage::bundleShipsTheGamesCompiled() {
 void TestPackage::smokeTestFindsGamesThatEndAtOnce() {
     QTemporaryDir scratch;
     auto env = fixture::environment();
-    env.insert("PATH", debTree_ + "/bin:" + env.value("PATH"));
+    env.insert("PATH", QFileInfo(commandIn(true)).path() + ":" + env.value("PATH"));
     env.insert("AUTOPKGTEST_TMP", scratch.path());
     QProcess smoke;
     smoke.setProcessEnvironment(env);
@@ -466,7 +480,8 @@ void TestPackage::searchWordsFindThePackage() {
 void TestPackage::listingShowsTheInstalledCollection() {
     QFETCH(bool, deb);
     const QString tree = deb ? debTree_ : tarTree_;
-    const auto outcome = fixture::run(tree + "/bin/orrimo-launcher", {"--list"});
+    const QString command = commandIn(deb);
+    const auto outcome = fixture::run(command, {"--list"});
     QVERIFY2(outcome.code == 0, qPrintable(describe(outcome)));
     QCOMPARE(outcome.err, QByteArray());
     QStringList expected = collectionLines(shippedManifest_, tree + "/share/orrimo");
@@ -477,17 +492,18 @@ void TestPackage::listingShowsTheInstalledCollection() {
 void TestPackage::runStartsTheGameFromTheTree() {
     QFETCH(bool, deb);
     const QString tree = deb ? debTree_ : tarTree_;
+    const QString command = commandIn(deb);
     const QString gameDir = canonical(tree + "/share/orrimo/games/" + PROBE_ID);
 
     const auto before = filesUnder(tree + "/share/orrimo");
-    const auto outcome = fixture::run(tree + "/bin/orrimo-launcher", {"--run", PROBE_ID, "x y"});
+    const auto outcome = fixture::run(command, {"--run", PROBE_ID, "x y"});
     QVERIFY2(outcome.code == 0, qPrintable(describe(outcome)));
     QCOMPARE(outcome.err, QByteArray());
     const auto seen = QJsonDocument::fromJson(outcome.out).object();
     QCOMPARE(seen["cwd"].toString(), gameDir);
     QCOMPARE(seen["argv"].toArray(), (QJsonArray{gameDir + "/probe.py", "x y"}));
     QCOMPARE(seen["helper"].toString(), gameDir + "/probe_helper.py");
-    QCOMPARE(seen["exe"].toString(), canonical(tree + "/bin/orrimo-launcher"));
+    QCOMPARE(seen["exe"].toString(), canonical(command));
 
     // The probe imported a module of its own, which no build compiled: run mode wrote nothing.
     QCOMPARE(filesUnder(tree + "/share/orrimo"), before);
@@ -499,6 +515,7 @@ void TestPackage::runStartsTheGameFromTheTree() {
 void TestPackage::childCommandNamesTheCopysOwnExecutable() {
     QFETCH(bool, deb);
     const QString tree = deb ? debTree_ : tarTree_;
+    const QString command = commandIn(deb);
     QTemporaryDir scratch;
     const QString out = scratch.path() + "/command";
 
@@ -508,14 +525,14 @@ void TestPackage::childCommandNamesTheCopysOwnExecutable() {
     environment.insert("ORRIMO_COMMAND_PROBE", out);
     environment.insert("ORRIMO_COMMAND_PROBE_ID", PROBE_ID);
     copy.setProcessEnvironment(environment);
-    copy.start(tree + "/bin/orrimo-launcher", {"--list"});
+    copy.start(command, {"--list"});
     QVERIFY(copy.waitForFinished(60000));
     QVERIFY2(copy.exitCode() == 0, copy.readAllStandardError().constData());
     QVERIFY2(copy.readAllStandardOutput().isEmpty(), "the probe did not run in the copy");
 
     auto words = QString::fromUtf8(readFile(out)).split(QChar(0));
     QCOMPARE(words.takeLast(), QString()); // after the last terminator
-    const QString executable = canonical(tree + "/bin/orrimo-launcher");
+    const QString executable = canonical(command);
     QCOMPARE(words, (QStringList{executable, "--run", PROBE_ID}));
 
     const auto child = fixture::run(words.first(), words.mid(1), scratch.path());
@@ -528,6 +545,7 @@ void TestPackage::childCommandNamesTheCopysOwnExecutable() {
 void TestPackage::desktopIntegrationIsValid() {
     QFETCH(bool, deb);
     const QString tree = deb ? debTree_ : tarTree_;
+    const QString command = commandIn(deb);
     const QString entry = tree + "/share/applications/" + APP_ID + ".desktop";
     const QString metainfo = tree + "/share/metainfo/" + APP_ID + ".metainfo.xml";
 
@@ -547,7 +565,7 @@ void TestPackage::desktopIntegrationIsValid() {
     // to the entry by its X11 class.
     QVERIFY(text.contains("\nStartupNotify=true\n"));
     QVERIFY(text.contains("\nStartupWMClass=orrimo-launcher\n"));
-    QVERIFY(QFileInfo(tree + "/bin/orrimo-launcher").isExecutable());
+    QVERIFY(QFileInfo(command).isExecutable());
     QVERIFY(text.contains("\nCategories=Game;BoardGame;LogicGame;\n"));
     QVERIFY(text.contains("\nIcon=" + APP_ID + "\n"));
     QVERIFY(
