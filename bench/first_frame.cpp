@@ -47,6 +47,11 @@ extern "C" [[gnu::visibility("default")]] void orrimo_bench_flush(
 extern "C" void orrimo_bench_flush(void* store, const void* region, void* window,
                                    const void* offset) {
     auto real = reinterpret_cast<Flush>(::dlsym(RTLD_NEXT, FLUSH));
+    // PyQt6 loads Qt privately (RTLD_LOCAL), where RTLD_NEXT does not look: ask Qt's own
+    // library, which is loaded by the time anything is flushed.
+    if (!real)
+        if (void* gui = ::dlopen("libQt6Gui.so.6", RTLD_LAZY | RTLD_NOLOAD))
+            real = reinterpret_cast<Flush>(::dlsym(gui, FLUSH));
     if (!real) {
         std::fprintf(stderr, "first_frame: %s\n", ::dlerror());
         ::_exit(3);
