@@ -176,7 +176,7 @@ class Bench:
         self.goals = []  # (measure, ours, anchor, ratio, goal, verdict, decided by, spread)
         self.floors = []  # (measure, ours, floor, ratio, measured by)
         self.scale = {}  # (what, size) -> (ours, anchor), in seconds or instructions
-        self.compiled = []  # (game, from source, compiled, saved, CPU saved, spreads)
+        self.compiled = []  # (game, from source, compiled, saved, CPU saved, instructions, spreads)
         self.bundles = {}
 
     # ---- measuring ----
@@ -375,7 +375,8 @@ class Bench:
 
     def compiled_games(self) -> None:
         """Each real game from --run until its first frame, its modules compiled as the bundle
-        ships them (packaging/build_packages.sh) and from source only: what a click saves."""
+        ships them (packaging/build_packages.sh) and from source only: what a click saves, in
+        wall-clock and CPU time of interleaved runs, and in instructions (callgrind)."""
         source = Path(__file__).resolve().parent.parent
         catalogue = json.loads((source / "games.json").read_text())["games"]
         bundles = {}
@@ -395,9 +396,12 @@ class Bench:
                         for compiled, bundle in bundles.items()}
             times = self.interleaved(commands, self.plan.game_pairs, self.first_frame)
             plain, compiled = times[False], times[True]
+            counts = {which: self.instructions(argv, self.first_frame)
+                      for which, argv in commands.items()}
             self.compiled.append((game["id"], ms(plain.median), ms(compiled.median),
                                   ms(plain.median - compiled.median),
                                   ms(plain.cpu_median - compiled.cpu_median),
+                                  f"{mega(counts[False])} / {mega(counts[True])}",
                                   f"{plain.spread()} / {compiled.spread()} ms"))
 
     def drive(self, bundle: Bundle, mode: str, runs: int, settings: dict) -> dict:
@@ -448,7 +452,8 @@ class Bench:
         print(f"Games: --run until the first frame, modules from source and compiled as the "
               f"bundle ships them; wall median of {self.plan.game_pairs} interleaved pairs")
         print_table(("game", "from source", "compiled", "saved", "CPU saved",
-                     "spread (p25-p75), source / compiled"), self.compiled)
+                     "instructions, source / compiled", "spread (p25-p75), source / compiled"),
+                    self.compiled)
 
 
 def print_table(header: tuple, rows: list) -> None:
