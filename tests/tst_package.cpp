@@ -448,8 +448,8 @@ void TestPackage::smokeTestFindsGamesThatEndAtOnce() {
         const QString id = value.toObject()["id"].toString();
         QVERIFY2(out.contains(id + ": still running after 2 s\n"), qPrintable(out + err));
     }
-    QVERIFY2(err.contains("smoke: " + PROBE_ID + " ended within 2 s, with status 0;"),
-             qPrintable(out + err));
+    // Nothing else on standard error, where autopkgtest takes any word for a failure.
+    QCOMPARE(err, "smoke: " + PROBE_ID + " ended within 2 s, with status 0; its standard error:\n");
 }
 
 // Words people search for, in the package's description (apt search) and in the desktop
