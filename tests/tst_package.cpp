@@ -34,8 +34,9 @@ const QString DEB_COMMAND = "/usr/games/orrimo-launcher";
 const QStringList BINARIES{DEB_COMMAND, MODULE_DIR + "/liborrimo_window.so",
                            MODULE_DIR + "/liborrimo_python.so"};
 
-// What lintian --pedantic may still say about the package, and why each stays. Anything else,
-// an error or a warning above all, fails the test.
+// What lintian --pedantic may still say about the packages, source package included, on Debian
+// 12, 13 or unstable, and why each stays. Anything else, an error or a warning above all, fails
+// the test.
 const QMap<QString, QString> ACCEPTED_LINTIAN_TAGS{
     {"repeated-path-segment",
      "games/glowgrid/glowgrid/: the game is a Python package named like its directory, which "
@@ -43,6 +44,13 @@ const QMap<QString, QString> ACCEPTED_LINTIAN_TAGS{
     {"out-of-date-standards-version",
      "4.6.2 is the newest Standards-Version that Debian 12's lintian knows; a newer one is a "
      "warning there (newer-standards-version)"},
+    {"package-uses-old-debhelper-compat-version",
+     "compat 13 is the newest that Debian 12's debhelper has as stable"},
+    {"redundant-priority-optional-field",
+     "newer dpkg takes optional by default; Debian 12's lintian warns without it "
+     "(recommended-field)"},
+    {"redundant-rules-requires-root-no-field",
+     "newer dpkg takes no by default; Debian 12's dpkg would build under fakeroot without it"},
 };
 
 // Reports where it started, and imports a module of its own directory, which is where a
