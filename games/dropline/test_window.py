@@ -8,56 +8,23 @@ import time
 import unittest
 from unittest import mock
 
-os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
-# Nothing here may touch the real user's settings.
-SETTINGS_DIR = tempfile.TemporaryDirectory(prefix="dropline-test-")
-os.environ["XDG_CONFIG_HOME"] = SETTINGS_DIR.name
+from gamekit_testing import APP, GUARD, SETTINGS_DIR, contrast, settle, wait_until  # first: it sets up Qt
 
 from PyQt6.QtCore import QEvent, QPointF, QRect, QSettings, Qt  # noqa: E402
 from PyQt6.QtGui import QColor, QGuiApplication, QKeyEvent, QMouseEvent, QPalette  # noqa: E402
 from PyQt6.QtTest import QSignalSpy, QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
 
-for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
-    QSettings.setPath(_format, QSettings.Scope.UserScope, SETTINGS_DIR.name)
-
 import ai  # noqa: E402
+import gamekit  # noqa: E402
 import dropline  # noqa: E402
 from board import COLS  # noqa: E402
 from dropline import COMPUTER, HUMAN, MainWindow  # noqa: E402
+from gamekit import name_application  # noqa: E402
 
-APP = QApplication.instance() or QApplication([])
-dropline.configure_application(APP)
+name_application(APP, dropline.APP_NAME, dropline.DISPLAY_NAME)
 REAL_SEARCH = ai.choose_move
-GUARD = 30.0  # seconds before a wait gives up: a guard against hanging, not a measure of speed
 EASY, MEDIUM, HARD = range(3)
-
-
-def wait_until(condition, what):
-    deadline = time.monotonic() + GUARD
-    while not condition():
-        if time.monotonic() > deadline:
-            raise AssertionError(f"gave up waiting for {what}")
-        APP.processEvents()
-        time.sleep(0.002)
-
-
-def settle():
-    """Let layout requests and the resizes they cause run their course (a couple of rounds)."""
-    for _ in range(4):
-        APP.sendPostedEvents()
-        APP.processEvents()
-
-
-def contrast(a, b):
-    """Contrast ratio of two colours, as the WCAG defines it."""
-    def luminance(c):
-        def channel(v):
-            v /= 255
-            return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
-        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue())
-    hi, lo = sorted((luminance(a), luminance(b)), reverse=True)
-    return (hi + 0.05) / (lo + 0.05)
 
 
 class ScriptedSearch:
@@ -109,18 +76,24 @@ class WindowTest(unittest.TestCase):
         os.close(handle)
         self.window = self.open_window()
 
+    def message_box(self):
+        shown = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
+        self.assertEqual(len(shown), 1, "one message at a time")
+        return shown[0]
+
     def open_window(self, level="Easy"):
         """A window on the test's settings file; level None keeps the stored one."""
         settings = QSettings(self.settings_path, QSettings.Format.IniFormat)
         if level is not None:
             settings.setValue("level", level)
         window = MainWindow(settings)
-        window.searcher.rng.seed(1)
+        window.rng.seed(1)
         window.show()
         QTest.qWaitForWindowExposed(window)
         window.activateWindow()
         window.view.setFocus()
         self.addCleanup(window.close)
+        self.addCleanup(lambda: [box.close() for box in window.findChildren(QMessageBox)])
         return window
 
     def click_column(self, col, double=False):
@@ -231,7 +204,7 @@ class ComputerTurnTest(WindowTest):
                     w.human_move(3)
                     wait_until(search.started.is_set, "the search to start")
                     answered = []
-                    w.searcher.found.connect(lambda *args: answered.append(args))
+                    w.search._answered.connect(lambda *args: answered.append(args))
                     action(w)
                     search.release.set()
                     # Queued after the window's own slot: once these arrive, the window has seen them.
@@ -268,7 +241,7 @@ class ComputerTurnTest(WindowTest):
             wait_until(search.started.is_set, "the search to start")
             self.assertTrue(w.close())
             self.assertTrue(search.saw_cancel)
-            self.assertFalse(w.thread.isRunning())
+            self.assertFalse(w.search.thread.is_alive())
         self.assertEqual(w.board.history, [3])
 
     def test_the_real_search_stops_when_called_off(self):
@@ -401,10 +374,6 @@ class RecordTest(WindowTest):
         self.assertEqual(int(w.settings.value("records/Easy/wins")), 1)
         self.assertIsNone(w.settings.value("records/Hard/wins"))
 
-    def test_one_move_is_singular(self):
-        self.assertEqual(dropline.plural(1, "move"), "1 move")
-        self.assertEqual(dropline.plural(0, "loss", "losses"), "0 losses")
-        self.assertEqual(dropline.plural(2, "move"), "2 moves")
 
 
 class LayoutTest(WindowTest):
@@ -541,15 +510,15 @@ class IdentityTest(WindowTest):
     def test_help_and_about(self):
         w = self.window
         QTest.keyClick(w.view, Qt.Key.Key_F1)
-        box = w.message
+        box = self.message_box()
         self.assertIsInstance(box, QMessageBox)
         self.assertTrue(box.isVisible())
         self.assertIn("line up four", box.text())
         self.assertIn("Ctrl+Z", box.text())
         about = [a for a in w.menuBar().actions() if a.text() == "&Help"][0].menu().actions()[-1]
         about.trigger()
-        self.assertTrue(w.message.isVisible())
-        self.assertIn(dropline.CREDIT, w.message.text())
+        self.assertTrue(self.message_box().isVisible())
+        self.assertIn(gamekit.CREDIT, self.message_box().text())
         self.assertFalse(box.isVisible())
 
 

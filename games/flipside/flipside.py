@@ -2,27 +2,20 @@
 """Flipside: outflank the computer's discs and turn them to your colour."""
 
 import math
-import os
 import random
 import sys
-import threading
 
-from PyQt6.QtCore import (QTimer, QEasingCurve, QObject, QPointF, QRectF, QSettings, Qt, QThread, QVariantAnimation,
-                          pyqtSignal, pyqtSlot)
-from PyQt6.QtGui import (QAction, QActionGroup, QColor, QFont, QFontMetrics, QGuiApplication, QKeySequence,
-                         QPainter, QPalette, QPen)
-from PyQt6.QtWidgets import (QApplication, QLabel, QMainWindow, QMessageBox, QSizePolicy, QVBoxLayout,
-                             QWidget)
+from PyQt6.QtCore import QEasingCurve, QPointF, QRectF, QSettings, Qt, QVariantAnimation, pyqtSignal
+from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
+from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
+from gamekit import Search, StatusLine, add_action, add_help_menu, plural, run, show_message
 import ai
 from board import DARK, LIGHT, Board
 
 APP_NAME = "flipside"
 DISPLAY_NAME = "Flipside"
-ORGANISATION = "orrimo"
-DOMAIN = "orrimo.org"
-DESKTOP_FILE = "org.orrimo.flipside"
-CREDIT = "One of the free board and puzzle games of the orrimo co-op; an independent work."
+VERSION = "1.1"
 
 HUMAN, COMPUTER = DARK, LIGHT
 DEFAULT_LEVEL = 1   # Medium
@@ -55,74 +48,11 @@ side can move, the one with more discs wins.</p>
 computer's last move.</p>"""
 
 
-def plural(n, word, words=None):
-    return f"{n} {word}" if n == 1 else f"{n} {words or word + 's'}"
-
-
-def configure_application(app):
-    """Name the program to the desktop and to QSettings."""
-    app.setApplicationName(APP_NAME)
-    app.setApplicationDisplayName(DISPLAY_NAME)
-    app.setOrganizationName(ORGANISATION)
-    app.setOrganizationDomain(DOMAIN)
-    QGuiApplication.setDesktopFileName(DESKTOP_FILE)
-
-
 def blend(colour, back):
     """`colour` drawn with its alpha over the opaque `back`."""
     a = colour.alphaF()
     return QColor.fromRgbF(*(a * getattr(colour, c)() + (1 - a) * getattr(back, c)()
                              for c in ("redF", "greenF", "blueF")))
-
-
-class Searcher(QObject):
-    """Runs the computer's search on a thread of its own, one request at a time."""
-
-    found = pyqtSignal(int, object)  # request number, (row, col) or None to pass
-    failed = pyqtSignal(int, str)    # request number, what went wrong
-
-    def __init__(self):
-        super().__init__()
-        self.rng = random.Random()
-
-    @pyqtSlot(int, object, object, object)
-    def search(self, number, board, level, cancel):
-        if cancel.is_set():
-            return
-        try:
-            move = ai.choose_move(board, level, self.rng, cancel.is_set)
-        except ai.Cancelled:
-            return
-        except Exception as exc:  # a fault in the search must not end the program
-            self.failed.emit(number, f"{type(exc).__name__}: {exc}")
-            return
-        self.found.emit(number, move)
-
-
-class StatusLine(QLabel):
-    """A status text that wraps, and asks its layout for all the lines it needs.
-
-    A top-level window does not grow for a word-wrapped label on its own, so
-    the label keeps its minimum height at the height its text needs."""
-
-    def __init__(self, parent=None):
-        super().__init__(parent)
-        self.setWordWrap(True)
-        self.setTextFormat(Qt.TextFormat.PlainText)
-        self.setSizePolicy(QSizePolicy.Policy.Ignored, QSizePolicy.Policy.Minimum)
-
-    def setText(self, text):
-        super().setText(text)
-        self._fit()
-
-    def resizeEvent(self, event):
-        super().resizeEvent(event)
-        self._fit()
-
-    def _fit(self):
-        needed = self.heightForWidth(max(1, self.width()))
-        if needed > 0 and needed != self.minimumHeight():
-            self.setMinimumHeight(needed)
 
 
 class BoardView(QWidget):
@@ -312,7 +242,6 @@ class BoardView(QWidget):
 
 class MainWindow(QMainWindow):
     computer_moved = pyqtSignal()  # after the computer's move (and any pass it leads to)
-    search_requested = pyqtSignal(int, object, object, object)
 
     def __init__(self, settings=None):
         super().__init__()
@@ -320,30 +249,24 @@ class MainWindow(QMainWindow):
         self.settings = settings if settings is not None else QSettings()
         self.board = Board()
         self.note = None
-        self.thinking = False
-        self.request = 0              # number of the search whose answer is awaited
-        self.cancel = threading.Event()
+        self.rng = random.Random()
         self.level = self._stored_level()
         self.game_level = self.level  # the weakest level the computer played at in this game
         self.took_back = False
         self.recorded = False
         self.new_best = False
         self.view = BoardView(self)
-        self.status = StatusLine()
         central = QWidget()
+        self.status = StatusLine(central)
         layout = QVBoxLayout(central)
         layout.addWidget(self.view, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
         self._build_menus()
 
-        self.thread = QThread(self)
-        self.searcher = Searcher()
-        self.searcher.moveToThread(self.thread)
-        self.search_requested.connect(self.searcher.search)
-        self.searcher.found.connect(self.computer_found)
-        self.searcher.failed.connect(self.computer_failed)
-        self.thread.start()
+        self.search = Search(self)
+        self.search.found.connect(self.computer_found)
+        self.search.failed.connect(self.computer_failed)
 
         self.resize(560, 640)
         self.view.setFocus()
@@ -351,8 +274,8 @@ class MainWindow(QMainWindow):
 
     def _build_menus(self):
         game = self.menuBar().addMenu("&Game")
-        self.new_action = self._action(game, "&New game", QKeySequence.StandardKey.New, self.new_game)
-        self.undo_action = self._action(game, "&Undo move", QKeySequence.StandardKey.Undo, self.undo)
+        self.new_action = add_action(self, game, "&New game", QKeySequence.StandardKey.New, self.new_game)
+        self.undo_action = add_action(self, game, "&Undo move", QKeySequence.StandardKey.Undo, self.undo)
         game.addSeparator()
         level_menu = game.addMenu("&Level")
         group = QActionGroup(self)
@@ -364,48 +287,33 @@ class MainWindow(QMainWindow):
             group.addAction(action)
             level_menu.addAction(action)
             self.level_actions.append(action)
-        self._action(game, "&Records…", None, self.show_records)
+        add_action(self, game, "&Records…", None, self.show_records)
         game.addSeparator()
-        self._action(game, "&Quit", QKeySequence.StandardKey.Quit, self.close)
-        help_menu = self.menuBar().addMenu("&Help")
-        self._action(help_menu, "&How to play", QKeySequence.StandardKey.HelpContents, self.show_help)
-        self._action(help_menu, f"&About {DISPLAY_NAME}", None, self.show_about)
-        self.message = None
-
-    def _action(self, menu, text, shortcut, slot):
-        action = QAction(text, self)
-        if shortcut is not None:
-            action.setShortcut(QKeySequence(shortcut))
-        action.triggered.connect(slot)
-        menu.addAction(action)
-        self.addAction(action)
-        return action
+        add_action(self, game, "&Quit", QKeySequence.StandardKey.Quit, self.close)
+        add_help_menu(self, DISPLAY_NAME, HELP, VERSION)
 
     # The computer's turn ------------------------------------------------
 
+    @property
+    def thinking(self):
+        return self.search.busy()
+
     def start_computer(self):
-        self.request += 1
-        self.cancel = threading.Event()
-        self.thinking = True
         self.game_level = min(self.game_level, self.level)
         self.view.setCursor(Qt.CursorShape.BusyCursor)
-        self.search_requested.emit(self.request, self.board.copy(), ai.LEVELS[self.level], self.cancel)
+        board, level, rng = self.board.copy(), ai.LEVELS[self.level], self.rng
+        self.search.start(lambda cancelled: ai.choose_move(board, level, rng, cancelled))
 
     def stop_computer(self):
         """Call off the search under way; its answer, should one still come, is dropped."""
-        self.cancel.set()
-        self.request += 1
-        self.thinking = False
+        self.search.cancel()
         self.view.unsetCursor()
 
-    def computer_found(self, number, move):
+    def computer_found(self, move):
         board = self.board
-        if number != self.request or not self.thinking:
-            return  # the answer to a search that was called off
         if move is None or not board.is_legal(*move):
-            self.computer_failed(number, f"it chose {move}, which is not a legal move")
+            self.computer_failed(f"it chose {move}, which is not a legal move")
             return
-        self.thinking = False
         self.view.unsetCursor()
         flipped = board.play(*move)
         self.note = None
@@ -413,10 +321,7 @@ class MainWindow(QMainWindow):
         self.advance()
         self.computer_moved.emit()
 
-    def computer_failed(self, number, message):
-        if number != self.request:
-            return
-        self.thinking = False
+    def computer_failed(self, message):
         self.view.unsetCursor()
         self.note = (f"The computer could not move ({message}). "
                      "Ctrl+Z takes your move back, Ctrl+N starts a new game.")
@@ -550,7 +455,7 @@ class MainWindow(QMainWindow):
         return "\n".join(lines)
 
     def show_records(self):
-        self._show_message("Records", self.records_text() + "\n\nGames with moves taken back are not counted.")
+        show_message(self, "Records", self.records_text() + "\n\nGames with moves taken back are not counted.")
 
     # Texts --------------------------------------------------------------
 
@@ -598,67 +503,24 @@ class MainWindow(QMainWindow):
             text = note or "The computer's turn."
         else:
             text = note or "Your move (dark): click a square with a dot, or use the arrow keys and Enter."
-        self.status.setText(text)
+        self.status.show_text(text)
         self.undo_action.setEnabled(self.can_undo())
         self.view.update()
-
-    def _show_message(self, title, text, rich=False):
-        if self.message is not None:
-            self.message.close()
-        box = QMessageBox(QMessageBox.Icon.NoIcon, title, text, QMessageBox.StandardButton.Close, self)
-        box.setTextFormat(Qt.TextFormat.RichText if rich else Qt.TextFormat.PlainText)
-        box.open()
-        self.message = box
-
-    def show_help(self):
-        self._show_message("How to play", HELP, rich=True)
-
-    def show_about(self):
-        self._show_message(f"About {DISPLAY_NAME}",
-                           f"<p><b>{DISPLAY_NAME}</b></p>"
-                           f"<p>Outflank the computer's discs to turn them your colour.</p><p>{CREDIT}</p>",
-                           rich=True)
 
     # Closing ------------------------------------------------------------
 
     def shutdown(self):
         """Call off the search and end its thread; safe to call more than once."""
         self.stop_computer()
-        self.thread.quit()
-        self.thread.wait()
+        self.search.shut_down()
 
     def closeEvent(self, event):
         self.shutdown()
         super().closeEvent(event)
 
 
-
-def announce_when_shown(app, window):
-    """With ORRIMO_GAME_SMOKE set (automated start-up checks), print one line once the main
-    window is on screen and quit; without it, do nothing."""
-    if not os.environ.get("ORRIMO_GAME_SMOKE"):
-        return
-
-    def check():
-        handle = window.windowHandle()
-        if window.isVisible() and handle is not None and handle.isExposed():
-            print(f"ORRIMO_GAME_SHOWN {window.windowTitle()}", flush=True)
-            app.quit()
-        else:
-            QTimer.singleShot(50, check)
-
-    QTimer.singleShot(0, check)
-
-
 def main(argv):
-    app = QApplication(argv[:1])
-    configure_application(app)
-    window = MainWindow()
-    # However the program is asked to quit, the search thread ends first.
-    app.aboutToQuit.connect(window.shutdown)
-    window.show()
-    announce_when_shown(app, window)
-    return app.exec()
+    return run(argv, APP_NAME, DISPLAY_NAME, MainWindow)
 
 
 if __name__ == "__main__":

@@ -9,56 +9,24 @@ import time
 import unittest
 from unittest import mock
 
-os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
-# Nothing here may touch the real user's settings.
-SETTINGS_DIR = tempfile.TemporaryDirectory(prefix="flipside-test-")
-os.environ["XDG_CONFIG_HOME"] = SETTINGS_DIR.name
+from gamekit_testing import APP, GUARD, SETTINGS_DIR, contrast, settle, wait_until  # first: it sets up Qt
 
 from PyQt6.QtCore import QEvent, QPointF, QRect, QSettings, Qt  # noqa: E402
 from PyQt6.QtGui import QColor, QGuiApplication, QKeyEvent, QMouseEvent, QPalette  # noqa: E402
 from PyQt6.QtTest import QSignalSpy, QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
 
-for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
-    QSettings.setPath(_format, QSettings.Scope.UserScope, SETTINGS_DIR.name)
-
 import ai  # noqa: E402
+import gamekit  # noqa: E402
 import flipside  # noqa: E402
 from board import DARK, LIGHT, Board  # noqa: E402
 from flipside import COMPUTER, HUMAN, MainWindow  # noqa: E402
+from gamekit import name_application  # noqa: E402
 
-APP = QApplication.instance() or QApplication([])
-flipside.configure_application(APP)
+name_application(APP, flipside.APP_NAME, flipside.DISPLAY_NAME)
 REAL_SEARCH = ai.choose_move
-GUARD = 30.0  # seconds before a wait gives up: a guard against hanging, not a measure of speed
 EASY, MEDIUM, HARD = range(3)
 FULL_ROW = "X" * 8
-
-
-def wait_until(condition, what):
-    deadline = time.monotonic() + GUARD
-    while not condition():
-        if time.monotonic() > deadline:
-            raise AssertionError(f"gave up waiting for {what}")
-        APP.processEvents()
-        time.sleep(0.002)
-
-
-def settle():
-    """Let layout requests and the resizes they cause run their course (a couple of rounds)."""
-    for _ in range(4):
-        APP.sendPostedEvents()
-        APP.processEvents()
-
-
-def contrast(a, b):
-    """Contrast ratio of two opaque colours, as the WCAG defines it."""
-    def luminance(c):
-        def channel(v):
-            return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF())
-    hi, lo = sorted((luminance(a), luminance(b)), reverse=True)
-    return (hi + 0.05) / (lo + 0.05)
 
 
 def first_legal(board, *args):
@@ -166,18 +134,24 @@ class WindowTest(unittest.TestCase):
         os.close(handle)
         self.window = self.open_window()
 
+    def message_box(self):
+        shown = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
+        self.assertEqual(len(shown), 1, "one message at a time")
+        return shown[0]
+
     def open_window(self, level="Easy"):
         """A window on the test's settings file; level None keeps the stored one."""
         settings = QSettings(self.settings_path, QSettings.Format.IniFormat)
         if level is not None:
             settings.setValue("level", level)
         window = MainWindow(settings)
-        window.searcher.rng.seed(1)
+        window.rng.seed(1)
         window.show()
         QTest.qWaitForWindowExposed(window)
         window.activateWindow()
         window.view.setFocus()
         self.addCleanup(window.close)
+        self.addCleanup(lambda: [box.close() for box in window.findChildren(QMessageBox)])
         return window
 
     def point(self, row, col):
@@ -297,7 +271,7 @@ class ComputerTurnTest(WindowTest):
                     w.human_move(2, 3)
                     wait_until(search.started.is_set, "the search to start")
                     answered = []
-                    w.searcher.found.connect(lambda *args: answered.append(args))
+                    w.search._answered.connect(lambda *args: answered.append(args))
                     action(w)
                     search.release.set()
                     # Queued after the window's own slot: once these arrive, the window has seen them.
@@ -334,7 +308,7 @@ class ComputerTurnTest(WindowTest):
             wait_until(search.started.is_set, "the search to start")
             self.assertTrue(w.close())
             self.assertTrue(search.saw_cancel)
-            self.assertFalse(w.thread.isRunning())
+            self.assertFalse(w.search.thread.is_alive())
         self.assertEqual(w.board.history, [(2, 3)])
 
     def test_the_real_search_stops_when_called_off(self):
@@ -511,12 +485,6 @@ class RecordTest(WindowTest):
         self.assertEqual(int(w.settings.value("records/Easy/wins")), 1)
         self.assertIsNone(w.settings.value("records/Hard/wins"))
 
-    def test_counts_read_in_the_singular(self):
-        cases = [(1, "win", None, "1 win"), (2, "win", None, "2 wins"),
-                 (1, "loss", "losses", "1 loss"), (0, "loss", "losses", "0 losses")]
-        for n, word, words, text in cases:
-            with self.subTest(text):
-                self.assertEqual(flipside.plural(n, word, words), text)
 
 
 class LayoutTest(WindowTest):
@@ -659,15 +627,15 @@ class IdentityTest(WindowTest):
     def test_help_and_about(self):
         w = self.window
         QTest.keyClick(w.view, Qt.Key.Key_F1)
-        box = w.message
+        box = self.message_box()
         self.assertIsInstance(box, QMessageBox)
         self.assertTrue(box.isVisible())
         self.assertIn("turn over", box.text())
         self.assertIn("Ctrl+Z", box.text())
         about = [a for a in w.menuBar().actions() if a.text() == "&Help"][0].menu().actions()[-1]
         about.trigger()
-        self.assertTrue(w.message.isVisible())
-        self.assertIn(flipside.CREDIT, w.message.text())
+        self.assertTrue(self.message_box().isVisible())
+        self.assertIn(gamekit.CREDIT, self.message_box().text())
         self.assertFalse(box.isVisible())
 
 

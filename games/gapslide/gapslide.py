@@ -6,11 +6,11 @@ import time
 
 from PyQt6.QtCore import QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen
-from PyQt6.QtWidgets import QApplication, QMainWindow, QSizePolicy, QVBoxLayout, QWidget
+from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import GAP, OutOfBudget, shuffled, solve
-from gameshell import (Motion, Records, StatusLine, add_action, add_choice_menu, add_help_menu,
-                       announce_when_shown, clock, name_application, plural, stored_choice)
+from gamekit import (Motion, Records, StatusLine, add_action, add_choice_menu, add_help_menu, clock, plural,
+                     run, stored_choice)
 
 SIZES = (3, 4, 5)
 # Shuffle depth: how many random steps the gap takes from the solved frame (None: thorough).
@@ -26,6 +26,8 @@ TILE_TEXT = QColor("#3b2410")
 TILE_HOME = QColor("#2e6b3c")
 TILE_HOME_TEXT = QColor("#ffffff")
 FRAME = QColor("#5b4636")
+
+VERSION = "1.1"
 
 RULES = """Slide the numbered tiles back into order: 1, 2, 3 … from the top left, row by row, \
 with the gap in the bottom right corner.
@@ -170,7 +172,7 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.status)
         self.setCentralWidget(central)
         self._menus()
-        add_help_menu(self, "Gap Slide", RULES)
+        add_help_menu(self, "Gap Slide", RULES, VERSION)
         self._reset_round()
         self.resize(480, 580)
         self.view.setFocus()
@@ -306,12 +308,7 @@ class MainWindow(QMainWindow):
 
 
 def main(argv):
-    app = QApplication(argv[:1])
-    name_application(app, "gapslide", "Gap Slide")
-    window = MainWindow()
-    window.show()
-    announce_when_shown(app, window)
-    return app.exec()
+    return run(argv, "gapslide", "Gap Slide", lambda: MainWindow())
 
 
 if __name__ == "__main__":

@@ -6,11 +6,10 @@ import time
 
 from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QPainter, QPainterPath, QPalette, QPen, QRadialGradient
-from PyQt6.QtWidgets import QApplication, QMainWindow, QSizePolicy, QVBoxLayout, QWidget
+from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import CENTRE, HOLES, SIZE, Board, OutOfBudget, solve
-from gameshell import (Motion, Records, StatusLine, add_action, add_help_menu, announce_when_shown, clock,
-                       name_application, plural)
+from gamekit import (Motion, Records, StatusLine, add_action, add_help_menu, clock, plural, run)
 
 LEVEL = "standard"  # one board, one level
 HINT_BUDGET = 60_000  # positions one hint may look at; about half a second at most
@@ -25,6 +24,8 @@ PEG_SELECTED = QColor("#ffd54a")
 PEG_RIM = QColor("#1c1c1c")
 TARGET = QColor("#14501a")
 HINT = QColor("#6a1b9a")
+
+VERSION = "1.1"
 
 RULES = """Jump pegs until only one is left, best of all in the centre hole.
 
@@ -177,7 +178,7 @@ class MainWindow(QMainWindow):
                                      ("&Hint", "H", self.show_hint),
                                      ("&Quit", "Ctrl+Q", self.close)):
             add_action(self, game, text, shortcut, slot)
-        add_help_menu(self, "Hop Cross", RULES)
+        add_help_menu(self, "Hop Cross", RULES, VERSION)
         self._reset_round()
         self.resize(540, 640)
         self.view.setFocus()
@@ -294,12 +295,7 @@ class MainWindow(QMainWindow):
 
 
 def main(argv):
-    app = QApplication(argv[:1])
-    name_application(app, "hopcross", "Hop Cross")
-    window = MainWindow()
-    window.show()
-    announce_when_shown(app, window)
-    return app.exec()
+    return run(argv, "hopcross", "Hop Cross", lambda: MainWindow())
 
 
 if __name__ == "__main__":

@@ -7,11 +7,10 @@ import time
 
 from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt, QTimer
 from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen, QPolygonF
-from PyQt6.QtWidgets import QApplication, QMainWindow, QSizePolicy, QVBoxLayout, QWidget
+from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from field import LOST, PLAYING, WON, Field
-from gameshell import (Records, StatusLine, add_action, add_choice_menu, add_help_menu, announce_when_shown, clock,
-                       name_application, plural)
+from gamekit import (Records, StatusLine, add_action, add_choice_menu, add_help_menu, clock, plural, run)
 
 LEVELS = (("&Small field", "Ctrl+1", 9, 9, 10),
           ("&Medium field", "Ctrl+2", 16, 16, 40),
@@ -27,6 +26,8 @@ MINE = QColor("#212121")
 EXPLODED = QColor("#d32f2f")
 NUMBER = {1: QColor("#1e63c4"), 2: QColor("#1b6b20"), 3: QColor("#c62828"), 4: QColor("#283593"),
           5: QColor("#8d2d1f"), 6: QColor("#006670"), 7: QColor("#212121"), 8: QColor("#616161")}
+
+VERSION = "1.1"
 
 RULES = """Open every cell that hides no mine.
 
@@ -193,7 +194,7 @@ class MainWindow(QMainWindow):
                         self.level, lambda level: self.set_level(*level))
         game.addSeparator()
         add_action(self, game, "&Quit", "Ctrl+Q", self.close)
-        add_help_menu(self, "Quiet Field", RULES)
+        add_help_menu(self, "Quiet Field", RULES, VERSION)
 
         self.clock = QTimer(self)
         self.clock.timeout.connect(self.refresh)
@@ -304,12 +305,7 @@ def parse_args(argv):
 
 def main(argv):
     args = parse_args(argv[1:])
-    app = QApplication(argv[:1])
-    name_application(app, "quietfield", "Quiet Field")
-    window = MainWindow(args.rows, args.cols, args.mines)
-    window.show()
-    announce_when_shown(app, window)
-    return app.exec()
+    return run(argv, "quietfield", "Quiet Field", lambda: MainWindow(args.rows, args.cols, args.mines))
 
 
 if __name__ == "__main__":

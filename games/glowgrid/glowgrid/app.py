@@ -6,10 +6,10 @@ import time
 
 from PyQt6.QtCore import QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QPainter, QPalette, QPen
-from PyQt6.QtWidgets import QApplication, QMainWindow, QSizePolicy, QVBoxLayout, QWidget
+from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from glowgrid.gameshell import (Records, StatusLine, add_action, add_choice_menu, add_help_menu,
-                                announce_when_shown, clock, name_application, plural, stored_choice)
+from gamekit import (Records, StatusLine, add_action, add_choice_menu, add_help_menu, clock, plural, run,
+                     stored_choice)
 from glowgrid.grid import MAX_SIZE, MIN_SIZE, random_grid
 
 SIZES = tuple(range(MIN_SIZE, MAX_SIZE + 1))
@@ -25,6 +25,8 @@ LAMP_ON_EDGE = QColor("#b38600")
 LAMP_OFF = QColor("#37414d")
 HINT_ON_LIT = QColor("#0d3c8c")
 HINT_ON_DARK = QColor("#7fd6ff")
+
+VERSION = "1.1"
 
 RULES = """Switch every lamp off.
 
@@ -144,7 +146,7 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.status)
         self.setCentralWidget(central)
         self._menus()
-        add_help_menu(self, "Glow Grid", RULES)
+        add_help_menu(self, "Glow Grid", RULES, VERSION)
         self._reset_round()
         self.resize(520, 600)
         self.board.setFocus()
@@ -252,9 +254,4 @@ def parse_args(argv):
 
 def main(argv):
     args = parse_args(argv[1:])
-    app = QApplication(argv[:1])
-    name_application(app, "glowgrid", "Glow Grid")
-    window = MainWindow(args.size)
-    window.show()
-    announce_when_shown(app, window)
-    return app.exec()
+    return run(argv, "glowgrid", "Glow Grid", lambda: MainWindow(args.size))

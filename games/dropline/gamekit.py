@@ -1,0 +1,418 @@
+# SPDX-License-Identifier: MIT
+"""The parts of a game window that every orrimo game shares: its name and icon to
+the desktop, a window that fits the screen, a status line that doubles as the end
+banner, records kept per user, the Help menu, short motion, a search thread for
+work that must not block the window, and the start-up check hook.
+
+The one source of this file is games/kit/gamekit.py.  Each game carries an
+identical copy beside its own modules, so that a game imports nothing outside
+its own directory; `make -C games/kit refresh` renews the copies and the kit's
+tests fail while any copy differs.
+"""
+
+import os
+import queue
+import threading
+
+from PyQt6.QtCore import QObject, QSettings, Qt, QTimer, QVariantAnimation, pyqtSignal
+from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QGuiApplication, QIcon, QKeySequence, QPalette
+from PyQt6.QtWidgets import QApplication, QFrame, QLabel, QMessageBox, QSizePolicy
+
+ORGANISATION = "orrimo"
+CREDIT = "One of the free board and puzzle games of the orrimo co-op; an independent work."
+MOTION_MS = 120  # short enough never to hold a player up
+# The end banner's own colours, so its text reads well (over 4.5:1) whatever the theme.
+BANNER_BACK = QColor("#1f4d78")
+BANNER_TEXT = QColor("#ffffff")
+SMOKE_VARIABLE = "ORRIMO_GAME_SMOKE"
+SMOKE_MARKER = "ORRIMO_GAME_SHOWN"
+# The game's own directory: this copy of the kit lies in it, however the game was started.
+GAME_DIR = os.path.dirname(os.path.abspath(__file__))
+ICON_FILE = "icon.svg"
+
+
+def name_application(app, app_id, display_name):
+    """Name the game to the desktop, and to QSettings, so its window is not shown as a file name."""
+    app.setOrganizationName(ORGANISATION)
+    app.setApplicationName(app_id)
+    app.setApplicationDisplayName(display_name)
+    QGuiApplication.setDesktopFileName(f"org.orrimo.{app_id}")
+    icon = game_icon()
+    if icon is not None:
+        app.setWindowIcon(icon)
+
+
+def game_icon(directory=GAME_DIR):
+    """The game's icon.svg, or None while the game has none (then the desktop's default shows)."""
+    path = os.path.join(directory, ICON_FILE)
+    if not os.path.isfile(path):
+        return None
+    icon = QIcon(path)
+    return None if icon.isNull() else icon
+
+
+def run(argv, app_id, display_name, make_window):
+    """The whole life of a game's process: the application, the window `make_window()` builds,
+    shown inside the screen, and the event loop.  Returns the exit status."""
+    app = QApplication(argv[:1])
+    name_application(app, app_id, display_name)
+    window = make_window()
+    # However the program is asked to quit, a search under way is called off first.
+    app.aboutToQuit.connect(lambda: shut_down_searches(window))
+    fit_to_screen(window)
+    window.show()
+    announce_when_shown(app, window)
+    return app.exec()
+
+
+def announce_when_shown(app, window):
+    """For automated start-up checks: with ORRIMO_GAME_SMOKE set, print one line once the
+    main window is visible and exposed, then quit.  Without it, do nothing."""
+    if not os.environ.get(SMOKE_VARIABLE):
+        return
+
+    def check():
+        handle = window.windowHandle()
+        if window.isVisible() and handle is not None and handle.isExposed():
+            print(f"{SMOKE_MARKER} {window.windowTitle()}", flush=True)
+            app.quit()
+        else:
+            QTimer.singleShot(50, check)
+
+    QTimer.singleShot(0, check)
+
+
+def plural(count, word, words=None):
+    """"1 move", "2 moves", "3 presses"; `words` where the plural is not regular."""
+    return f"{count} {word if count == 1 else words or nouns(word)}"
+
+
+def nouns(word):
+    return word + ("es" if word.endswith(("s", "sh", "ch", "x")) else "s")
+
+
+def clock(seconds):
+    seconds = max(0, int(seconds))
+    return f"{seconds // 60}:{seconds % 60:02d}"
+
+
+class Records:
+    """Best time and fewest moves for each level, kept per user with QSettings."""
+
+    def __init__(self, settings=None):
+        self.settings = settings if settings is not None else QSettings()
+
+    def _read(self, key):
+        try:
+            value = int(self.settings.value(key))
+        except (TypeError, ValueError):
+            return None  # missing or not a number: no record
+        return value if value >= 0 else None
+
+    def best(self, level):
+        """(seconds, moves) of the best so far for `level`; None where there is none."""
+        return self._read(f"records/{level}/seconds"), self._read(f"records/{level}/moves")
+
+    def enter(self, level, seconds, moves):
+        """Keep a finished game; returns which records it set, a subset of {"time", "moves"}."""
+        best_seconds, best_moves = self.best(level)
+        new = set()
+        if best_seconds is None or seconds < best_seconds:
+            self.settings.setValue(f"records/{level}/seconds", int(seconds))
+            new.add("time")
+        if best_moves is None or moves < best_moves:
+            self.settings.setValue(f"records/{level}/moves", int(moves))
+            new.add("moves")
+        self.settings.sync()
+        return new
+
+    def summary(self, level, new, unit="move"):
+        """One sentence about a win measured against the records; `new` as `enter` gave it,
+        `unit` the game's word for a move."""
+        if new == {"time", "moves"}:
+            return f"New best time and fewest {nouns(unit)}!"
+        best_seconds, best_moves = self.best(level)
+        parts = []
+        if "time" in new:
+            parts.append("New best time!")
+        if "moves" in new:
+            parts.append(f"New fewest {nouns(unit)}!")
+        parts.append(f"Best: {clock(best_seconds)}, {plural(best_moves, unit)}.")
+        return " ".join(parts)
+
+
+class StatusLine(QLabel):
+    """The line under the board: wraps instead of cutting text off, and becomes the end
+    banner when a game is over, so nothing is ever painted over the final position."""
+
+    LINES = 3  # room kept for the longest text at the narrowest window
+
+    def __init__(self, parent):
+        super().__init__(parent)
+        self.setWordWrap(True)
+        self.setFrameShape(QFrame.Shape.StyledPanel)
+        self.setMargin(4)
+        self.setTextFormat(Qt.TextFormat.PlainText)
+        self.setAlignment(Qt.AlignmentFlag.AlignLeft | Qt.AlignmentFlag.AlignVCenter)
+        self.setSizePolicy(QSizePolicy.Policy.Ignored, QSizePolicy.Policy.Fixed)
+        self.banner = False
+        self._fit()
+
+    def _fit(self):
+        spacing = self.fontMetrics().lineSpacing()
+        self.setFixedHeight(self.LINES * spacing + 2 * (self.margin() + self.frameWidth()) + 2)
+
+    def show_text(self, text, banner=False):
+        if banner != self.banner:
+            self.banner = banner
+            font = QFont(self.font())
+            font.setBold(banner)
+            self.setFont(font)
+            self.setAutoFillBackground(banner)
+            palette = self.parentWidget().palette() if self.parentWidget() else QPalette()
+            if banner:
+                palette.setColor(QPalette.ColorRole.Window, BANNER_BACK)
+                palette.setColor(QPalette.ColorRole.WindowText, BANNER_TEXT)
+            self.setPalette(palette)
+            self._fit()
+        self.setText(text)
+
+
+def add_action(window, menu, text, shortcut, slot):
+    """A menu entry whose shortcut works wherever the focus is in the window."""
+    action = QAction(text, window)
+    if shortcut:
+        action.setShortcut(QKeySequence(shortcut))
+    action.triggered.connect(slot)
+    menu.addAction(action)
+    window.addAction(action)
+    return action
+
+
+def add_choice_menu(window, menu, title, choices, current, choose):
+    """A submenu of exclusive, checkable entries: `choices` holds (value, text, shortcut);
+    picking one calls `choose(value)`."""
+    submenu = menu.addMenu(title)
+    group = QActionGroup(window)
+    for value, text, shortcut in choices:
+        action = add_action(window, submenu, text, shortcut, lambda checked=False, value=value: choose(value))
+        action.setCheckable(True)
+        action.setChecked(value == current)
+        group.addAction(action)
+    return submenu
+
+
+def stored_choice(settings, key, allowed, default):
+    """The value kept under `key` if it is still one of `allowed`, else `default`."""
+    value = settings.value(key)
+    for choice in allowed:
+        if str(choice) == str(value):
+            return choice
+    return default
+
+
+def add_help_menu(window, title, rules, version):
+    """Help > How to play (F1) with the game's rules, and Help > About with the version and the
+    credit line."""
+    menu = window.menuBar().addMenu("&Help")
+    how = QAction("&How to play", window)
+    how.setShortcut(QKeySequence(Qt.Key.Key_F1))
+    how.triggered.connect(lambda: show_message(window, f"How to play {title}", rules))
+    menu.addAction(how)
+    window.addAction(how)
+    about = QAction(f"&About {title}", window)
+    about.triggered.connect(lambda: show_message(window, f"About {title}", f"{title} {version}\n\n{CREDIT}"))
+    menu.addAction(about)
+    return how, about
+
+
+def show_message(window, title, text):
+    # One message at a time: a new one replaces the last.  Shown without a nested event loop,
+    # so the game and its tests never block on it.
+    for old in window.findChildren(QMessageBox, "helpBox"):
+        old.close()
+    box = QMessageBox(QMessageBox.Icon.Information, title, text, QMessageBox.StandardButton.Close, window)
+    box.setAttribute(Qt.WidgetAttribute.WA_DeleteOnClose)
+    box.setObjectName("helpBox")
+    box.show()
+    return box
+
+
+class Motion:
+    """A short animation that a view paints from.  The game's state has already changed when
+    it starts: the motion only shows how, so it never delays the game or its tests."""
+
+    def __init__(self, widget):
+        self.payload = None
+        self.anim = QVariantAnimation(widget)
+        self.anim.setStartValue(0.0)
+        self.anim.setEndValue(1.0)
+        self.anim.setDuration(MOTION_MS)
+        self.anim.valueChanged.connect(lambda _value: widget.update())
+        self.anim.finished.connect(self._finished)
+        self.widget = widget
+
+    def start(self, payload, repeated=False):
+        """Animate `payload`; a held key (auto-repeat) shows the move at once instead."""
+        self.anim.stop()
+        if repeated:
+            self.payload = None
+        else:
+            self.payload = payload
+            self.anim.start()
+        self.widget.update()
+
+    def stop(self):
+        self.anim.stop()
+        self._finished()
+
+    def _finished(self):
+        self.payload = None
+        self.widget.update()
+
+    def progress(self):
+        """How far the running motion is, 0 to 1, or None when nothing moves."""
+        if self.payload is None:
+            return None
+        return float(self.anim.currentValue() or 0.0)
+
+
+def available_area(window):
+    """The part of the window's screen that windows may use (panels and docks left out)."""
+    screen = window.screen() or QGuiApplication.primaryScreen()
+    return screen.availableGeometry()
+
+
+# Room for a window manager's frame while the real one is not known yet: a title bar of
+# 30-odd pixels and thin borders on most desktops.
+FRAME_RESERVE = (16, 48)
+
+
+def frame_extra(window):
+    """Width and height the window manager's frame adds around the window."""
+    frame, inner = window.frameGeometry(), window.geometry()
+    if window.isVisible() and frame != inner:
+        return frame.width() - inner.width(), frame.height() - inner.height()
+    return FRAME_RESERVE
+
+
+def fit_to_screen(window):
+    """Shrink the window, frame included, to the available area of its screen and move it
+    inside; a window that fits already keeps its size.  Checked again once the window manager
+    has framed it, when the frame's real size is known."""
+    _fit(window)
+    if not window.isVisible():
+        QTimer.singleShot(0, lambda: _refit_when_framed(window, 20))
+
+
+def _fit(window):
+    area = available_area(window)
+    extra_w, extra_h = frame_extra(window)
+    width = max(1, min(window.width(), area.width() - extra_w))
+    height = max(1, min(window.height(), area.height() - extra_h))
+    if (width, height) != (window.width(), window.height()):
+        window.resize(width, height)
+    frame = window.frameGeometry()
+    x = min(max(frame.x(), area.x()), area.x() + area.width() - width - extra_w)
+    y = min(max(frame.y(), area.y()), area.y() + area.height() - height - extra_h)
+    if (x, y) != (frame.x(), frame.y()):
+        window.move(x, y)
+
+
+def _refit_when_framed(window, tries):
+    # A window manager frames a new window a moment after it is shown; until then the frame
+    # is not known.  Without one (offscreen, a bare X server) the frame never comes.
+    try:
+        framed = window.isVisible() and window.frameGeometry() != window.geometry()
+    except RuntimeError:
+        return  # the window is gone
+    if framed:
+        _fit(window)
+    elif tries > 0:
+        QTimer.singleShot(50, lambda: _refit_when_framed(window, tries - 1))
+
+
+class Cancelled(Exception):
+    """What work may raise once its `cancelled()` has turned true; dropped quietly."""
+
+
+class Search(QObject):
+    """Runs one piece of work at a time on a thread of its own, so the window stays live.
+
+    `start(work)` calls `work(cancelled)` off the GUI thread.  `cancelled()` turns true once the
+    work is called off (by `cancel`, by a newer `start` or by `shut_down`); long work looks at it
+    now and then and gives up, raising anything.  The result arrives on the GUI thread through
+    `found(result)`, or `failed(message)` if the work raised; nothing ever arrives for work that
+    was called off.  `shut_down` ends the thread: call it when the window closes."""
+
+    found = pyqtSignal(object)
+    failed = pyqtSignal(str)
+    # Emitted on the worker thread; Qt queues them to this object's (the GUI) thread.
+    _answered = pyqtSignal(int, object)
+    _broke = pyqtSignal(int, str)
+
+    def __init__(self, parent):
+        super().__init__(parent)
+        self.number = 0  # of the work whose answer is awaited
+        self.cancel_flag = threading.Event()
+        self.running = False
+        self.requests = queue.SimpleQueue()
+        self._answered.connect(self._arrived)
+        self._broke.connect(self._went_wrong)
+        # A daemon thread never holds up the end of the process, even if no one shuts it down.
+        self.thread = threading.Thread(target=self._serve, name="game search", daemon=True)
+        self.thread.start()
+
+    def start(self, work):
+        """Call off whatever runs and start `work`."""
+        self.cancel()
+        self.running = True
+        self.requests.put((self.number, work, self.cancel_flag))
+
+    def cancel(self):
+        self.cancel_flag.set()
+        self.cancel_flag = threading.Event()
+        self.number += 1
+        self.running = False
+
+    def busy(self):
+        """Whether an answer is awaited."""
+        return self.running
+
+    def shut_down(self):
+        """Call off the work and end the thread; safe to call more than once."""
+        self.cancel()
+        if self.thread.is_alive():
+            self.requests.put(None)
+            self.thread.join()
+
+    def _serve(self):
+        while True:
+            request = self.requests.get()
+            if request is None:
+                return
+            number, work, cancel = request
+            if cancel.is_set():
+                continue
+            try:
+                result = work(cancel.is_set)
+            except Exception as exc:  # a fault in the work must not end the program
+                if not cancel.is_set() and not isinstance(exc, Cancelled):
+                    self._broke.emit(number, f"{type(exc).__name__}: {exc}")
+                continue
+            self._answered.emit(number, result)
+
+    def _arrived(self, number, result):
+        if number == self.number and self.running:
+            self.running = False
+            self.found.emit(result)
+
+    def _went_wrong(self, number, message):
+        if number == self.number and self.running:
+            self.running = False
+            self.failed.emit(message)
+
+
+def shut_down_searches(window):
+    for search in window.findChildren(Search):
+        search.shut_down()

@@ -1,0 +1,177 @@
+# SPDX-License-Identifier: MIT
+"""The games' shared kit: every game's copy matches it, and its parts work on their own."""
+
+import json
+import os
+import tempfile
+import threading
+import unittest
+
+from gamekit_testing import scratch_settings, wait_until  # first: it sets up Qt for the tests
+
+from PyQt6.QtWidgets import QMainWindow  # noqa: E402
+
+import gamekit  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+GAMES = os.path.dirname(HERE)
+KIT_FILES = ("gamekit.py", "gamekit_testing.py")
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+class CopiesTest(unittest.TestCase):
+    def test_every_game_carries_the_kit_unchanged(self):
+        with open(os.path.join(GAMES, os.pardir, "games.json"), encoding="utf-8") as f:
+            ids = [game["id"] for game in json.load(f)["games"]]
+        self.assertTrue(ids)
+        for game in ids:
+            for name in KIT_FILES:
+                with self.subTest(game=game, file=name):
+                    copy = os.path.join(GAMES, game, name)
+                    self.assertTrue(os.path.isfile(copy), f"{copy} is missing: run make -C games/kit refresh")
+                    self.assertEqual(read(copy), read(os.path.join(HERE, name)),
+                                     f"{copy} differs from games/kit/{name}: change the kit, "
+                                     "then run make -C games/kit refresh")
+
+
+class SearchTest(unittest.TestCase):
+    def setUp(self):
+        self.owner = QMainWindow()
+        self.search = gamekit.Search(self.owner)
+        self.found, self.failed = [], []
+        self.search.found.connect(self.found.append)
+        self.search.failed.connect(self.failed.append)
+        self.addCleanup(self.search.shut_down)
+
+    def test_work_runs_off_the_gui_thread_and_answers_on_it(self):
+        threads = []
+
+        def work(cancelled):
+            threads.append(threading.current_thread())
+            return 42
+
+        answered_on = []
+        self.search.found.connect(lambda _r: answered_on.append(threading.current_thread()))
+        self.search.start(work)
+        self.assertTrue(self.search.busy())
+        wait_until(lambda: self.found, "the answer")
+        self.assertEqual(self.found, [42])
+        self.assertIsNot(threads[0], threading.main_thread())
+        self.assertIs(answered_on[0], threading.main_thread())
+        self.assertFalse(self.search.busy())
+
+    def test_called_off_work_never_answers(self):
+        # Each row: how the first piece of work is called off, and what the work does then.
+        for how in ("cancel", "newer start"):
+            for gives_up in (True, False):
+                with self.subTest(how=how, gives_up=gives_up):
+                    self.found.clear()
+                    self.failed.clear()
+                    started, release = threading.Event(), threading.Event()
+
+                    def held(cancelled):
+                        started.set()
+                        release.wait(30)
+                        if gives_up and cancelled():
+                            raise RuntimeError("called off")
+                        return "old"
+
+                    self.search.start(held)
+                    started.wait(30)
+                    if how == "cancel":
+                        self.search.cancel()
+                        self.search.start(lambda cancelled: "marker")
+                    else:
+                        self.search.start(lambda cancelled: "new")
+                    release.set()
+                    wait_until(lambda: self.found, "the later answer")
+                    self.assertEqual(self.found, ["marker" if how == "cancel" else "new"])
+                    self.assertEqual(self.failed, [])
+
+    def test_a_fault_in_the_work_is_reported_not_raised(self):
+        def broken(cancelled):
+            raise ValueError("no move")
+
+        self.search.start(broken)
+        wait_until(lambda: self.failed, "the failure")
+        self.assertEqual(self.failed, ["ValueError: no move"])
+        self.assertFalse(self.search.busy())
+
+    def test_shut_down_ends_the_thread_and_may_repeat(self):
+        self.search.start(lambda cancelled: 1)
+        self.search.shut_down()
+        self.search.shut_down()
+        self.assertFalse(self.search.thread.is_alive())
+        self.assertFalse(self.search.busy())
+
+
+class TextsTest(unittest.TestCase):
+    def test_plural(self):
+        for count, word, words, text in ((1, "move", None, "1 move"), (0, "move", None, "0 moves"),
+                                         (2, "press", None, "2 presses"), (2, "loss", None, "2 losses"),
+                                         (3, "mouse", "mice", "3 mice"), (1, "mouse", "mice", "1 mouse")):
+            with self.subTest(word=word, count=count):
+                self.assertEqual(gamekit.plural(count, word, words), text)
+
+    def test_clock(self):
+        for seconds, text in ((0, "0:00"), (59.9, "0:59"), (61, "1:01"), (3600, "60:00"), (-5, "0:00")):
+            with self.subTest(seconds=seconds):
+                self.assertEqual(gamekit.clock(seconds), text)
+
+
+class RecordsTest(unittest.TestCase):
+    def test_only_better_games_set_records(self):
+        records = gamekit.Records(scratch_settings())
+        for seconds, moves, new in ((60, 30, {"time", "moves"}), (70, 25, {"moves"}), (50, 40, {"time"}),
+                                    (50, 25, set())):
+            with self.subTest(seconds=seconds, moves=moves):
+                self.assertEqual(records.enter("4x4", seconds, moves), new)
+        self.assertEqual(records.best("4x4"), (50, 25))
+        self.assertEqual(records.best("5x5"), (None, None))
+
+    def test_damaged_values_count_as_no_record(self):
+        settings = scratch_settings()
+        settings.setValue("records/4x4/seconds", "soon")
+        settings.setValue("records/4x4/moves", -3)
+        self.assertEqual(gamekit.Records(settings).best("4x4"), (None, None))
+
+
+class IconTest(unittest.TestCase):
+    def test_icon_only_where_the_game_has_one(self):
+        with tempfile.TemporaryDirectory() as directory:
+            self.assertIsNone(gamekit.game_icon(directory))
+            with open(os.path.join(directory, gamekit.ICON_FILE), "w") as f:
+                f.write('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">'
+                        '<rect width="16" height="16" fill="#2f5fb3"/></svg>')
+            icon = gamekit.game_icon(directory)
+            self.assertIsNotNone(icon)
+            self.assertFalse(icon.pixmap(16, 16).isNull())
+
+
+class FitTest(unittest.TestCase):
+    def test_window_shrinks_into_the_available_area_and_moves_inside(self):
+        area = gamekit.available_area(QMainWindow())
+        extra_w, extra_h = gamekit.FRAME_RESERVE
+        rows = (("fits", (300, 200), (10, 10), (300, 200)),
+                ("too tall", (300, area.height() * 2), (0, 0), (300, area.height() - extra_h)),
+                ("too wide", (area.width() * 2, 200), (0, 0), (area.width() - extra_w, 200)),
+                ("off to the right", (300, 200), (area.width() * 3, 0), (300, 200)))
+        for name, size, place, expected in rows:
+            with self.subTest(name):
+                window = QMainWindow()
+                window.resize(*size)
+                window.move(*place)
+                gamekit.fit_to_screen(window)
+                self.assertEqual((window.width(), window.height()), expected)
+                frame = window.frameGeometry()
+                self.assertGreaterEqual(frame.x(), area.x())
+                self.assertLessEqual(frame.x() + window.width() + extra_w, area.x() + area.width())
+                self.assertLessEqual(frame.y() + window.height() + extra_h, area.y() + area.height())
+
+
+if __name__ == "__main__":
+    unittest.main()
