@@ -8,7 +8,8 @@ import time
 import unittest
 from unittest import mock
 
-from gamekit_testing import APP, GUARD, SETTINGS_DIR, contrast, settle, wait_until  # first: it sets up Qt
+import gamekit_testing  # first: it sets up Qt for the tests
+from gamekit_testing import APP, GUARD, SETTINGS_DIR, contrast, settle, shown_message, show_window, wait_until
 
 from PyQt6.QtCore import QEvent, QPointF, QRect, QSettings, Qt  # noqa: E402
 from PyQt6.QtGui import QColor, QGuiApplication, QKeyEvent, QMouseEvent, QPalette  # noqa: E402
@@ -23,47 +24,11 @@ from dropline import COMPUTER, HUMAN, MainWindow  # noqa: E402
 from gamekit import name_application  # noqa: E402
 
 name_application(APP, dropline.APP_NAME, dropline.DISPLAY_NAME)
-REAL_SEARCH = ai.choose_move
 EASY, MEDIUM, HARD = range(3)
 
 
-class ScriptedSearch:
-    """Stands in for ai.choose_move and notes the thread and level of each call.
-
-    answer(board, n) gives the move of call n (the real search if None).
-    Call number `hold` waits until the test sets `release`; while it waits
-    it gives up when the cancel flag goes up, unless `stubborn`, which
-    stands for a search that finishes just too late."""
-
-    def __init__(self, answer=None, hold=0, stubborn=False, on_start=None):
-        self.answer = answer
-        self.hold = hold
-        self.stubborn = stubborn
-        self.on_start = on_start
-        self.started = threading.Event()  # the held call has begun
-        self.release = threading.Event()
-        self.threads = []
-        self.levels = []
-        self.saw_cancel = False
-
-    def __call__(self, board, level, rng=None, cancelled=None):
-        n = len(self.threads)
-        self.threads.append(threading.current_thread())
-        self.levels.append(level)
-        if n == self.hold:
-            self.started.set()
-            if self.on_start:
-                self.on_start()
-            # On the GUI thread nobody could let it go: answer at once.
-            if threading.current_thread() is not threading.main_thread():
-                deadline = time.monotonic() + GUARD
-                while not self.release.wait(0.005) and time.monotonic() < deadline:
-                    if not self.stubborn and cancelled is not None and cancelled():
-                        self.saw_cancel = True
-                        raise ai.Cancelled
-        if self.answer is not None:
-            return self.answer(board, n)
-        return REAL_SEARCH(board, level, rng, cancelled)
+class ScriptedSearch(gamekit_testing.ScriptedSearch):
+    real = staticmethod(ai.choose_move)
 
 
 def leftmost(board):
@@ -76,11 +41,6 @@ class WindowTest(unittest.TestCase):
         os.close(handle)
         self.window = self.open_window()
 
-    def message_box(self):
-        shown = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
-        self.assertEqual(len(shown), 1, "one message at a time")
-        return shown[0]
-
     def open_window(self, level="Easy"):
         """A window on the test's settings file; level None keeps the stored one."""
         settings = QSettings(self.settings_path, QSettings.Format.IniFormat)
@@ -88,13 +48,7 @@ class WindowTest(unittest.TestCase):
             settings.setValue("level", level)
         window = MainWindow(settings)
         window.rng.seed(1)
-        window.show()
-        QTest.qWaitForWindowExposed(window)
-        window.activateWindow()
-        window.view.setFocus()
-        self.addCleanup(window.close)
-        self.addCleanup(lambda: [box.close() for box in window.findChildren(QMessageBox)])
-        return window
+        return show_window(self, window, window.view)
 
     def click_column(self, col, double=False):
         view = self.window.view
@@ -256,7 +210,7 @@ class ComputerTurnTest(WindowTest):
             while not cancelled() and time.monotonic() < deadline:
                 time.sleep(0.002)
             try:
-                return REAL_SEARCH(board, level, rng, cancelled)
+                return ScriptedSearch.real(board, level, rng, cancelled)
             except ai.Cancelled:
                 calls.append("cancelled")
                 raise
@@ -510,15 +464,15 @@ class IdentityTest(WindowTest):
     def test_help_and_about(self):
         w = self.window
         QTest.keyClick(w.view, Qt.Key.Key_F1)
-        box = self.message_box()
+        box = shown_message(self, self.window)
         self.assertIsInstance(box, QMessageBox)
         self.assertTrue(box.isVisible())
         self.assertIn("line up four", box.text())
         self.assertIn("Ctrl+Z", box.text())
         about = [a for a in w.menuBar().actions() if a.text() == "&Help"][0].menu().actions()[-1]
         about.trigger()
-        self.assertTrue(self.message_box().isVisible())
-        self.assertIn(gamekit.CREDIT, self.message_box().text())
+        self.assertTrue(shown_message(self, self.window).isVisible())
+        self.assertIn(gamekit.CREDIT, shown_message(self, self.window).text())
         self.assertFalse(box.isVisible())
 
 

@@ -4,13 +4,12 @@
 import os
 import subprocess
 import sys
-import tempfile
 import unittest
 from contextlib import redirect_stderr
 
-from gamekit_testing import APP, contrast, text_fits  # first: it sets up Qt for the tests
+from gamekit_testing import APP, contrast, scratch_settings, show_window, text_fits  # first: it sets up Qt for the tests
 
-from PyQt6.QtCore import QPoint, QSettings, Qt  # noqa: E402
+from PyQt6.QtCore import QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QGuiApplication, QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
@@ -31,21 +30,10 @@ def one_press_from_dark(size=5, cell=(2, 2)):
 
 class WindowTest(unittest.TestCase):
     def setUp(self):
-        self.dir = tempfile.TemporaryDirectory()
-        self.settings = QSettings(os.path.join(self.dir.name, "glowgrid.ini"), QSettings.Format.IniFormat)
+        self.settings = scratch_settings()
         self.window = glowgrid.MainWindow(settings=self.settings)
-        self.window.show()
-        QTest.qWaitForWindowExposed(self.window)
         self.view = self.window.board
-        self.view.setFocus()
-
-    def tearDown(self):
-        for box in self.window.findChildren(QMessageBox):
-            box.close()
-        self.window.close()
-        self.window.deleteLater()
-        QApplication.processEvents()
-        self.dir.cleanup()
+        show_window(self, self.window, self.view)
 
     def use(self, grid):
         self.window.grid = grid

@@ -4,12 +4,11 @@
 import os
 import subprocess
 import sys
-import tempfile
 import unittest
 
-from gamekit_testing import APP, contrast, text_fits  # first: it sets up Qt for the tests
+from gamekit_testing import APP, contrast, scratch_settings, show_window, text_fits  # first: it sets up Qt for the tests
 
-from PyQt6.QtCore import QEvent, QPoint, QSettings, Qt  # noqa: E402
+from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QGuiApplication, QPalette, QKeyEvent  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
@@ -27,21 +26,10 @@ CHAIN = {(5, 4), (4, 4), (2, 4)}
 
 class WindowTest(unittest.TestCase):
     def setUp(self):
-        self.dir = tempfile.TemporaryDirectory()
-        self.settings = QSettings(os.path.join(self.dir.name, "hopcross.ini"), QSettings.Format.IniFormat)
+        self.settings = scratch_settings()
         self.window = hopcross.MainWindow(self.settings)
-        self.window.show()
-        QTest.qWaitForWindowExposed(self.window)
         self.view = self.window.view
-        self.view.setFocus()
-
-    def tearDown(self):
-        for box in self.window.findChildren(QMessageBox):
-            box.close()
-        self.window.close()
-        self.window.deleteLater()
-        QApplication.processEvents()
-        self.dir.cleanup()
+        show_window(self, self.window, self.view)
 
     def use(self, pegs):
         self.window.board = Board(pegs)

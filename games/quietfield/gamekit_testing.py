@@ -8,6 +8,7 @@ Like gamekit.py, its one source is games/kit/ and each game carries an identical
 
 import os
 import tempfile
+import threading
 import time
 
 # Nothing a test does may touch the real user's settings or records.
@@ -17,7 +18,8 @@ os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 
 from PyQt6.QtCore import QSettings, Qt  # noqa: E402
 from PyQt6.QtGui import QColor, QFont, QFontMetrics  # noqa: E402
-from PyQt6.QtWidgets import QApplication  # noqa: E402
+from PyQt6.QtTest import QTest  # noqa: E402
+from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
 
 for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
     QSettings.setPath(_format, QSettings.Scope.UserScope, SETTINGS_DIR.name)
@@ -30,6 +32,74 @@ def scratch_settings():
     handle, path = tempfile.mkstemp(suffix=".ini", dir=SETTINGS_DIR.name)
     os.close(handle)
     return QSettings(path, QSettings.Format.IniFormat)
+
+
+def show_window(test, window, view):
+    """Show `window` for `test` with the focus on `view`; it closes, with any message it
+    opened, when the test ends."""
+    window.show()
+    QTest.qWaitForWindowExposed(window)
+    window.activateWindow()
+    view.setFocus()
+    test.addCleanup(close_window, window)
+    return window
+
+
+def close_window(window):
+    for box in window.findChildren(QMessageBox):
+        box.close()
+    window.close()
+    window.deleteLater()
+    APP.processEvents()
+
+
+def shown_message(test, window):
+    """The one message box `window` shows."""
+    shown = [box for box in window.findChildren(QMessageBox) if box.isVisible()]
+    test.assertEqual(len(shown), 1, "one message at a time")
+    return shown[0]
+
+
+class ScriptedSearch:
+    """Stands in for a computer game's search (`real`, set by a subclass) and notes the thread
+    and level of each call.
+
+    answer(board, n) gives the move of call n (the real search if None).
+    Call number `hold` waits until the test sets `release`; while it waits
+    it gives up when the cancel flag goes up, unless `stubborn`, which
+    stands for a search that finishes just too late."""
+
+    real = None
+
+    def __init__(self, answer=None, hold=0, stubborn=False, on_start=None):
+        self.answer = answer
+        self.hold = hold
+        self.stubborn = stubborn
+        self.on_start = on_start
+        self.started = threading.Event()  # the held call has begun
+        self.release = threading.Event()
+        self.threads = []
+        self.levels = []
+        self.saw_cancel = False
+
+    def __call__(self, board, level, rng=None, cancelled=None):
+        n = len(self.threads)
+        self.threads.append(threading.current_thread())
+        self.levels.append(level)
+        if n == self.hold:
+            self.started.set()
+            if self.on_start:
+                self.on_start()
+            # On the GUI thread nobody could let it go: answer at once.
+            if threading.current_thread() is not threading.main_thread():
+                deadline = time.monotonic() + GUARD
+                while not self.release.wait(0.005) and time.monotonic() < deadline:
+                    if not self.stubborn and cancelled is not None and cancelled():
+                        self.saw_cancel = True
+                        raise RuntimeError("called off")
+        if self.answer is not None:
+            return self.answer(board, n)
+        return type(self).real(board, level, rng, cancelled)
 
 
 def wait_until(condition, what):

@@ -4,12 +4,11 @@
 import os
 import subprocess
 import sys
-import tempfile
 import unittest
 
-from gamekit_testing import APP, contrast, text_fits  # first: it sets up Qt for the tests
+from gamekit_testing import APP, contrast, scratch_settings, show_window, text_fits  # first: it sets up Qt for the tests
 
-from PyQt6.QtCore import QPoint, QSettings, Qt  # noqa: E402
+from PyQt6.QtCore import QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QGuiApplication, QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
@@ -31,22 +30,11 @@ def small_field():
 
 class WindowTest(unittest.TestCase):
     def setUp(self):
-        self.dir = tempfile.TemporaryDirectory()
-        self.settings = QSettings(os.path.join(self.dir.name, "quietfield.ini"), QSettings.Format.IniFormat)
+        self.settings = scratch_settings()
         self.window = quietfield.MainWindow(9, 9, 10, self.settings)
-        self.window.show()
-        QTest.qWaitForWindowExposed(self.window)
         self.view = self.window.view
-        self.view.setFocus()
+        show_window(self, self.window, self.view)
         self.window.field = small_field()
-
-    def tearDown(self):
-        for box in self.window.findChildren(QMessageBox):
-            box.close()
-        self.window.close()
-        self.window.deleteLater()
-        QApplication.processEvents()
-        self.dir.cleanup()
 
     def click(self, row, col, button=Qt.MouseButton.LeftButton):
         QTest.mouseClick(self.view, button, pos=self.view.cell_rect(row, col).center().toPoint())
