@@ -4,7 +4,7 @@
 import random
 import sys
 
-from PyQt6.QtCore import QEasingCurve, QRectF, QSettings, Qt, QVariantAnimation, pyqtSignal
+from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QRectF, QSettings, Qt, QVariantAnimation, pyqtSignal
 from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
@@ -83,6 +83,11 @@ class BoardView(QWidget):
         if self.animations:
             self.falling = (row, col)
             self.fall.start()
+
+    def showing_reply(self):
+        """Whether the computer's disc is still on its way down; the player waits for it."""
+        return (self.fall.state() == QAbstractAnimation.State.Running and self.falling is not None
+                and self.window_.board.at(*self.falling) == COMPUTER)
 
     def still(self):
         """End any animation: show the board as it is."""
@@ -196,6 +201,10 @@ class BoardView(QWidget):
         if col is not None and col != self.column:
             self.column = col
             self.update()
+
+    def mouseDoubleClickEvent(self, event):
+        # Qt sends this in place of a double click's second press; the first press already played.
+        event.accept()
 
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
@@ -331,6 +340,8 @@ class MainWindow(QMainWindow):
             self.note = "Wait for the computer's move."
             self.refresh()
             return
+        if self.view.showing_reply():
+            return  # a move is taken only once the computer's reply is in view
         if not board.can_drop(col):
             self.note = "That column is full."
             self.refresh()

@@ -9,7 +9,8 @@ import unittest
 from unittest import mock
 
 import gamekit_testing  # first: it sets up Qt for the tests
-from gamekit_testing import APP, GUARD, SETTINGS_DIR, contrast, settle, shown_message, show_window, wait_until
+from gamekit_testing import (APP, GUARD, SETTINGS_DIR, contrast, double_click_tail, settle, shown_message, show_window,
+                             wait_until)
 
 from PyQt6.QtCore import QEvent, QPointF, QRect, QSettings, Qt  # noqa: E402
 from PyQt6.QtGui import QColor, QGuiApplication, QKeyEvent, QMouseEvent, QPalette  # noqa: E402
@@ -54,13 +55,13 @@ class WindowTest(unittest.TestCase):
         view = self.window.view
         cell, left, top = view.geometry_()
         point = QPointF(left + (col + 0.5) * cell, top + cell).toPoint()
+        QTest.mouseClick(view, Qt.MouseButton.LeftButton, pos=point)
         if double:
-            QTest.mouseDClick(view, Qt.MouseButton.LeftButton, pos=point)
-        else:
-            QTest.mouseClick(view, Qt.MouseButton.LeftButton, pos=point)
+            double_click_tail(view, point)
 
     def wait_for_reply(self):
-        wait_until(lambda: not self.window.thinking, "the computer's move")
+        w = self.window
+        wait_until(lambda: not w.thinking and not w.view.showing_reply(), "the computer's move in view")
 
     def play(self, cols):
         for col in cols:
@@ -127,6 +128,48 @@ class ComputerTurnTest(WindowTest):
         APP.processEvents()
         self.assertEqual(self.human_discs(), [4])
         self.assertEqual(len(w.board.history), 2)
+
+    def test_input_while_the_reply_is_shown_plays_nothing(self):
+        # The reply comes at once; the second input reaches the window while the computer's disc
+        # is still falling (made slow here, so that holds on any machine).  Whatever it is, the
+        # window ends pixel for pixel as after one click.
+        def column_point(w):
+            cell, left, top = w.view.geometry_()
+            return QPointF(left + 3.5 * cell, top + cell).toPoint()
+
+        def click(w):
+            QTest.mouseClick(w.view, Qt.MouseButton.LeftButton, pos=column_point(w))
+
+        def enter(w):
+            QTest.keyClick(w.view, Qt.Key.Key_Return)
+
+        cases = [
+            # label, first input, second input (None: none)
+            ("one click", click, None),
+            ("double click", click, lambda w: double_click_tail(w.view, column_point(w))),
+            ("a second click soon after", click, click),
+            ("Enter twice", enter, enter),
+        ]
+        shots = {}
+        for label, first, second in cases:
+            with self.subTest(label):
+                w = self.open_window()
+                w.view.fall.setDuration(60_000)
+                with mock.patch.object(ai, "choose_move", lambda board, *args: 0):
+                    spy = QSignalSpy(w.computer_moved)
+                    first(w)
+                    self.assertTrue(spy.wait(int(GUARD * 1000)))
+                    self.assertTrue(w.view.showing_reply())
+                    if second:
+                        second(w)
+                        APP.processEvents()
+                    w.view.still()
+                self.assertEqual(w.board.history, [3, 0])
+                shots[label] = w.grab().toImage()
+                w.close()
+        for label, shot in shots.items():
+            with self.subTest(label):
+                self.assertEqual(shot, shots["one click"])
 
     def test_held_key_drops_one_disc(self):
         w = self.window

@@ -5,7 +5,7 @@ import math
 import random
 import sys
 
-from PyQt6.QtCore import QEasingCurve, QPointF, QRectF, QSettings, Qt, QVariantAnimation, pyqtSignal
+from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QPointF, QRectF, QSettings, Qt, QVariantAnimation, pyqtSignal
 from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
@@ -102,6 +102,11 @@ class BoardView(QWidget):
             self.turning = {sq: before for sq in flipped}
             self.turn_over.start()
         self.update()
+
+    def showing_reply(self):
+        """Whether the computer's move is still turning discs over; the player waits for it."""
+        return (self.turn_over.state() == QAbstractAnimation.State.Running
+                and HUMAN in self.turning.values())
 
     def still(self):
         """End any animation: show the board as it is."""
@@ -216,6 +221,10 @@ class BoardView(QWidget):
         p.drawRoundedRect(rect, rect.height() / 4, rect.height() / 4)
         p.setPen(fore)
         p.drawText(rect, Qt.AlignmentFlag.AlignCenter, text)
+
+    def mouseDoubleClickEvent(self, event):
+        # Qt sends this in place of a double click's second press; the first press already played.
+        event.accept()
 
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
@@ -356,6 +365,8 @@ class MainWindow(QMainWindow):
             self.note = "Wait for the computer's move."
             self.refresh()
             return
+        if self.view.showing_reply():
+            return  # a move is taken only once the computer's reply is in view
         if not board.is_legal(row, col):
             self.note = "You can't play there: a move must turn over at least one light disc."
             self.refresh()

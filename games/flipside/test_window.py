@@ -10,7 +10,8 @@ import unittest
 from unittest import mock
 
 import gamekit_testing  # first: it sets up Qt for the tests
-from gamekit_testing import APP, GUARD, SETTINGS_DIR, contrast, settle, shown_message, show_window, wait_until
+from gamekit_testing import (APP, GUARD, SETTINGS_DIR, contrast, double_click_tail, settle, shown_message, show_window,
+                             wait_until)
 
 from PyQt6.QtCore import QEvent, QPointF, QRect, QSettings, Qt  # noqa: E402
 from PyQt6.QtGui import QColor, QGuiApplication, QKeyEvent, QMouseEvent, QPalette  # noqa: E402
@@ -114,13 +115,14 @@ class WindowTest(unittest.TestCase):
 
     def click(self, row, col, double=False):
         view = self.window.view
+        point = self.point(row, col).toPoint()
+        QTest.mouseClick(view, Qt.MouseButton.LeftButton, pos=point)
         if double:
-            QTest.mouseDClick(view, Qt.MouseButton.LeftButton, pos=self.point(row, col).toPoint())
-        else:
-            QTest.mouseClick(view, Qt.MouseButton.LeftButton, pos=self.point(row, col).toPoint())
+            double_click_tail(view, point)
 
     def wait_for_reply(self):
-        wait_until(lambda: not self.window.thinking, "the computer's move")
+        w = self.window
+        wait_until(lambda: not w.thinking and not w.view.showing_reply(), "the computer's move in view")
 
     def set_board(self, board):
         w = self.window
@@ -181,6 +183,45 @@ class ComputerTurnTest(WindowTest):
         self.assertEqual(len(w.board.history), 2)
         self.assertFalse(w.thinking)
         self.assertNotEqual(view.cursor().shape(), Qt.CursorShape.BusyCursor)
+
+    def test_input_while_the_reply_is_shown_plays_nothing(self):
+        # The reply comes at once; the second input reaches the window while the computer's discs
+        # are still turning (made slow here, so that holds on any machine).  Whatever it is, the
+        # window ends pixel for pixel as after one click.
+        def click(w):
+            QTest.mouseClick(w.view, Qt.MouseButton.LeftButton, pos=self.point(*flipside.START_CURSOR).toPoint())
+
+        def enter(w):
+            QTest.keyClick(w.view, Qt.Key.Key_Return)
+
+        cases = [
+            # label, first input, second input (None: none)
+            ("one click", click, None),
+            ("double click", click, lambda w: double_click_tail(w.view, self.point(*flipside.START_CURSOR).toPoint())),
+            ("a second click soon after", click, click),
+            ("Enter twice", enter, enter),
+        ]
+        shots = {}
+        for label, first, second in cases:
+            with self.subTest(label):
+                w = self.window = self.open_window()
+                w.view.turn_over.setDuration(60_000)
+                with mock.patch.object(ai, "choose_move", lambda board, *args: board.legal_moves()[0]):
+                    spy = QSignalSpy(w.computer_moved)
+                    first(w)
+                    self.assertTrue(spy.wait(int(GUARD * 1000)))
+                    self.assertTrue(w.view.showing_reply())
+                    if second:
+                        second(w)
+                        APP.processEvents()
+                    w.view.still()
+                self.assertEqual(len(w.board.history), 2)
+                self.assertEqual(w.board.turn, HUMAN)
+                shots[label] = w.grab().toImage()
+                w.close()
+        for label, shot in shots.items():
+            with self.subTest(label):
+                self.assertEqual(shot, shots["one click"])
 
     def test_a_double_click_plays_one_move_before_the_reply(self):
         w = self.window

@@ -129,6 +129,10 @@ class BoardView(QWidget):
             p.setBrush(TILE_HOME_TEXT)
             p.drawRoundedRect(bar, side * 0.03, side * 0.03)
 
+    def mouseDoubleClickEvent(self, event):
+        # Qt sends this in place of a double click's second press; the first press already played.
+        event.accept()
+
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
             cell = self.cell_at(event.position())

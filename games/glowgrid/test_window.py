@@ -7,7 +7,7 @@ import sys
 import unittest
 from contextlib import redirect_stderr
 
-from gamekit_testing import APP, contrast, scratch_settings, show_window, text_fits  # first: it sets up Qt for the tests
+from gamekit_testing import APP, contrast, double_click_tail, scratch_settings, show_window, text_fits  # first: it sets up Qt for the tests
 
 from PyQt6.QtCore import QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QGuiApplication, QPalette  # noqa: E402
@@ -123,6 +123,13 @@ class PlayTest(WindowTest):
         QTest.keyClick(self.window, Qt.Key.Key_Z, Qt.KeyboardModifier.ControlModifier)
         self.action("Undo").trigger()
         self.assertEqual((self.window.grid.lit, self.window.grid.moves), (lit, 0))
+
+    def test_a_double_click_is_one_press(self):
+        self.use(random_grid(5, presses=3))
+        self.click(0, 0)
+        after_one = (set(self.window.grid.lit), self.window.grid.moves)
+        double_click_tail(self.view, self.view.lamp_rect(0, 0).center().toPoint())
+        self.assertEqual((self.window.grid.lit, self.window.grid.moves), after_one)
 
     def test_undo_after_the_win_reopens_the_game(self):
         self.use(one_press_from_dark())

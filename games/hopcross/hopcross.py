@@ -128,6 +128,10 @@ class BoardView(QWidget):
         p.setBrush(glow)
         p.drawEllipse(centre, cell * 0.32, cell * 0.32)
 
+    def mouseDoubleClickEvent(self, event):
+        # Qt sends this in place of a double click's second press; the first press already played.
+        event.accept()
+
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
             cell = self.cell_at(event.position())

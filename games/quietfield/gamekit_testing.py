@@ -16,8 +16,8 @@ SETTINGS_DIR = tempfile.TemporaryDirectory(prefix="orrimo-game-test-")
 os.environ["XDG_CONFIG_HOME"] = SETTINGS_DIR.name
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 
-from PyQt6.QtCore import QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QFont, QFontMetrics  # noqa: E402
+from PyQt6.QtCore import QEvent, QPointF, QSettings, Qt  # noqa: E402
+from PyQt6.QtGui import QColor, QFont, QFontMetrics, QMouseEvent  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
 
@@ -58,6 +58,17 @@ def shown_message(test, window):
     shown = [box for box in window.findChildren(QMessageBox) if box.isVisible()]
     test.assertEqual(len(shown), 1, "one message at a time")
     return shown[0]
+
+
+def double_click_tail(widget, pos):
+    """The second half of a double click as Qt delivers it, once the first click has been
+    handled: a double-click event in place of the second press, then the release."""
+    left = Qt.MouseButton.LeftButton
+    point = QPointF(pos)
+    for kind, buttons in ((QEvent.Type.MouseButtonDblClick, left), (QEvent.Type.MouseButtonRelease, Qt.MouseButton.NoButton)):
+        event = QMouseEvent(kind, point, QPointF(widget.mapToGlobal(point)), left, buttons,
+                            Qt.KeyboardModifier.NoModifier)
+        QApplication.sendEvent(widget, event)
 
 
 class ScriptedSearch:

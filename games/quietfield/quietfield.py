@@ -138,6 +138,10 @@ class FieldView(QWidget):
         p.setBrush(MINE)
         p.drawEllipse(c, r, r)
 
+    def mouseDoubleClickEvent(self, event):
+        # Qt sends this in place of a double click's second press; the first press already played.
+        event.accept()
+
     def mousePressEvent(self, event):
         cell = self.cell_at(event.position())
         if cell is None:
