@@ -298,11 +298,15 @@ def frame_extra(window):
 
 def fit_to_screen(window):
     """Shrink the window, frame included, to the available area of its screen and move it
-    inside; a window that fits already keeps its size.  Checked again once the window manager
-    has framed it, when the frame's real size is known."""
+    inside; a window that fits already keeps its size.  A window not yet shown is checked again
+    once the window manager has framed it, when the frame's real size is known; its `fitted`
+    property turns true after that."""
+    window.setProperty("fitted", False)
     _fit(window)
-    if not window.isVisible():
-        QTimer.singleShot(0, lambda: _refit_when_framed(window, 20))
+    if window.isVisible():
+        window.setProperty("fitted", True)
+    else:
+        QTimer.singleShot(0, lambda: _refit_when_framed(window, 40))
 
 
 def _fit(window):
@@ -326,9 +330,10 @@ def _refit_when_framed(window, tries):
         framed = window.isVisible() and window.frameGeometry() != window.geometry()
     except RuntimeError:
         return  # the window is gone
-    if framed:
+    if framed or tries <= 0:
         _fit(window)
-    elif tries > 0:
+        window.setProperty("fitted", True)
+    else:
         QTimer.singleShot(50, lambda: _refit_when_framed(window, tries - 1))
 
 
