@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """The Glow Grid window driven through real Qt widgets on the offscreen platform."""
 
+import json
 import os
 import subprocess
 import sys
@@ -169,6 +170,16 @@ class LevelTest(WindowTest):
                 with open(os.devnull, "w") as quiet, redirect_stderr(quiet):
                     glowgrid.parse_args(["--size", bad])
 
+
+    def test_the_size_last_chosen_wins_unless_one_is_given(self):
+        with open(os.path.join(HERE, os.pardir, os.pardir, "games.json"), encoding="utf-8") as f:
+            launcher_args = [game.get("args", []) for game in json.load(f)["games"] if game["id"] == "glowgrid"][0]
+        self.window.set_level(size=7)
+        for label, args, size in (("as the launcher starts it", launcher_args, 7), ("given by hand", ["--size", "4"], 4)):
+            with self.subTest(label):
+                w = glowgrid.MainWindow(glowgrid.parse_args(args).size, settings=self.settings)
+                self.addCleanup(w.close)
+                self.assertEqual(w.size_, size)
 
 class RecordTest(WindowTest):
     def win(self, extra_moves, hint=False):

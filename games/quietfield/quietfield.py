@@ -10,8 +10,13 @@ from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen, QPolygonF
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from field import LOST, PLAYING, WON, Field
-from gamekit import (Records, StatusLine, add_action, add_choice_menu, add_help_menu, clock, plural, run)
+from gamekit import (Records, StatusLine, add_action, add_choice_menu, add_help_menu, available_area, clock, fit_to_screen,
+                     plural, run)
 
+DEFAULT_LEVEL = (9, 9, 10)
+MIN_CELL = 16    # a cell's side in the smallest window the screen has room for
+FLOOR_CELL = 10  # and never below this, even for a huge field on a small screen
+MIN_WIDTH = 200  # room for the status line's text
 LEVELS = (("&Small field", "Ctrl+1", 9, 9, 10),
           ("&Medium field", "Ctrl+2", 16, 16, 40),
           ("&Large field", "Ctrl+3", 16, 30, 99))
@@ -48,8 +53,15 @@ class FieldView(QWidget):
         self.window_ = window
         self.cursor = (0, 0)
         self.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
-        self.setMinimumSize(280, 180)
         self.setSizePolicy(QSizePolicy.Policy.Expanding, QSizePolicy.Policy.Expanding)
+
+    def follow_field(self, rows, cols):
+        """A minimum size at which every cell of a rows x cols field stays readable, as far as
+        the screen allows."""
+        area = available_area(self)
+        room = min(area.width() * 0.9 / cols, area.height() * 0.6 / rows)
+        cell = max(FLOOR_CELL, min(MIN_CELL, int(room)))
+        self.setMinimumSize(max(MIN_WIDTH, cols * cell), rows * cell)
 
     def _geometry(self):
         field = self.window_.field
@@ -173,13 +185,14 @@ class FieldView(QWidget):
 
 
 class MainWindow(QMainWindow):
-    def __init__(self, rows, cols, mines, settings=None):
+    def __init__(self, rows=None, cols=None, mines=None, settings=None):
+        """A field of the size given, else of the size last chosen."""
         super().__init__()
         self.setWindowTitle("Quiet Field")
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
-        self.level = (rows, cols, mines)
-        self.field = Field(rows, cols, mines)
+        self.level = (rows, cols, mines) if rows is not None else stored_level(self.settings)
+        self.field = Field(*self.level)
         self.view = FieldView(self)
         self.status = StatusLine(self)
         central = QWidget(self)
@@ -213,14 +226,26 @@ class MainWindow(QMainWindow):
         return f"{cols}x{rows}-{mines}"
 
     def fit_window(self):
+        """The window at the size that suits the field, inside the screen."""
         rows, cols, _ = self.level
+        self.view.follow_field(rows, cols)
         cell = 34
         self.resize(max(380, cols * cell + 20), rows * cell + 80 + self.status.height())
+        fit_to_screen(self)
+        self.fitted_size = self.size()
 
     def set_level(self, rows, cols, mines):
         self.level = (rows, cols, mines)
+        for key, value in zip(("rows", "cols", "mines"), self.level):
+            self.settings.setValue(f"level/{key}", value)
         self.new_game()
-        self.fit_window()
+        if self.size() == self.fitted_size:
+            self.fit_window()
+        else:
+            # The player chose this size: keep it, only as large as the new field needs.
+            self.view.follow_field(rows, cols)
+            self.resize(self.size().expandedTo(self.minimumSizeHint()))
+            fit_to_screen(self)
 
     def _reset_round(self):
         self.started = None
@@ -294,22 +319,44 @@ class MainWindow(QMainWindow):
         self.view.update()
 
 
+def stored_level(settings):
+    """The field size kept from the last game, if it is one this program accepts."""
+    try:
+        level = tuple(int(settings.value(f"level/{key}")) for key in ("rows", "cols", "mines"))
+    except (TypeError, ValueError):
+        return DEFAULT_LEVEL
+    return level if valid_level(*level) is None else DEFAULT_LEVEL
+
+
+def valid_level(rows, cols, mines):
+    """What is wrong with a field of that size, or None."""
+    if not (2 <= rows <= 40 and 2 <= cols <= 60):
+        return "the field must have 2 to 40 rows and 2 to 60 columns"
+    if not 1 <= mines < rows * cols:
+        return f"a {cols}x{rows} field holds 1 to {rows * cols - 1} mines"
+    return None
+
+
 def parse_args(argv):
+    """The field size given on the command line, None where none was given."""
     parser = argparse.ArgumentParser(prog="quietfield", description="Open every cell that hides no mine.")
-    parser.add_argument("--rows", type=int, default=9)
-    parser.add_argument("--cols", type=int, default=9)
-    parser.add_argument("--mines", type=int, default=10)
+    parser.add_argument("--rows", type=int, help="rows of the field (default: the last size chosen, else 9)")
+    parser.add_argument("--cols", type=int, help="columns of the field (default: the last size chosen, else 9)")
+    parser.add_argument("--mines", type=int, help="mines on the field (default: the last size chosen, else 10)")
     args = parser.parse_args(argv)
-    if not (2 <= args.rows <= 40 and 2 <= args.cols <= 60):
-        parser.error("the field must have 2 to 40 rows and 2 to 60 columns")
-    if not 1 <= args.mines < args.rows * args.cols:
-        parser.error(f"a {args.cols}x{args.rows} field holds 1 to {args.rows * args.cols - 1} mines")
-    return args
+    given = (args.rows, args.cols, args.mines)
+    if given == (None, None, None):
+        return None
+    level = tuple(DEFAULT_LEVEL[i] if value is None else value for i, value in enumerate(given))
+    problem = valid_level(*level)
+    if problem:
+        parser.error(problem)
+    return level
 
 
 def main(argv):
-    args = parse_args(argv[1:])
-    return run(argv, "quietfield", "Quiet Field", lambda: MainWindow(args.rows, args.cols, args.mines))
+    level = parse_args(argv[1:]) or (None, None, None)
+    return run(argv, "quietfield", "Quiet Field", lambda: MainWindow(*level))
 
 
 if __name__ == "__main__":

@@ -4,7 +4,9 @@
 import os
 import subprocess
 import sys
+import io
 import unittest
+from contextlib import redirect_stderr
 
 from gamekit_testing import APP, contrast, scratch_settings, show_window, text_fits  # first: it sets up Qt for the tests
 
@@ -182,6 +184,60 @@ class RecordTest(WindowTest):
         self.click(8, 8)
         self.assertIn("no record", self.window.status.text())
         self.assertEqual(self.window.records.best("9x9-10"), (None, None))
+
+
+class SizeTest(WindowTest):
+    def test_the_smallest_window_keeps_cells_readable(self):
+        for rows, cols, mines in [level[2:] for level in quietfield.LEVELS]:
+            with self.subTest(f"{cols}x{rows}"):
+                self.window.set_level(rows, cols, mines)
+                self.window.resize(1, 1)  # Qt keeps the window at its minimum size
+                QApplication.processEvents()
+                cell, _, _ = self.view._geometry()
+                self.assertGreaterEqual(cell, quietfield.MIN_CELL * 0.97)
+
+    def test_changing_the_field_keeps_a_size_the_player_chose(self):
+        w = self.window
+        for label, chosen in (("size of the program's choosing", None), ("size the player chose", (700, 650))):
+            with self.subTest(label):
+                w.set_level(9, 9, 10)
+                if chosen:
+                    w.resize(*chosen)
+                before = w.size()
+                w.set_level(16, 16, 40)
+                if chosen:
+                    self.assertEqual((w.width(), w.height()), chosen)
+                else:
+                    self.assertNotEqual(w.size(), before)
+                    self.assertEqual(w.size(), w.fitted_size)
+
+    def test_the_field_size_is_remembered_and_an_argument_wins(self):
+        self.window.set_level(16, 30, 99)
+        cases = [
+            # label, arguments, field
+            ("none given", [], (16, 30, 99)),
+            ("all given", ["--rows", "5", "--cols", "6", "--mines", "7"], (5, 6, 7)),
+            ("one given, the rest from the small field", ["--mines", "3"], (9, 9, 3)),
+        ]
+        for label, args, level in cases:
+            with self.subTest(label):
+                given = quietfield.parse_args(args) or (None, None, None)
+                w = quietfield.MainWindow(*given, settings=self.settings)
+                self.addCleanup(w.close)
+                self.assertEqual(w.level, level)
+                self.assertEqual((w.field.rows, w.field.cols), level[:2])
+
+    def test_a_damaged_stored_size_gives_the_small_field(self):
+        for stored in (("x", "9", "10"), (1, 9, 10), (9, 9, 81), (None, None, None)):
+            with self.subTest(stored=stored):
+                for key, value in zip(("rows", "cols", "mines"), stored):
+                    self.settings.setValue(f"level/{key}", value)
+                self.assertEqual(quietfield.stored_level(self.settings), quietfield.DEFAULT_LEVEL)
+
+    def test_wrong_arguments_are_refused(self):
+        for args in (["--rows", "1"], ["--cols", "61"], ["--mines", "81"], ["--rows", "x"]):
+            with self.subTest(args=args), redirect_stderr(io.StringIO()), self.assertRaises(SystemExit):
+                quietfield.parse_args(args)
 
 
 class HelpTest(WindowTest):
