@@ -8,7 +8,8 @@ from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QRectF, QSettings, Qt
 from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from gamekit import Search, StatusLine, add_action, add_help_menu, plural, run, show_message
+from gamekit import (NO_RECORD, RECORDS_RULE, Records, Search, StatusLine, add_action, add_help_menu, plural, run,
+                     show_records)
 import ai
 from board import COLS, ROWS, Board
 
@@ -36,7 +37,8 @@ diagonally) wins.  If the frame fills up first, the game is a draw.</p>
 <b>Ctrl+Z</b> takes back your last move and the computer's reply.<br>
 <b>Ctrl+N</b> starts a new game; you and the computer take turns at opening.<br>
 <b>Game ▸ Level</b> sets how strong the computer plays.  A dot marks the
-computer's last disc.</p>"""
+computer's last disc.</p>
+<p>Game ▸ Records… shows the games won, lost and drawn on each level. """ + RECORDS_RULE + "</p>"
 
 
 
@@ -442,7 +444,7 @@ class MainWindow(QMainWindow):
         return "\n".join(lines)
 
     def show_records(self):
-        show_message(self, "Records", self.records_text() + "\n\nGames with moves taken back are not counted.")
+        show_records(self, self.records_text() + "\n\n" + RECORDS_RULE, Records(self.settings).clear)
 
     # Texts --------------------------------------------------------------
 
@@ -460,7 +462,7 @@ class MainWindow(QMainWindow):
         if board.winner == HUMAN:
             moves = plural(self.human_moves(), "move")
             if self.took_back:
-                text = f"You lined up four in {moves} (with moves taken back, so not recorded)."
+                text = f"You lined up four in {moves}. {NO_RECORD}"
             elif self.new_best:
                 text = f"You lined up four in {moves}: a new best on {level}!"
             else:

@@ -24,6 +24,9 @@ MOTION_MS = 120  # short enough never to hold a player up
 # The end banner's own colours, so its text reads well (over 4.5:1) whatever the theme.
 BANNER_BACK = QColor("#1f4d78")
 BANNER_TEXT = QColor("#ffffff")
+# One rule for every game's records, said the same way in each How to play.
+RECORDS_RULE = "A game in which a hint or a take-back was used sets no record."
+NO_RECORD = "A hint or a take-back was used, so no record."
 SMOKE_VARIABLE = "ORRIMO_GAME_SMOKE"
 SMOKE_MARKER = "ORRIMO_GAME_SHOWN"
 # The game's own directory: this copy of the kit lies in it, however the game was started.
@@ -97,7 +100,8 @@ def clock(seconds):
 
 
 class Records:
-    """Best time and fewest moves for each level, kept per user with QSettings."""
+    """Games played and won, best time and fewest moves for each level, kept per user with
+    QSettings."""
 
     def __init__(self, settings=None):
         self.settings = settings if settings is not None else QSettings()
@@ -125,6 +129,37 @@ class Records:
             new.add("moves")
         self.settings.sync()
         return new
+
+    def count(self, level, what):
+        """Count one more game "played" (at its first move) or "won" on `level`."""
+        key = f"records/{level}/{what}"
+        self.settings.setValue(key, (self._read(key) or 0) + 1)
+        self.settings.sync()
+
+    def tally(self, level):
+        """(games played, games won) on `level`."""
+        return self._read(f"records/{level}/played") or 0, self._read(f"records/{level}/won") or 0
+
+    def text(self, levels, unit="move"):
+        """A line for each level played so far: `levels` holds (level, name) in the order to show."""
+        lines = []
+        for level, name in levels:
+            played, won = self.tally(level)
+            seconds, moves = self.best(level)
+            if not played and seconds is None:
+                continue
+            line = f"{name}: {played} played, {won} won"
+            if seconds is not None:
+                line += f"; best time {clock(seconds)}"
+            if moves is not None:
+                line += f"; fewest {nouns(unit)} {moves}"
+            lines.append(line + ".")
+        lines = lines or ["No games played yet."]
+        return "\n".join(lines) + "\n\n" + RECORDS_RULE
+
+    def clear(self):
+        self.settings.remove("records")
+        self.settings.sync()
 
     def summary(self, level, new, unit="move"):
         """One sentence about a win measured against the records; `new` as `enter` gave it,
@@ -236,6 +271,29 @@ def show_message(window, title, text):
     box.setObjectName("helpBox")
     box.show()
     return box
+
+
+def show_records(window, text, clear):
+    """The records box: `text`, and a button that clears the records, `clear()`, once the
+    player has confirmed it."""
+    box = show_message(window, "Records", text)
+    button = box.addButton("Clear records…", QMessageBox.ButtonRole.ResetRole)
+    button.clicked.connect(lambda: _ask_to_clear(window, clear))
+    return box
+
+
+def _ask_to_clear(window, clear):
+    ask = QMessageBox(QMessageBox.Icon.Question, "Clear records",
+                      "Clear every record of this game: games played and won, best times and fewest moves?\n"
+                      "This cannot be undone.",
+                      QMessageBox.StandardButton.Yes | QMessageBox.StandardButton.Cancel, window)
+    ask.setDefaultButton(QMessageBox.StandardButton.Cancel)
+    ask.setAttribute(Qt.WidgetAttribute.WA_DeleteOnClose)
+    ask.setObjectName("helpBox")
+    ask.button(QMessageBox.StandardButton.Yes).setText("Clear records")
+    ask.button(QMessageBox.StandardButton.Yes).clicked.connect(clear)
+    ask.show()
+    return ask
 
 
 class Motion:

@@ -360,7 +360,7 @@ class RecordTest(WindowTest):
         w.undo_action.trigger()
         self.win([3, 3, 3])
         self.assertEqual(w.board.winner, HUMAN)
-        self.assertIn("not recorded", w.status.text())
+        self.assertIn(gamekit.NO_RECORD, w.status.text())
         self.assertIsNone(w.settings.value("records/Easy/wins"))
 
     def test_an_easier_level_during_the_game_counts(self):
@@ -512,10 +512,13 @@ class IdentityTest(WindowTest):
         self.assertTrue(box.isVisible())
         self.assertIn("line up four", box.text())
         self.assertIn("Ctrl+Z", box.text())
+        self.assertEqual(box.windowTitle(), "How to play Drop Line")
+        self.assertIn(gamekit.RECORDS_RULE, box.text())
         about = [a for a in w.menuBar().actions() if a.text() == "&Help"][0].menu().actions()[-1]
         about.trigger()
         self.assertTrue(shown_message(self, self.window).isVisible())
         self.assertIn(gamekit.CREDIT, shown_message(self, self.window).text())
+        self.assertIn(f"Drop Line {dropline.VERSION}", shown_message(self, self.window).text())
         self.assertFalse(box.isVisible())
 
 

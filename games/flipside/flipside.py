@@ -9,7 +9,8 @@ from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QPointF, QRectF, QSet
 from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from gamekit import Search, StatusLine, add_action, add_help_menu, plural, run, show_message
+from gamekit import (NO_RECORD, RECORDS_RULE, Records, Search, StatusLine, add_action, add_help_menu, plural, run,
+                     show_records)
 import ai
 from board import DARK, LIGHT, Board
 
@@ -45,7 +46,8 @@ side can move, the one with more discs wins.</p>
 <b>Ctrl+Z</b> takes back your last move and the computer's reply.<br>
 <b>Ctrl+N</b> starts a new game.<br>
 <b>Game ▸ Level</b> sets how strong the computer plays.  A dot marks the
-computer's last move.</p>"""
+computer's last move.</p>
+<p>Game ▸ Records… shows the games won, lost and drawn on each level. """ + RECORDS_RULE + "</p>"
 
 
 def blend(colour, back):
@@ -466,7 +468,7 @@ class MainWindow(QMainWindow):
         return "\n".join(lines)
 
     def show_records(self):
-        show_message(self, "Records", self.records_text() + "\n\nGames with moves taken back are not counted.")
+        show_records(self, self.records_text() + "\n\n" + RECORDS_RULE, Records(self.settings).clear)
 
     # Texts --------------------------------------------------------------
 
@@ -504,7 +506,7 @@ class MainWindow(QMainWindow):
             text = self.verdict()
             if board.winner() == HUMAN:
                 if self.took_back:
-                    text += " (With moves taken back, so not recorded.)"
+                    text += " " + NO_RECORD
                 elif self.new_best:
                     text += f" A new best on {level}."
             text += " Ctrl+N for a new game."

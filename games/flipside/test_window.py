@@ -464,7 +464,7 @@ class RecordTest(WindowTest):
             self.wait_for_reply()
         w.undo_action.trigger()
         self.finish(WIN_64)
-        self.assertIn("not recorded", w.status.text())
+        self.assertIn(gamekit.NO_RECORD, w.status.text())
         self.assertIsNone(w.settings.value("records/Easy/wins"))
 
     def test_an_easier_level_during_the_game_counts(self):
@@ -627,10 +627,13 @@ class IdentityTest(WindowTest):
         self.assertTrue(box.isVisible())
         self.assertIn("turn over", box.text())
         self.assertIn("Ctrl+Z", box.text())
+        self.assertEqual(box.windowTitle(), "How to play Flipside")
+        self.assertIn(gamekit.RECORDS_RULE, box.text())
         about = [a for a in w.menuBar().actions() if a.text() == "&Help"][0].menu().actions()[-1]
         about.trigger()
         self.assertTrue(shown_message(self, self.window).isVisible())
         self.assertIn(gamekit.CREDIT, shown_message(self, self.window).text())
+        self.assertIn(f"Flipside {flipside.VERSION}", shown_message(self, self.window).text())
         self.assertFalse(box.isVisible())
 
 

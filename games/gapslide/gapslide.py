@@ -9,8 +9,8 @@ from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import GAP, OutOfBudget, shuffled, solve
-from gamekit import (Motion, Records, StatusLine, add_action, add_choice_menu, add_help_menu, clock, plural,
-                     run, stored_choice)
+from gamekit import (NO_RECORD, RECORDS_RULE, Motion, Records, StatusLine, add_action, add_choice_menu,
+                     add_help_menu, clock, plural, run, show_records, stored_choice)
 
 SIZES = (3, 4, 5)
 # Shuffle depth: how many random steps the gap takes from the solved frame (None: thorough).
@@ -29,6 +29,9 @@ FRAME = QColor("#5b4636")
 
 VERSION = "1.1"
 
+NOT_IN_LINE = "That tile is not in line with the gap."
+GAP_CLICKED = "That is the gap itself: click a tile in its row or column to push it in."
+
 RULES = """Slide the numbered tiles back into order: 1, 2, 3 … from the top left, row by row, \
 with the gap in the bottom right corner.
 
@@ -41,7 +44,7 @@ cursor; Enter or Space pushes the tile under it. Ctrl+Z takes a move back, H sho
 Dark tiles with a bar under the number are already in their place.
 
 Game > Size and Game > Shuffle set the level; the best time and the fewest moves of each \
-level are kept. A game solved with a hint does not set a record."""
+level are kept. """ + RECORDS_RULE
 
 
 class BoardView(QWidget):
@@ -187,6 +190,7 @@ class MainWindow(QMainWindow):
         add_action(self, game, "&New game", "Ctrl+N", self.new_game)
         add_action(self, game, "&Undo move", "Ctrl+Z", self.undo)
         add_action(self, game, "&Hint", "H", self.show_hint)
+        add_action(self, game, "&Records…", None, self.show_records)
         game.addSeparator()
         add_choice_menu(self, game, "&Size", [(n, f"{n} × {n}", f"Ctrl+{n}") for n in SIZES], self.size_,
                         lambda n: self.set_level(size=n))
@@ -197,6 +201,10 @@ class MainWindow(QMainWindow):
 
     def level(self):
         return f"{self.size_}x{self.size_}-{self.shuffle}"
+
+    def show_records(self):
+        show_records(self, self.records.text([(f"{n}x{n}-{key}", f"{n} × {n}, {text.replace('&', '')}")
+                                                   for n in SIZES for key, text, _ in SHUFFLES]), self.records.clear)
 
     def _new_board(self):
         steps = dict((key, steps) for key, _, steps in SHUFFLES)[self.shuffle]
@@ -240,11 +248,15 @@ class MainWindow(QMainWindow):
         if board.solved():
             return
         before = self._places()
+        if (row, col) == board.gap():
+            self.refresh(GAP_CLICKED)
+            return
         if not board.slide(row, col):
-            self.refresh("That tile is not in line with the gap.")
+            self.refresh(NOT_IN_LINE)
             return
         if self.started is None:
             self.started = time.monotonic()
+            self.records.count(self.level(), "played")
         self._moved(before, repeated)
         if self.plan and self.plan[0] == (row, col):
             self.plan.pop(0)  # the player follows the hint: the rest of the plan still holds
@@ -257,6 +269,7 @@ class MainWindow(QMainWindow):
     def undo(self):
         before = self._places()
         if self.board.undo():
+            self.assisted = True
             self.result = None
             self.plan = []
             self._moved(before, False)
@@ -293,8 +306,9 @@ class MainWindow(QMainWindow):
         board = self.board
         seconds = time.monotonic() - self.started if self.started is not None else 0
         text = f"Solved in {plural(board.moves, 'move')}, {clock(seconds)}."
+        self.records.count(self.level(), "won")
         if self.assisted:
-            text += " With a hint, so no record."
+            text += " " + NO_RECORD
         else:
             new = self.records.enter(self.level(), int(seconds), board.moves)
             text += " " + self.records.summary(self.level(), new)

@@ -6,7 +6,7 @@ import subprocess
 import sys
 import unittest
 
-from gamekit_testing import APP, contrast, scratch_settings, show_window, text_fits  # first: it sets up Qt for the tests
+from gamekit_testing import APP, contrast, scratch_settings, show_window, shown_message, text_fits  # first: it sets up Qt for the tests
 
 from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QGuiApplication, QPalette, QKeyEvent  # noqa: E402
@@ -15,7 +15,7 @@ from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
 
 import gapslide  # noqa: E402
 from board import GAP, Board, shuffled, solved_tiles  # noqa: E402
-from gamekit import BANNER_BACK, BANNER_TEXT, MOTION_MS, name_application  # noqa: E402
+from gamekit import BANNER_BACK, BANNER_TEXT, MOTION_MS, NO_RECORD, RECORDS_RULE, name_application  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -157,7 +157,7 @@ class EndTest(WindowTest):
         self.use(shuffled(3, 3, steps=20))
         self.window.show_hint()
         texts.append(self.window.status.text())
-        for text in texts + ["That tile is not in line with the gap.", "No tile on that side of the gap."]:
+        for text in texts + [gapslide.NOT_IN_LINE, gapslide.GAP_CLICKED, "No tile on that side of the gap."]:
             with self.subTest(text=text):
                 self.assertTrue(text_fits(self.window.status, text))
 
@@ -209,12 +209,28 @@ class RecordTest(WindowTest):
         self.assertEqual(self.window.records.best(self.window.level())[1], 5)
         self.assertEqual(self.window.records.best("3x3-light"), (None, None))
 
-    def test_hinted_win_sets_no_record(self):
-        self.use(one_move_from_solved())
-        self.window.show_hint()
-        self.key(Qt.Key.Key_Left)
-        self.assertIn("no record", self.window.status.text())
-        self.assertEqual(self.window.records.best(self.window.level()), (None, None))
+    def test_a_hint_or_a_take_back_sets_no_record(self):
+        def take_back():
+            self.key(Qt.Key.Key_Right)
+            self.action("Undo").trigger()
+
+        for label, assist in (("hint", self.window.show_hint), ("take-back", take_back)):
+            with self.subTest(label):
+                self.use(one_move_from_solved())
+                assist()
+                self.key(Qt.Key.Key_Left)
+                self.assertTrue(self.window.board.solved())
+                self.assertIn(NO_RECORD, self.window.status.text())
+                self.assertEqual(self.window.records.best(self.window.level()), (None, None))
+
+    def test_records_view_counts_games_played_and_won(self):
+        self.action("Records").trigger()
+        self.assertTrue(shown_message(self, self.window).text().startswith("No games played yet."))
+        self.win(3)
+        self.action("Records").trigger()
+        text = shown_message(self, self.window).text()
+        self.assertIn("4 × 4, Full: 1 played, 1 won; best time 0:00; fewest moves 4.", text)
+        self.assertIn(RECORDS_RULE, text)
 
     def test_unreadable_records_count_as_none(self):
         self.settings.setValue(f"records/{self.window.level()}/moves", "many")
@@ -244,6 +260,19 @@ class HintTest(WindowTest):
         self.assertIn("No hint", self.window.status.text())
 
 
+class ClickTest(WindowTest):
+    def test_a_click_that_moves_nothing_says_why(self):
+        # scrambled_corner() has its gap in the bottom right corner.
+        for label, cell, text in (("the gap itself", (3, 3), gapslide.GAP_CLICKED),
+                                  ("a tile out of line", (0, 0), gapslide.NOT_IN_LINE)):
+            with self.subTest(label):
+                self.use(scrambled_corner())
+                QTest.mouseClick(self.view, Qt.MouseButton.LeftButton,
+                                 pos=self.view.cell_rect(*cell).center().toPoint())
+                self.assertEqual(self.window.board.moves, 0)
+                self.assertEqual(self.window.status.text(), text)
+
+
 class MotionTest(WindowTest):
     def test_slide_is_shown_moving_but_already_done(self):
         self.use(scrambled_corner())
@@ -268,11 +297,15 @@ class HelpTest(WindowTest):
         QApplication.processEvents()
         boxes = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
         self.assertEqual(len(boxes), 1)
+        self.assertEqual(boxes[0].windowTitle(), "How to play Gap Slide")
+        self.assertIn(RECORDS_RULE, boxes[0].text())
         self.assertIn("arrow keys", boxes[0].text())
+        self.assertIn(RECORDS_RULE, boxes[0].text())
         boxes[0].close()
         self.action("About").trigger()
         about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
         self.assertIn("orrimo co-op", about[-1].text())
+        self.assertIn(f"Gap Slide {gapslide.VERSION}", about[-1].text())
 
 
 class IdentityTest(unittest.TestCase):

@@ -8,7 +8,8 @@ import sys
 import unittest
 from contextlib import redirect_stderr
 
-from gamekit_testing import APP, contrast, double_click_tail, scratch_settings, show_window, text_fits  # first: it sets up Qt for the tests
+from gamekit_testing import (APP, contrast, double_click_tail, scratch_settings, show_window, shown_message,
+                             text_fits)  # first: it sets up Qt for the tests
 
 from PyQt6.QtCore import QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QGuiApplication, QPalette  # noqa: E402
@@ -16,7 +17,7 @@ from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
 
 from glowgrid import app as glowgrid  # noqa: E402
-from gamekit import BANNER_BACK, BANNER_TEXT, name_application  # noqa: E402
+from gamekit import BANNER_BACK, BANNER_TEXT, NO_RECORD, RECORDS_RULE, name_application  # noqa: E402
 from glowgrid.grid import Grid, random_grid  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -200,9 +201,28 @@ class RecordTest(WindowTest):
         self.assertEqual(self.window.records.best(self.window.level())[1], 5)
         self.assertEqual(self.window.records.best("3x3-few"), (None, None))
 
-    def test_hinted_win_sets_no_record(self):
-        self.assertIn("no record", self.win(0, hint=True))
-        self.assertEqual(self.window.records.best(self.window.level()), (None, None))
+    def test_a_hint_or_a_take_back_sets_no_record(self):
+        def take_back():
+            self.click(0, 0)
+            self.action("Undo").trigger()
+
+        for label, assist in (("hint", self.window.show_hint), ("take-back", take_back)):
+            with self.subTest(label):
+                self.use(one_press_from_dark())
+                assist()
+                self.click(2, 2)
+                self.assertTrue(self.window.grid.solved())
+                self.assertIn(NO_RECORD, self.window.status.text())
+                self.assertEqual(self.window.records.best(self.window.level()), (None, None))
+
+    def test_records_view_counts_games_played_and_won(self):
+        self.action("Records").trigger()
+        self.assertTrue(shown_message(self, self.window).text().startswith("No games played yet."))
+        self.win(3)
+        self.action("Records").trigger()
+        text = shown_message(self, self.window).text()
+        self.assertIn("5 × 5, Many presses: 1 played, 1 won; best time 0:00; fewest presses 4.", text)
+        self.assertIn(RECORDS_RULE, text)
 
 
 class HelpTest(WindowTest):
@@ -211,11 +231,14 @@ class HelpTest(WindowTest):
         QApplication.processEvents()
         boxes = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
         self.assertEqual(len(boxes), 1)
+        self.assertEqual(boxes[0].windowTitle(), "How to play Glow Grid")
+        self.assertIn(RECORDS_RULE, boxes[0].text())
         self.assertIn("Switch every lamp off", boxes[0].text())
         boxes[0].close()
         self.action("About").trigger()
         about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
         self.assertIn("orrimo co-op", about[-1].text())
+        self.assertIn(f"Glow Grid {glowgrid.VERSION}", about[-1].text())
 
 
 class IdentityTest(unittest.TestCase):

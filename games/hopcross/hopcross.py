@@ -9,7 +9,8 @@ from PyQt6.QtGui import QColor, QPainter, QPainterPath, QPalette, QPen, QRadialG
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import CENTRE, HOLES, SIZE, Board, OutOfBudget, solve
-from gamekit import (Motion, Records, StatusLine, add_action, add_help_menu, clock, plural, run)
+from gamekit import (NO_RECORD, RECORDS_RULE, Motion, Records, StatusLine, add_action, add_help_menu, clock,
+                     plural, run, show_records)
 
 LEVEL = "standard"  # one board, one level
 HINT_BUDGET = 60_000  # positions one hint may look at; about half a second at most
@@ -38,7 +39,7 @@ puts the peg down. Keys: arrows move the cursor, Enter or Space acts, Esc puts t
 
 Ctrl+Z takes a jump back. H shows a jump that still leads to a single peg, when the \
 search finds one. A chain of jumps by one peg counts as one move; the best time and the \
-fewest moves of a solved board are kept. A game solved with a hint does not set a record."""
+fewest moves of a solved board are kept. """ + RECORDS_RULE
 
 
 def cell_name(cell):
@@ -180,6 +181,7 @@ class MainWindow(QMainWindow):
         for text, shortcut, slot in (("&New game", "Ctrl+N", self.new_game),
                                      ("&Undo jump", "Ctrl+Z", self.undo),
                                      ("&Hint", "H", self.show_hint),
+                                     ("&Records…", None, self.show_records),
                                      ("&Quit", "Ctrl+Q", self.close)):
             add_action(self, game, text, shortcut, slot)
         add_help_menu(self, "Hop Cross", RULES, VERSION)
@@ -187,6 +189,9 @@ class MainWindow(QMainWindow):
         self.resize(540, 640)
         self.view.setFocus()
         self.refresh()
+
+    def show_records(self):
+        show_records(self, self.records.text([(LEVEL, "The cross")]), self.records.clear)
 
     def _reset_round(self):
         self.started = None
@@ -205,6 +210,7 @@ class MainWindow(QMainWindow):
 
     def undo(self):
         if self.board.undo():
+            self.assisted = True
             self.view.selected = None
             self.view.hint = None
             self.view.motion.stop()
@@ -237,6 +243,7 @@ class MainWindow(QMainWindow):
         board, view = self.board, self.view
         if self.started is None:
             self.started = time.monotonic()
+            self.records.count(LEVEL, "played")
         board.jump(start, to)
         # Keep the jumping peg in hand when it can go on jumping.
         view.selected = to if board.jumps_from(to) else None
@@ -278,8 +285,9 @@ class MainWindow(QMainWindow):
             seconds = int(time.monotonic() - self.started) if self.started is not None else 0
             moves = board.moves()
             text += f" {plural(moves, 'move')}, {clock(seconds)}."
+            self.records.count(LEVEL, "won")
             if self.assisted:
-                text += " With a hint, so no record."
+                text += " " + NO_RECORD
             else:
                 new = self.records.enter(LEVEL, seconds, moves)
                 text += " " + self.records.summary(LEVEL, new)

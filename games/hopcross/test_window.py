@@ -6,7 +6,7 @@ import subprocess
 import sys
 import unittest
 
-from gamekit_testing import APP, contrast, scratch_settings, show_window, text_fits  # first: it sets up Qt for the tests
+from gamekit_testing import APP, contrast, scratch_settings, show_window, shown_message, text_fits  # first: it sets up Qt for the tests
 
 from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QGuiApplication, QPalette, QKeyEvent  # noqa: E402
@@ -15,7 +15,7 @@ from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
 
 import hopcross  # noqa: E402
 from board import CENTRE, HOLES, Board  # noqa: E402
-from gamekit import BANNER_BACK, BANNER_TEXT, MOTION_MS, name_application  # noqa: E402
+from gamekit import BANNER_BACK, BANNER_TEXT, MOTION_MS, NO_RECORD, RECORDS_RULE, name_application  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -205,6 +205,29 @@ class RecordTest(WindowTest):
         self.assertEqual(self.window.records.best(hopcross.LEVEL)[1], 1)
 
 
+    def test_a_take_back_sets_no_record(self):
+        self.use(CHAIN)
+        self.click((5, 4))
+        self.click((3, 4))
+        self.action("Undo").trigger()
+        for cell in ((5, 4), (3, 4), (1, 4)):
+            self.click(cell)
+        self.assertTrue(self.window.board.won())
+        self.assertIn(NO_RECORD, self.window.status.text())
+        self.assertEqual(self.window.records.best(hopcross.LEVEL), (None, None))
+
+    def test_records_view_counts_games_played_and_won(self):
+        self.action("Records").trigger()
+        self.assertTrue(shown_message(self, self.window).text().startswith("No games played yet."))
+        self.use(CHAIN)
+        for cell in ((5, 4), (3, 4), (1, 4)):
+            self.click(cell)
+        self.action("Records").trigger()
+        text = shown_message(self, self.window).text()
+        self.assertIn("The cross: 1 played, 1 won; best time 0:00; fewest moves 1.", text)
+        self.assertIn(RECORDS_RULE, text)
+
+
 class MotionTest(WindowTest):
     def test_jump_is_shown_moving_but_already_done(self):
         self.click((1, 3))
@@ -229,11 +252,14 @@ class HelpTest(WindowTest):
         QApplication.processEvents()
         boxes = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
         self.assertEqual(len(boxes), 1)
+        self.assertEqual(boxes[0].windowTitle(), "How to play Hop Cross")
+        self.assertIn(RECORDS_RULE, boxes[0].text())
         self.assertIn("Jump pegs", boxes[0].text())
         boxes[0].close()
         self.action("About").trigger()
         about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
         self.assertIn("orrimo co-op", about[-1].text())
+        self.assertIn(f"Hop Cross {hopcross.VERSION}", about[-1].text())
 
 
 class IdentityTest(unittest.TestCase):

@@ -9,7 +9,7 @@ import unittest
 
 from gamekit_testing import scratch_settings, wait_until  # first: it sets up Qt for the tests
 
-from PyQt6.QtWidgets import QMainWindow  # noqa: E402
+from PyQt6.QtWidgets import QMainWindow, QMessageBox  # noqa: E402
 
 import gamekit  # noqa: E402
 
@@ -33,7 +33,7 @@ class CopiesTest(unittest.TestCase):
                 with self.subTest(game=game, file=name):
                     copy = os.path.join(GAMES, game, name)
                     self.assertTrue(os.path.isfile(copy), f"{copy} is missing: run make -C games/kit refresh")
-                    self.assertEqual(read(copy), read(os.path.join(HERE, name)),
+                    self.assertTrue(read(copy) == read(os.path.join(HERE, name)),
                                      f"{copy} differs from games/kit/{name}: change the kit, "
                                      "then run make -C games/kit refresh")
 
@@ -138,6 +138,42 @@ class RecordsTest(unittest.TestCase):
         settings.setValue("records/4x4/seconds", "soon")
         settings.setValue("records/4x4/moves", -3)
         self.assertEqual(gamekit.Records(settings).best("4x4"), (None, None))
+
+
+class RecordsViewTest(unittest.TestCase):
+    def test_played_and_won_beside_the_best(self):
+        records = gamekit.Records(scratch_settings())
+        levels = [("small", "Small"), ("large", "Large"), ("never", "Never played")]
+        for _ in range(3):
+            records.count("small", "played")
+        records.count("small", "won")
+        records.enter("small", 75, 12)
+        records.count("large", "played")
+        self.assertEqual(records.tally("small"), (3, 1))
+        self.assertEqual(records.text(levels, "press").splitlines()[:2],
+                         ["Small: 3 played, 1 won; best time 1:15; fewest presses 12.",
+                          "Large: 1 played, 0 won."])
+        self.assertIn(gamekit.RECORDS_RULE, records.text(levels))
+        self.assertTrue(gamekit.Records(scratch_settings()).text(levels).startswith("No games played yet."))
+
+    def test_clearing_asks_first(self):
+        window = QMainWindow()
+        self.addCleanup(window.close)
+        for answer, cleared in (("Cancel", False), ("Clear records", True)):
+            with self.subTest(answer=answer):
+                records = gamekit.Records(scratch_settings())
+                records.enter("small", 75, 12)
+                box = gamekit.show_records(window, records.text([("small", "Small")]), records.clear)
+                [clear] = [b for b in box.buttons() if b.text() == "Clear records…"]
+                clear.click()
+                self.assertFalse(box.isVisible())
+                self.assertEqual(records.best("small"), (75, 12), "nothing is cleared before the answer")
+                [ask] = [b for b in window.findChildren(QMessageBox) if b.isVisible()]
+                self.assertEqual(ask.defaultButton().text(), "Cancel")
+                [button] = [b for b in ask.buttons() if b.text() == answer]
+                button.click()
+                self.assertEqual(records.best("small"), (None, None) if cleared else (75, 12))
+                self.assertEqual(records.tally("small"), (0, 0))
 
 
 class IconTest(unittest.TestCase):

@@ -10,8 +10,8 @@ from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen, QPolygonF
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from field import LOST, PLAYING, WON, Field
-from gamekit import (Records, StatusLine, add_action, add_choice_menu, add_help_menu, available_area, clock, fit_to_screen,
-                     plural, run)
+from gamekit import (NO_RECORD, RECORDS_RULE, Records, StatusLine, add_action, add_choice_menu,
+                     add_help_menu, available_area, clock, fit_to_screen, plural, run, show_records)
 
 DEFAULT_LEVEL = (9, 9, 10)
 MIN_CELL = 16    # a cell's side in the smallest window the screen has room for
@@ -39,12 +39,16 @@ RULES = """Open every cell that hides no mine.
 An opened cell shows how many of its eight neighbours hide a mine; a cell with none \
 opens its neighbours by itself. The first cell you open is always safe.
 
-Left click or Enter/Space opens a cell; right click or F puts a flag on a cell you \
-believe hides a mine. Opening a number whose mines are all flagged opens the rest \
-of its neighbours. Ctrl+Z takes the last opening or flag back.
+Mouse: a left click opens a cell; a right click puts a flag on a cell you believe hides \
+a mine, or takes it off. Opening a number whose mines are all flagged opens the rest of \
+its neighbours.
 
-Game sets the size of the field; the best time and the fewest openings of each size are \
-kept. A game in which a mine was taken back does not set a record."""
+Keys: the arrow keys move the frame from cell to cell; Enter or Space opens the cell in \
+it, F flags it. Ctrl+Z takes the last opening or flag back, Ctrl+N starts a new game.
+
+Game > Field size (Ctrl+1, Ctrl+2, Ctrl+3) sets the size of the field; Game > Records… \
+shows the games played and won, and the best time and the fewest openings of each size. \
+""" + RECORDS_RULE
 
 
 class FieldView(QWidget):
@@ -205,6 +209,7 @@ class MainWindow(QMainWindow):
         game = self.menuBar().addMenu("&Game")
         add_action(self, game, "&New game", "Ctrl+N", self.new_game)
         add_action(self, game, "&Undo", "Ctrl+Z", self.undo)
+        add_action(self, game, "&Records…", None, self.show_records)
         game.addSeparator()
         add_choice_menu(self, game, "&Field size",
                         [((r, c, m), f"{text} ({c}×{r}, {m} mines)", shortcut) for text, shortcut, r, c, m in LEVELS],
@@ -221,9 +226,16 @@ class MainWindow(QMainWindow):
         self.fit_window()
         self.refresh()
 
-    def level_key(self):
-        rows, cols, mines = self.level
+    def level_key(self, level=None):
+        rows, cols, mines = level or self.level
         return f"{cols}x{rows}-{mines}"
+
+    def show_records(self):
+        levels = [(r, c, m) for _, _, r, c, m in LEVELS]
+        if self.level not in levels:
+            levels.append(self.level)
+        names = [(self.level_key(level), f"{level[1]}×{level[0]}, {level[2]} mines") for level in levels]
+        show_records(self, self.records.text(names, "opening"), self.records.clear)
 
     def fit_window(self):
         """The window at the size that suits the field, inside the screen."""
@@ -250,7 +262,7 @@ class MainWindow(QMainWindow):
     def _reset_round(self):
         self.started = None
         self.finished_after = None
-        self.took_back_a_mine = False
+        self.assisted = False  # a take-back was used
         self.result = None  # the end banner's text
         self.view.cursor = (0, 0)
 
@@ -265,6 +277,7 @@ class MainWindow(QMainWindow):
             return
         if self.started is None:
             self.started = time.monotonic()
+            self.records.count(self.level_key(), "played")
         if (row, col) in field.opened:
             field.open_around(row, col)
         else:
@@ -278,11 +291,9 @@ class MainWindow(QMainWindow):
 
     def undo(self):
         field = self.field
-        lost = field.state == LOST
         if not field.undo():
             return
-        if lost:
-            self.took_back_a_mine = True
+        self.assisted = True
         self.finished_after = None
         self.result = None
         self.refresh()
@@ -294,8 +305,9 @@ class MainWindow(QMainWindow):
         if field.state == WON:
             seconds = self.elapsed()
             text = f"Cleared in {clock(seconds)}, {plural(field.moves, 'opening')}."
-            if self.took_back_a_mine:
-                text += " A mine was taken back, so no record."
+            self.records.count(self.level_key(), "won")
+            if self.assisted:
+                text += " " + NO_RECORD
             else:
                 new = self.records.enter(self.level_key(), seconds, field.moves)
                 text += " " + self.records.summary(self.level_key(), new, "opening")

@@ -8,7 +8,7 @@ import io
 import unittest
 from contextlib import redirect_stderr
 
-from gamekit_testing import APP, contrast, scratch_settings, show_window, text_fits  # first: it sets up Qt for the tests
+from gamekit_testing import APP, contrast, scratch_settings, show_window, shown_message, text_fits  # first: it sets up Qt for the tests
 
 from PyQt6.QtCore import QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QGuiApplication, QPalette  # noqa: E402
@@ -17,7 +17,7 @@ from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
 
 import quietfield  # noqa: E402
 from field import LOST, PLAYING, WON, Field  # noqa: E402
-from gamekit import BANNER_BACK, BANNER_TEXT, name_application  # noqa: E402
+from gamekit import BANNER_BACK, BANNER_TEXT, NO_RECORD, RECORDS_RULE, name_application  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -178,12 +178,38 @@ class RecordTest(WindowTest):
         self.assertEqual(self.window.records.best("9x9-10")[1], 4)
         self.assertEqual(self.window.records.best("16x16-40"), (None, None))
 
-    def test_a_mine_taken_back_sets_no_record(self):
-        self.click(0, 0)
+    def test_a_take_back_sets_no_record(self):
+        for label, first in (("a mine", (0, 4)), ("a safe opening", (1, 1)), ("a flag", (0, 0))):
+            with self.subTest(label):
+                self.window.records.clear()
+                self.window.field = small_field()
+                self.window._reset_round()
+                self.click(*first, button=Qt.MouseButton.RightButton if label == "a flag" else Qt.MouseButton.LeftButton)
+                self.action("Undo").trigger()
+                self.click(8, 8)
+                self.assertEqual(self.window.field.state, WON)
+                self.assertIn(NO_RECORD, self.window.status.text())
+                self.assertEqual(self.window.records.best("9x9-10"), (None, None))
+
+    def test_undo_after_a_loss_shows_the_field_as_it_was(self):
+        self.click(8, 8, Qt.MouseButton.RightButton)
+        self.click(5, 5)
+        before = self.spots()
+        self.click(0, 4)
+        self.assertEqual(self.window.field.state, LOST)
         self.action("Undo").trigger()
-        self.click(8, 8)
-        self.assertIn("no record", self.window.status.text())
-        self.assertEqual(self.window.records.best("9x9-10"), (None, None))
+        self.assertEqual(self.window.field.state, PLAYING)
+        self.assertEqual(self.spots(), before)
+        self.assertFalse(self.window.status.banner)
+
+    def test_records_view_counts_games_played_and_won(self):
+        self.action("Records").trigger()
+        self.assertTrue(shown_message(self, self.window).text().startswith("No games played yet."))
+        self.win(3)
+        self.action("Records").trigger()
+        text = shown_message(self, self.window).text()
+        self.assertIn("9×9, 10 mines: 1 played, 1 won; best time 0:00; fewest openings 4.", text)
+        self.assertIn(RECORDS_RULE, text)
 
 
 class SizeTest(WindowTest):
@@ -246,11 +272,14 @@ class HelpTest(WindowTest):
         QApplication.processEvents()
         boxes = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
         self.assertEqual(len(boxes), 1)
+        self.assertEqual(boxes[0].windowTitle(), "How to play Quiet Field")
+        self.assertIn(RECORDS_RULE, boxes[0].text())
         self.assertIn("Open every cell that hides no mine", boxes[0].text())
         boxes[0].close()
         self.action("About").trigger()
         about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
         self.assertIn("orrimo co-op", about[-1].text())
+        self.assertIn(f"Quiet Field {quietfield.VERSION}", about[-1].text())
 
 
 class IdentityTest(unittest.TestCase):

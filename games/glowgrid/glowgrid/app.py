@@ -8,8 +8,8 @@ from PyQt6.QtCore import QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from gamekit import (Records, StatusLine, add_action, add_choice_menu, add_help_menu, clock, plural, run,
-                     stored_choice)
+from gamekit import (NO_RECORD, RECORDS_RULE, Records, StatusLine, add_action, add_choice_menu,
+                     add_help_menu, clock, plural, run, show_records, stored_choice)
 from glowgrid.grid import MAX_SIZE, MIN_SIZE, random_grid
 
 SIZES = tuple(range(MIN_SIZE, MAX_SIZE + 1))
@@ -37,7 +37,7 @@ Click a lamp, or move the cursor with the arrow keys and press Enter or Space. \
 Ctrl+Z takes a press back; H marks a lamp that belongs to a shortest way out.
 
 Game > Size and Game > Shuffle set the level; the best time and the fewest presses of each \
-level are kept. A game solved with a hint does not set a record."""
+level are kept. """ + RECORDS_RULE
 
 
 class Board(QWidget):
@@ -161,6 +161,7 @@ class MainWindow(QMainWindow):
         add_action(self, game, "&New board", "Ctrl+N", self.new_game)
         add_action(self, game, "&Undo press", "Ctrl+Z", self.undo)
         add_action(self, game, "&Hint", "H", self.show_hint)
+        add_action(self, game, "&Records…", None, self.show_records)
         game.addSeparator()
         add_choice_menu(self, game, "&Size", [(n, f"{n} × {n}", None) for n in SIZES], self.size_,
                         lambda n: self.set_level(size=n))
@@ -171,6 +172,10 @@ class MainWindow(QMainWindow):
 
     def level(self):
         return f"{self.size_}x{self.size_}-{self.shuffle}"
+
+    def show_records(self):
+        show_records(self, self.records.text([(f"{n}x{n}-{key}", f"{n} × {n}, {text.replace('&', '')}")
+                                                   for n in SIZES for key, text, _ in SHUFFLES], "press"), self.records.clear)
 
     def _new_grid(self):
         presses = dict((key, presses) for key, _, presses in SHUFFLES)[self.shuffle]
@@ -202,6 +207,7 @@ class MainWindow(QMainWindow):
             return
         if self.started is None:
             self.started = time.monotonic()
+            self.records.count(self.level(), "played")
         self.grid.press(row, col)
         self.board.hint = None
         if self.grid.solved():
@@ -210,6 +216,7 @@ class MainWindow(QMainWindow):
 
     def undo(self):
         if self.grid.undo() is not None:
+            self.assisted = True
             self.result = None
             self.board.hint = None
             self.refresh()
@@ -231,8 +238,9 @@ class MainWindow(QMainWindow):
         grid = self.grid
         seconds = int(time.monotonic() - self.started) if self.started is not None else 0
         text = f"All dark in {plural(grid.moves, 'press')}, {clock(seconds)}."
+        self.records.count(self.level(), "won")
         if self.assisted:
-            text += " With a hint, so no record."
+            text += " " + NO_RECORD
         else:
             new = self.records.enter(self.level(), seconds, grid.moves)
             text += " " + self.records.summary(self.level(), new, "press")
