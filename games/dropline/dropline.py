@@ -8,8 +8,8 @@ from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QRectF, QSettings, Qt
 from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from gamekit import (NO_RECORD, RECORDS_RULE, Records, Search, StatusLine, add_action, add_help_menu, plural, run,
-                     show_records)
+from gamekit import (NO_RECORD, RECORDS_RULE, Records, Replay, Search, StatusLine, add_action, add_help_menu,
+                     add_redo_and_restart, plural, run, show_records)
 import ai
 from board import COLS, ROWS, Board
 
@@ -253,6 +253,8 @@ class MainWindow(QMainWindow):
         self.setCentralWidget(central)
         self._build_menus()
 
+        self.replay = Replay()
+        self.replay.begin(self.board)
         self.search = Search(self)
         self.search.found.connect(self.computer_found)
         self.search.failed.connect(self.computer_failed)
@@ -265,6 +267,7 @@ class MainWindow(QMainWindow):
         game = self.menuBar().addMenu("&Game")
         self.new_action = add_action(self, game, "&New game", QKeySequence.StandardKey.New, self.new_game)
         self.undo_action = add_action(self, game, "&Undo move", QKeySequence.StandardKey.Undo, self.undo)
+        self.redo_action, _ = add_redo_and_restart(self, game, self.redo, self.restart)
         game.addSeparator()
         level_menu = game.addMenu("&Level")
         group = QActionGroup(self)
@@ -349,6 +352,7 @@ class MainWindow(QMainWindow):
             self.refresh()
             return
         row = board.drop(col)
+        self.replay.moved()
         self.note = None
         self.view.drop(row, col)
         self.game_ended()
@@ -370,6 +374,8 @@ class MainWindow(QMainWindow):
         self.view.still()
         if self.game_number % 2:
             self.board.turn = COMPUTER
+        self.replay.begin(self.board)
+        if self.board.turn == COMPUTER:
             self.start_computer()
         self.refresh()
 
@@ -384,6 +390,7 @@ class MainWindow(QMainWindow):
             return
         self.stop_computer()
         board = self.board
+        self.replay.took_back(self.replay.keep(board))
         while board.history:
             mover = self.mover(len(board.history) - 1)
             board.undo()
@@ -393,6 +400,30 @@ class MainWindow(QMainWindow):
         self.note = "Move taken back. Your turn."
         self.view.still()
         self.refresh()
+
+    def redo(self):
+        """Play again the moves last taken back, the computer's replies with them."""
+        state = self.replay.redo()
+        if state is None:
+            self.note = "There is no move taken back to play again."
+            self.refresh()
+            return
+        self.stop_computer()
+        self.board = state
+        self.note = None
+        self.view.still()
+        self.game_ended()
+        if not self.board.over() and self.board.turn == COMPUTER:
+            self.start_computer()
+        self.refresh()
+
+    def restart(self):
+        """The same game from its start: every move taken back at once."""
+        started = self.replay.restart()
+        took_back = self.took_back or len(self.board.history) > len(started.history)
+        self.game_number -= 1  # the same side opens again
+        self.new_game()
+        self.took_back = took_back
 
     def set_level(self, index):
         self.level = index

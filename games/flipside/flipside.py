@@ -9,8 +9,8 @@ from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QPointF, QRectF, QSet
 from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from gamekit import (NO_RECORD, RECORDS_RULE, Records, Search, StatusLine, add_action, add_help_menu, plural, run,
-                     show_records)
+from gamekit import (NO_RECORD, RECORDS_RULE, Records, Replay, Search, StatusLine, add_action, add_help_menu,
+                     add_redo_and_restart, plural, run, show_records)
 import ai
 from board import DARK, LIGHT, Board
 
@@ -275,6 +275,8 @@ class MainWindow(QMainWindow):
         self.setCentralWidget(central)
         self._build_menus()
 
+        self.replay = Replay()
+        self.replay.begin(self.board)
         self.search = Search(self)
         self.search.found.connect(self.computer_found)
         self.search.failed.connect(self.computer_failed)
@@ -287,6 +289,7 @@ class MainWindow(QMainWindow):
         game = self.menuBar().addMenu("&Game")
         self.new_action = add_action(self, game, "&New game", QKeySequence.StandardKey.New, self.new_game)
         self.undo_action = add_action(self, game, "&Undo move", QKeySequence.StandardKey.Undo, self.undo)
+        self.redo_action, _ = add_redo_and_restart(self, game, self.redo, self.restart)
         game.addSeparator()
         level_menu = game.addMenu("&Level")
         group = QActionGroup(self)
@@ -374,6 +377,7 @@ class MainWindow(QMainWindow):
             self.refresh()
             return
         flipped = board.play(row, col)
+        self.replay.moved()
         self.note = None
         self.view.show_move(flipped, COMPUTER)
         self.advance()
@@ -388,6 +392,7 @@ class MainWindow(QMainWindow):
         self.game_level = self.level
         self.view.square = START_CURSOR
         self.view.still()
+        self.replay.begin(self.board)
         self.refresh()
 
     def can_undo(self):
@@ -402,6 +407,7 @@ class MainWindow(QMainWindow):
             return
         self.stop_computer()
         board = self.board
+        self.replay.took_back(self.replay.keep(board))
         while board.history:
             mover = board.movers[-1]
             if board.undo() is not None and mover == HUMAN:
@@ -410,6 +416,25 @@ class MainWindow(QMainWindow):
         self.note = "Move taken back. Your move."
         self.view.still()
         self.refresh()
+
+    def redo(self):
+        """Play again the moves last taken back, the computer's replies with them."""
+        state = self.replay.redo()
+        if state is None:
+            self.note = "There is no move taken back to play again."
+            self.refresh()
+            return
+        self.stop_computer()
+        self.board = state
+        self.note = None
+        self.view.still()
+        self.advance()
+
+    def restart(self):
+        """The same game from its start: every move taken back at once."""
+        took_back = self.took_back or len(self.board.history) > len(self.replay.restart().history)
+        self.new_game()
+        self.took_back = took_back
 
     def set_level(self, index):
         self.level = index

@@ -10,8 +10,8 @@ import unittest
 from unittest import mock
 
 import gamekit_testing  # first: it sets up Qt for the tests
-from gamekit_testing import (APP, GUARD, SETTINGS_DIR, contrast, double_click_tail, settle, shown_message, show_window,
-                             wait_until)
+from gamekit_testing import (APP, GUARD, SETTINGS_DIR, ReplayChecks, contrast, double_click_tail, settle,
+                             show_window, shown_message, wait_until)
 
 from PyQt6.QtCore import QEvent, QPointF, QRect, QSettings, Qt  # noqa: E402
 from PyQt6.QtGui import QColor, QGuiApplication, QKeyEvent, QMouseEvent, QPalette  # noqa: E402
@@ -374,6 +374,28 @@ class PassTest(WindowTest):
             self.wait_for_reply()
         if not w.board.over():
             self.assertNotIn("pass", w.status.text())
+
+
+class ReplayTest(WindowTest, ReplayChecks):
+    def setUp(self):
+        super().setUp()
+        patcher = mock.patch.object(ai, "choose_move", first_legal)
+        patcher.start()
+        self.addCleanup(patcher.stop)
+
+    def fresh_game(self):
+        self.window.close()
+        self.window = self.open_window()
+
+    def make_move(self):
+        self.window.human_move(*self.window.board.legal_moves()[0])
+        self.wait_for_reply()
+
+    def state(self):
+        return list(self.window.board.history)
+
+    def took_back(self):
+        return self.window.took_back
 
 
 class UndoTest(WindowTest):

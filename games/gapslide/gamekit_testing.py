@@ -113,6 +113,53 @@ class ScriptedSearch:
         return type(self).real(board, level, rng, cancelled)
 
 
+CTRL = Qt.KeyboardModifier.ControlModifier
+
+
+class ReplayChecks:
+    """Undo, redo and restart, alike in every game.  A game's test class mixes this in beside
+    its unittest.TestCase and gives `self.window`, and three steps: `fresh_game()`,
+    `make_move()` (one move of the player's, the computer's reply with it where there is one)
+    and `state()` (what the player sees of the game, as a value to compare)."""
+
+    def take_back(self):
+        QTest.keyClick(self.window, Qt.Key.Key_Z, CTRL)
+
+    def test_redo_plays_again_what_undo_took_back(self):
+        for label, key in (("Ctrl+Shift+Z", (Qt.Key.Key_Z, CTRL | Qt.KeyboardModifier.ShiftModifier)),
+                           ("Ctrl+Y", (Qt.Key.Key_Y, CTRL))):
+            with self.subTest(label):
+                self.fresh_game()
+                start = self.state()
+                self.make_move()
+                after = self.state()
+                self.assertNotEqual(after, start)
+                self.take_back()
+                self.assertEqual(self.state(), start)
+                QTest.keyClick(self.window, *key)
+                self.assertEqual(self.state(), after)
+                QTest.keyClick(self.window, *key)  # nothing more to play again
+                self.assertEqual(self.state(), after)
+
+    def test_a_move_of_the_players_own_ends_what_redo_could_play(self):
+        self.fresh_game()
+        self.make_move()
+        self.take_back()
+        self.make_move()
+        after = self.state()
+        QTest.keyClick(self.window, Qt.Key.Key_Y, CTRL)
+        self.assertEqual(self.state(), after)
+
+    def test_restart_goes_back_to_the_start_and_counts_as_a_take_back(self):
+        self.fresh_game()
+        start = self.state()
+        self.make_move()
+        self.assertFalse(self.took_back())
+        QTest.keyClick(self.window, Qt.Key.Key_R, CTRL)
+        self.assertEqual(self.state(), start)
+        self.assertTrue(self.took_back())
+
+
 def wait_until(condition, what):
     deadline = time.monotonic() + GUARD
     while not condition():

@@ -9,8 +9,9 @@ from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import GAP, OutOfBudget, shuffled, solve
-from gamekit import (NO_RECORD, RECORDS_RULE, Motion, Records, StatusLine, add_action, add_choice_menu,
-                     add_help_menu, clock, plural, run, show_records, stored_choice)
+from gamekit import (NO_RECORD, RECORDS_RULE, Motion, Records, Replay, StatusLine, add_action,
+                     add_choice_menu, add_help_menu, add_redo_and_restart, clock, plural, run, show_records,
+                     stored_choice)
 
 SIZES = (3, 4, 5)
 # Shuffle depth: how many random steps the gap takes from the solved frame (None: thorough).
@@ -167,6 +168,7 @@ class MainWindow(QMainWindow):
         self.setWindowTitle("Gap Slide")
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
+        self.replay = Replay()
         self.size_ = stored_choice(self.settings, "level/size", SIZES, 4)
         self.shuffle = stored_choice(self.settings, "level/shuffle", [key for key, _, _ in SHUFFLES], "full")
         self.board = self._new_board()
@@ -189,6 +191,7 @@ class MainWindow(QMainWindow):
         game = self.menuBar().addMenu("&Game")
         add_action(self, game, "&New game", "Ctrl+N", self.new_game)
         add_action(self, game, "&Undo move", "Ctrl+Z", self.undo)
+        add_redo_and_restart(self, game, self.redo, self.restart)
         add_action(self, game, "&Hint", "H", self.show_hint)
         add_action(self, game, "&Records…", None, self.show_records)
         game.addSeparator()
@@ -218,6 +221,7 @@ class MainWindow(QMainWindow):
         self.view.hint = None
         self.view.cursor = None
         self.view.motion.stop()
+        self.replay.begin(self.board)
 
     def set_level(self, size=None, shuffle=None):
         if size is not None:
@@ -257,6 +261,7 @@ class MainWindow(QMainWindow):
         if self.started is None:
             self.started = time.monotonic()
             self.records.count(self.level(), "played")
+        self.replay.moved()
         self._moved(before, repeated)
         if self.plan and self.plan[0] == (row, col):
             self.plan.pop(0)  # the player follows the hint: the rest of the plan still holds
@@ -268,12 +273,35 @@ class MainWindow(QMainWindow):
 
     def undo(self):
         before = self._places()
+        kept = self.replay.keep(self.board)
         if self.board.undo():
+            self.replay.took_back(kept)
             self.assisted = True
             self.result = None
             self.plan = []
             self._moved(before, False)
             self.refresh()
+
+    def redo(self):
+        state = self.replay.redo()
+        if state is None:
+            self.refresh("Nothing to redo.")
+            return
+        before = self._places()
+        self.board = state
+        self.plan = []
+        self._moved(before, False)
+        if state.solved():
+            self._finish()
+        self.refresh()
+
+    def restart(self):
+        """The same shuffle from its start: every move taken back at once."""
+        took_back = bool(self.board.history) or self.assisted
+        self.board = self.replay.restart()
+        self._reset_round()
+        self.assisted = took_back
+        self.refresh()
 
     def _places(self):
         board = self.board

@@ -6,7 +6,9 @@ import subprocess
 import sys
 import unittest
 
-from gamekit_testing import APP, contrast, scratch_settings, show_window, shown_message, text_fits  # first: it sets up Qt for the tests
+# Before anything of Qt: it sets up the environment Qt reads as it starts.
+from gamekit_testing import (APP, ReplayChecks, contrast, scratch_settings, show_window, shown_message,
+                             text_fits)
 
 from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QGuiApplication, QPalette, QKeyEvent  # noqa: E402
@@ -271,6 +273,20 @@ class ClickTest(WindowTest):
                                  pos=self.view.cell_rect(*cell).center().toPoint())
                 self.assertEqual(self.window.board.moves, 0)
                 self.assertEqual(self.window.status.text(), text)
+
+
+class ReplayTest(WindowTest, ReplayChecks):
+    def fresh_game(self):
+        self.use(scrambled_corner())
+
+    def make_move(self):
+        self.key(Qt.Key.Key_Right)
+
+    def state(self):
+        return list(self.window.board.tiles), self.window.board.moves
+
+    def took_back(self):
+        return self.window.assisted
 
 
 class MotionTest(WindowTest):

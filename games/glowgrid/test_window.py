@@ -8,8 +8,9 @@ import sys
 import unittest
 from contextlib import redirect_stderr
 
-from gamekit_testing import (APP, contrast, double_click_tail, scratch_settings, show_window, shown_message,
-                             text_fits)  # first: it sets up Qt for the tests
+# Before anything of Qt: it sets up the environment Qt reads as it starts.
+from gamekit_testing import (APP, ReplayChecks, contrast, double_click_tail, scratch_settings, show_window,
+                             shown_message, text_fits)
 
 from PyQt6.QtCore import QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QGuiApplication, QPalette  # noqa: E402
@@ -181,6 +182,20 @@ class LevelTest(WindowTest):
                 w = glowgrid.MainWindow(glowgrid.parse_args(args).size, settings=self.settings)
                 self.addCleanup(w.close)
                 self.assertEqual(w.size_, size)
+
+class ReplayTest(WindowTest, ReplayChecks):
+    def fresh_game(self):
+        self.use(random_grid(5, presses=3))
+
+    def make_move(self):
+        self.click(0, 0)
+
+    def state(self):
+        return set(self.window.grid.lit), self.window.grid.moves
+
+    def took_back(self):
+        return self.window.assisted
+
 
 class RecordTest(WindowTest):
     def win(self, extra_moves, hint=False):

@@ -10,6 +10,7 @@ its own directory; `make -C games/kit refresh` renews the copies and the kit's
 tests fail while any copy differs.
 """
 
+import copy
 import os
 import queue
 import threading
@@ -214,9 +215,12 @@ class StatusLine(QLabel):
 
 
 def add_action(window, menu, text, shortcut, slot):
-    """A menu entry whose shortcut works wherever the focus is in the window."""
+    """A menu entry whose shortcut (or list of shortcuts) works wherever the focus is in the
+    window."""
     action = QAction(text, window)
-    if shortcut:
+    if isinstance(shortcut, (list, tuple)):
+        action.setShortcuts([QKeySequence(each) for each in shortcut])
+    elif shortcut:
         action.setShortcut(QKeySequence(shortcut))
     action.triggered.connect(slot)
     menu.addAction(action)
@@ -235,6 +239,53 @@ def add_choice_menu(window, menu, title, choices, current, choose):
         action.setChecked(value == current)
         group.addAction(action)
     return submenu
+
+
+REDO_KEYS = ("Ctrl+Shift+Z", "Ctrl+Y")
+RESTART_KEY = "Ctrl+R"
+
+
+def add_redo_and_restart(window, menu, redo, restart):
+    """Game > Redo (Ctrl+Shift+Z or Ctrl+Y) and Game > Restart, to go with the game's Undo."""
+    return (add_action(window, menu, "&Redo", REDO_KEYS, redo),
+            add_action(window, menu, "Re&start", RESTART_KEY, restart))
+
+
+class Replay:
+    """Redo and restart for a game whose whole state is one object (its board): the states
+    after the moves taken back, and the state the game started from.  Copies of the whole
+    state, so that neither needs anything of the game's rules."""
+
+    def __init__(self):
+        self.start = None
+        self.undone = []
+
+    def begin(self, state):
+        """A new game, or the same one from its start: nothing to redo."""
+        self.start = copy.deepcopy(state)
+        self.undone = []
+
+    def keep(self, state):
+        """The state as it is before a take-back; give it to `took_back` if one happened."""
+        return copy.deepcopy(state)
+
+    def took_back(self, kept):
+        self.undone.append(kept)
+
+    def moved(self):
+        """A move of the player's own: what was taken back can no longer be played again."""
+        self.undone = []
+
+    def can_redo(self):
+        return bool(self.undone)
+
+    def redo(self):
+        """The state after the last move taken back, or None."""
+        return self.undone.pop() if self.undone else None
+
+    def restart(self):
+        """A fresh copy of the state the game started from, or None before any game."""
+        return None if self.start is None else copy.deepcopy(self.start)
 
 
 def stored_choice(settings, key, allowed, default):

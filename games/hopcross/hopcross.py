@@ -9,8 +9,8 @@ from PyQt6.QtGui import QColor, QPainter, QPainterPath, QPalette, QPen, QRadialG
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import CENTRE, HOLES, SIZE, Board, OutOfBudget, solve
-from gamekit import (NO_RECORD, RECORDS_RULE, Motion, Records, StatusLine, add_action, add_help_menu, clock,
-                     plural, run, show_records)
+from gamekit import (NO_RECORD, RECORDS_RULE, REDO_KEYS, RESTART_KEY, Motion, Records, Replay, StatusLine,
+                     add_action, add_help_menu, clock, plural, run, show_records)
 
 LEVEL = "standard"  # one board, one level
 HINT_BUDGET = 60_000  # positions one hint may look at; about half a second at most
@@ -168,6 +168,7 @@ class MainWindow(QMainWindow):
         self.setWindowTitle("Hop Cross")
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
+        self.replay = Replay()
         self.board = Board()
         self.view = BoardView(self)
         self.status = StatusLine(self)
@@ -180,6 +181,8 @@ class MainWindow(QMainWindow):
         game = self.menuBar().addMenu("&Game")
         for text, shortcut, slot in (("&New game", "Ctrl+N", self.new_game),
                                      ("&Undo jump", "Ctrl+Z", self.undo),
+                                     ("&Redo jump", REDO_KEYS, self.redo),
+                                     ("Re&start", RESTART_KEY, self.restart),
                                      ("&Hint", "H", self.show_hint),
                                      ("&Records…", None, self.show_records),
                                      ("&Quit", "Ctrl+Q", self.close)):
@@ -202,6 +205,7 @@ class MainWindow(QMainWindow):
         self.view.hint = None
         self.view.cursor = CENTRE
         self.view.motion.stop()
+        self.replay.begin(self.board)
 
     def new_game(self):
         self.board = Board()
@@ -209,13 +213,36 @@ class MainWindow(QMainWindow):
         self.refresh()
 
     def undo(self):
+        kept = self.replay.keep(self.board)
         if self.board.undo():
+            self.replay.took_back(kept)
             self.assisted = True
             self.view.selected = None
             self.view.hint = None
             self.view.motion.stop()
             self.result = None
             self.refresh()
+
+    def redo(self):
+        state = self.replay.redo()
+        if state is None:
+            self.refresh("Nothing to redo.")
+            return
+        self.board = state
+        self.view.selected = None
+        self.view.hint = None
+        self.view.motion.stop()
+        if state.finished():
+            self._finish()
+        self.refresh()
+
+    def restart(self):
+        """The board from its start: every jump taken back at once."""
+        took_back = bool(self.board.history) or self.assisted
+        self.board = self.replay.restart()
+        self._reset_round()
+        self.assisted = took_back
+        self.refresh()
 
     def put_down(self):
         if self.view.selected is not None:
@@ -244,6 +271,7 @@ class MainWindow(QMainWindow):
         if self.started is None:
             self.started = time.monotonic()
             self.records.count(LEVEL, "played")
+        self.replay.moved()
         board.jump(start, to)
         # Keep the jumping peg in hand when it can go on jumping.
         view.selected = to if board.jumps_from(to) else None

@@ -6,7 +6,9 @@ import subprocess
 import sys
 import unittest
 
-from gamekit_testing import APP, contrast, scratch_settings, show_window, shown_message, text_fits  # first: it sets up Qt for the tests
+# Before anything of Qt: it sets up the environment Qt reads as it starts.
+from gamekit_testing import (APP, ReplayChecks, contrast, scratch_settings, show_window, shown_message,
+                             text_fits)
 
 from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QGuiApplication, QPalette, QKeyEvent  # noqa: E402
@@ -226,6 +228,21 @@ class RecordTest(WindowTest):
         text = shown_message(self, self.window).text()
         self.assertIn("The cross: 1 played, 1 won; best time 0:00; fewest moves 1.", text)
         self.assertIn(RECORDS_RULE, text)
+
+
+class ReplayTest(WindowTest, ReplayChecks):
+    def fresh_game(self):
+        self.use(CHAIN)
+
+    def make_move(self):
+        self.click((5, 4))
+        self.click((3, 4))
+
+    def state(self):
+        return set(self.window.board.pegs)
+
+    def took_back(self):
+        return self.window.assisted
 
 
 class MotionTest(WindowTest):

@@ -176,6 +176,33 @@ class RecordsViewTest(unittest.TestCase):
                 self.assertEqual(records.tally("small"), (0, 0))
 
 
+class ReplayTest(unittest.TestCase):
+    def test_redo_and_restart(self):
+        replay = gamekit.Replay()
+        self.assertIsNone(replay.restart())
+        board = [1]
+        replay.begin(board)
+        board.append(2)
+        board.append(3)
+        for _ in range(2):  # take back both moves, keeping the state before each
+            kept = replay.keep(board)
+            board.pop()
+            replay.took_back(kept)
+        self.assertTrue(replay.can_redo())
+        self.assertEqual(replay.redo(), [1, 2])
+        board = replay.redo()
+        self.assertEqual(board, [1, 2, 3])
+        self.assertIsNone(replay.redo())
+        # A move of the player's own ends what could be played again.
+        replay.took_back(replay.keep(board))
+        replay.moved()
+        self.assertFalse(replay.can_redo())
+        start = replay.restart()
+        self.assertEqual(start, [1])
+        start.append(9)
+        self.assertEqual(replay.restart(), [1], "a restart hands out a copy, never the start itself")
+
+
 class IconTest(unittest.TestCase):
     def test_icon_only_where_the_game_has_one(self):
         with tempfile.TemporaryDirectory() as directory:

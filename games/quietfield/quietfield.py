@@ -10,8 +10,9 @@ from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen, QPolygonF
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from field import LOST, PLAYING, WON, Field
-from gamekit import (NO_RECORD, RECORDS_RULE, Records, StatusLine, add_action, add_choice_menu,
-                     add_help_menu, available_area, clock, fit_to_screen, plural, run, show_records)
+from gamekit import (NO_RECORD, RECORDS_RULE, Records, Replay, StatusLine, add_action, add_choice_menu,
+                     add_help_menu, add_redo_and_restart, available_area, clock, fit_to_screen, plural, run,
+                     show_records)
 
 DEFAULT_LEVEL = (9, 9, 10)
 MIN_CELL = 16    # a cell's side in the smallest window the screen has room for
@@ -195,6 +196,7 @@ class MainWindow(QMainWindow):
         self.setWindowTitle("Quiet Field")
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
+        self.replay = Replay()
         self.level = (rows, cols, mines) if rows is not None else stored_level(self.settings)
         self.field = Field(*self.level)
         self.view = FieldView(self)
@@ -209,6 +211,7 @@ class MainWindow(QMainWindow):
         game = self.menuBar().addMenu("&Game")
         add_action(self, game, "&New game", "Ctrl+N", self.new_game)
         add_action(self, game, "&Undo", "Ctrl+Z", self.undo)
+        add_redo_and_restart(self, game, self.redo, self.restart)
         add_action(self, game, "&Records…", None, self.show_records)
         game.addSeparator()
         add_choice_menu(self, game, "&Field size",
@@ -265,6 +268,7 @@ class MainWindow(QMainWindow):
         self.assisted = False  # a take-back was used
         self.result = None  # the end banner's text
         self.view.cursor = (0, 0)
+        self.replay.begin(self.field)
 
     def new_game(self):
         self.field = Field(*self.level)
@@ -278,6 +282,7 @@ class MainWindow(QMainWindow):
         if self.started is None:
             self.started = time.monotonic()
             self.records.count(self.level_key(), "played")
+        self.replay.moved()
         if (row, col) in field.opened:
             field.open_around(row, col)
         else:
@@ -286,16 +291,39 @@ class MainWindow(QMainWindow):
 
     def flag(self, row, col):
         if self.field.state == PLAYING:
+            self.replay.moved()
             self.field.toggle_flag(row, col)
             self._after_move()
 
     def undo(self):
         field = self.field
+        kept = self.replay.keep(field)
         if not field.undo():
             return
+        self.replay.took_back(kept)
         self.assisted = True
         self.finished_after = None
         self.result = None
+        self.refresh()
+
+    def redo(self):
+        state = self.replay.redo()
+        if state is None:
+            return
+        self.field = state
+        self._after_move()
+
+    def restart(self):
+        """The same mines from the start: every opening and flag taken back at once.  Before
+        the first opening no mine is laid yet, so that is a new field like any other."""
+        field = self.field
+        took_back = bool(field.history) or self.assisted
+        if field.mines:
+            self.field = Field.with_mines(field.rows, field.cols, field.mines)
+        else:
+            self.field = Field(*self.level)
+        self._reset_round()
+        self.assisted = took_back
         self.refresh()
 
     def _after_move(self):

@@ -8,7 +8,9 @@ import io
 import unittest
 from contextlib import redirect_stderr
 
-from gamekit_testing import APP, contrast, scratch_settings, show_window, shown_message, text_fits  # first: it sets up Qt for the tests
+# Before anything of Qt: it sets up the environment Qt reads as it starts.
+from gamekit_testing import (APP, ReplayChecks, contrast, scratch_settings, show_window, shown_message,
+                             text_fits)
 
 from PyQt6.QtCore import QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QGuiApplication, QPalette  # noqa: E402
@@ -210,6 +212,22 @@ class RecordTest(WindowTest):
         text = shown_message(self, self.window).text()
         self.assertIn("9×9, 10 mines: 1 played, 1 won; best time 0:00; fewest openings 4.", text)
         self.assertIn(RECORDS_RULE, text)
+
+
+class ReplayTest(WindowTest, ReplayChecks):
+    def fresh_game(self):
+        self.window.field = small_field()
+        self.window._reset_round()
+
+    def make_move(self):
+        self.click(1, 1)
+
+    def state(self):
+        field = self.window.field
+        return set(field.opened), set(field.flags), field.state
+
+    def took_back(self):
+        return self.window.assisted
 
 
 class SizeTest(WindowTest):

@@ -8,8 +8,8 @@ from PyQt6.QtCore import QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from gamekit import (NO_RECORD, RECORDS_RULE, Records, StatusLine, add_action, add_choice_menu,
-                     add_help_menu, clock, plural, run, show_records, stored_choice)
+from gamekit import (NO_RECORD, RECORDS_RULE, Records, Replay, StatusLine, add_action, add_choice_menu,
+                     add_help_menu, add_redo_and_restart, clock, plural, run, show_records, stored_choice)
 from glowgrid.grid import MAX_SIZE, MIN_SIZE, random_grid
 
 SIZES = tuple(range(MIN_SIZE, MAX_SIZE + 1))
@@ -137,6 +137,7 @@ class MainWindow(QMainWindow):
         super().__init__()
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
+        self.replay = Replay()
         self.size_ = size if size is not None else stored_choice(self.settings, "level/size", SIZES, 5)
         self.shuffle = stored_choice(self.settings, "level/shuffle", [key for key, _, _ in SHUFFLES], "many")
         self.grid = self._new_grid()
@@ -160,6 +161,7 @@ class MainWindow(QMainWindow):
         game = self.menuBar().addMenu("&Game")
         add_action(self, game, "&New board", "Ctrl+N", self.new_game)
         add_action(self, game, "&Undo press", "Ctrl+Z", self.undo)
+        add_redo_and_restart(self, game, self.redo, self.restart)
         add_action(self, game, "&Hint", "H", self.show_hint)
         add_action(self, game, "&Records…", None, self.show_records)
         game.addSeparator()
@@ -187,6 +189,7 @@ class MainWindow(QMainWindow):
         self.assisted = False
         self.board.hint = None
         self.board.cursor = (0, 0)
+        self.replay.begin(self.grid)
 
     def set_level(self, size=None, shuffle=None):
         if size is not None:
@@ -208,6 +211,7 @@ class MainWindow(QMainWindow):
         if self.started is None:
             self.started = time.monotonic()
             self.records.count(self.level(), "played")
+        self.replay.moved()
         self.grid.press(row, col)
         self.board.hint = None
         if self.grid.solved():
@@ -215,11 +219,32 @@ class MainWindow(QMainWindow):
         self.refresh()
 
     def undo(self):
+        kept = self.replay.keep(self.grid)
         if self.grid.undo() is not None:
+            self.replay.took_back(kept)
             self.assisted = True
             self.result = None
             self.board.hint = None
             self.refresh()
+
+    def redo(self):
+        state = self.replay.redo()
+        if state is None:
+            self.refresh("Nothing to redo.")
+            return
+        self.grid = state
+        self.board.hint = None
+        if state.solved():
+            self._finish()
+        self.refresh()
+
+    def restart(self):
+        """The same board from its start: every press taken back at once."""
+        took_back = bool(self.grid.history) or self.assisted
+        self.grid = self.replay.restart()
+        self._reset_round()
+        self.assisted = took_back
+        self.refresh()
 
     def show_hint(self):
         if self.grid.solved():
