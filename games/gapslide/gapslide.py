@@ -2,14 +2,13 @@
 """Gap Slide: put the numbered tiles back in order."""
 
 import sys
-import time
 
 from PyQt6.QtCore import QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import GAP, OutOfBudget, shuffled, solve
-from gamekit import (NO_RECORD, RECORDS_RULE, Motion, Records, Replay, StatusLine, add_action,
+from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Motion, Records, Replay, StatusLine, add_action,
                      add_choice_menu, add_help_menu, add_redo_and_restart, clock, plural, run, show_records,
                      stored_choice)
 
@@ -169,6 +168,7 @@ class MainWindow(QMainWindow):
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
         self.replay = Replay()
+        self.clock = GameClock(self)
         self.size_ = stored_choice(self.settings, "level/size", SIZES, 4)
         self.shuffle = stored_choice(self.settings, "level/shuffle", [key for key, _, _ in SHUFFLES], "full")
         self.board = self._new_board()
@@ -214,7 +214,7 @@ class MainWindow(QMainWindow):
         return shuffled(self.size_, self.size_, steps=steps)
 
     def _reset_round(self):
-        self.started = None
+        self.clock.reset()
         self.result = None  # the end banner's text once solved
         self.assisted = False
         self.plan = []  # the solver's remaining moves after the last hint
@@ -258,8 +258,8 @@ class MainWindow(QMainWindow):
         if not board.slide(row, col):
             self.refresh(NOT_IN_LINE)
             return
-        if self.started is None:
-            self.started = time.monotonic()
+        if not self.clock.started():
+            self.clock.start()
             self.records.count(self.level(), "played")
         self.replay.moved()
         self._moved(before, repeated)
@@ -332,7 +332,8 @@ class MainWindow(QMainWindow):
 
     def _finish(self):
         board = self.board
-        seconds = time.monotonic() - self.started if self.started is not None else 0
+        self.clock.set_over(True)
+        seconds = self.clock.seconds()
         text = f"Solved in {plural(board.moves, 'move')}, {clock(seconds)}."
         self.records.count(self.level(), "won")
         if self.assisted:
@@ -344,6 +345,7 @@ class MainWindow(QMainWindow):
 
     def refresh(self, note=None):
         board = self.board
+        self.clock.set_over(board.solved())
         if board.solved() and self.result:
             self.status.show_text(self.result, banner=True)
         else:

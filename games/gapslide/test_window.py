@@ -141,7 +141,7 @@ class EndTest(WindowTest):
         self.use(shuffled(4, 4, steps=40))
         texts = [self.window.status.text()]
         self.window.board = one_move_from_solved()
-        self.window.started = None
+        self.window.clock.reset()
         self.window.board.moves = 998
         self.key(Qt.Key.Key_Left)
         texts.append(self.window.status.text())  # with the new-best sentence

@@ -2,15 +2,14 @@
 """Hop Cross: peg solitaire on the cross-shaped board."""
 
 import sys
-import time
 
 from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QPainter, QPainterPath, QPalette, QPen, QRadialGradient
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import CENTRE, HOLES, SIZE, Board, OutOfBudget, solve
-from gamekit import (NO_RECORD, RECORDS_RULE, REDO_KEYS, RESTART_KEY, Motion, Records, Replay, StatusLine,
-                     add_action, add_help_menu, clock, plural, run, show_records)
+from gamekit import (NO_RECORD, RECORDS_RULE, REDO_KEYS, RESTART_KEY, GameClock, Motion, Records, Replay,
+                     StatusLine, add_action, add_help_menu, clock, plural, run, show_records)
 
 LEVEL = "standard"  # one board, one level
 HINT_BUDGET = 60_000  # positions one hint may look at; about half a second at most
@@ -169,6 +168,7 @@ class MainWindow(QMainWindow):
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
         self.replay = Replay()
+        self.clock = GameClock(self)
         self.board = Board()
         self.view = BoardView(self)
         self.status = StatusLine(self)
@@ -197,7 +197,7 @@ class MainWindow(QMainWindow):
         show_records(self, self.records.text([(LEVEL, "The cross")]), self.records.clear)
 
     def _reset_round(self):
-        self.started = None
+        self.clock.reset()
         self.result = None
         self.assisted = False
         self.hopeless = set()  # what the hint search has learnt this game
@@ -268,8 +268,8 @@ class MainWindow(QMainWindow):
 
     def _jump(self, start, to, repeated):
         board, view = self.board, self.view
-        if self.started is None:
-            self.started = time.monotonic()
+        if not self.clock.started():
+            self.clock.start()
             self.records.count(LEVEL, "played")
         self.replay.moved()
         board.jump(start, to)
@@ -310,7 +310,8 @@ class MainWindow(QMainWindow):
         board = self.board
         text = self.verdict()
         if board.won():
-            seconds = int(time.monotonic() - self.started) if self.started is not None else 0
+            self.clock.set_over(True)
+            seconds = self.clock.seconds()
             moves = board.moves()
             text += f" {plural(moves, 'move')}, {clock(seconds)}."
             self.records.count(LEVEL, "won")
@@ -323,6 +324,7 @@ class MainWindow(QMainWindow):
 
     def refresh(self, note=None):
         board = self.board
+        self.clock.set_over(board.finished())
         if board.finished() and self.result:
             self.status.show_text(self.result, banner=True)
         elif note:

@@ -14,10 +14,11 @@ import copy
 import os
 import queue
 import threading
+import time
 
-from PyQt6.QtCore import QObject, QSettings, Qt, QTimer, QVariantAnimation, pyqtSignal
+from PyQt6.QtCore import QEvent, QObject, QSettings, Qt, QTimer, QVariantAnimation, pyqtSignal
 from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QGuiApplication, QIcon, QKeySequence, QPalette
-from PyQt6.QtWidgets import QApplication, QFrame, QLabel, QMessageBox, QSizePolicy
+from PyQt6.QtWidgets import QApplication, QDialog, QFrame, QLabel, QMessageBox, QSizePolicy
 
 ORGANISATION = "orrimo"
 CREDIT = "One of the free board and puzzle games of the orrimo co-op; an independent work."
@@ -212,6 +213,107 @@ class StatusLine(QLabel):
             self.setPalette(palette)
             self._fit()
         self.setText(text)
+
+
+class GameClock(QObject):
+    """The time spent on a game, from its first move to its end.  It stops while the window
+    is minimised or not the active one, or one of its dialogs is open, and `label`, at the
+    right of the menu bar, says so."""
+
+    PAUSED = "Paused"
+
+    def __init__(self, window, now=time.monotonic):
+        super().__init__(window)
+        self.window = window
+        self.now = now
+        self.label = QLabel(window)
+        self.label.setTextFormat(Qt.TextFormat.PlainText)
+        self.label.setAlignment(Qt.AlignmentFlag.AlignRight | Qt.AlignmentFlag.AlignVCenter)
+        self.label.setMinimumWidth(self.label.fontMetrics().horizontalAdvance(f"{self.PAUSED} 00:00") + 8)
+        self.label.setContentsMargins(0, 0, 8, 0)
+        # At the right of the menu bar, where it takes no room from the board or the status line.
+        window.menuBar().setCornerWidget(self.label, Qt.Corner.TopRightCorner)
+        self.ticker = QTimer(self)
+        self.ticker.setInterval(1000)
+        self.ticker.timeout.connect(self._show)
+        self.reset()
+        window.installEventFilter(self)
+        QGuiApplication.instance().focusWindowChanged.connect(lambda _focus: self._check())
+
+    def reset(self):
+        """A new game: no time spent, and the clock waits for the first move."""
+        self.spent = 0.0
+        self.since = None  # when the stretch now running began
+        self.running = False
+        self.over = False
+        self.paused = False
+        self.ticker.stop()
+        self._check()
+        self._show()
+
+    def start(self):
+        """The first move of a game."""
+        if not self.running:
+            self.running = True
+            self._go()
+
+    def started(self):
+        return self.running
+
+    def set_over(self, over):
+        """The game has ended (or, taken back, goes on again): the clock stops with it."""
+        if over != self.over:
+            self._halt()
+            self.over = over
+            self._go()
+
+    def seconds(self):
+        running = self.now() - self.since if self.since is not None else 0.0
+        return int(self.spent + running)
+
+    def must_pause(self):
+        window = self.window
+        dialog = any(box.isVisible() for box in window.findChildren(QDialog))
+        return window.isMinimized() or not window.isActiveWindow() or dialog
+
+    def eventFilter(self, watched, event):
+        if event.type() in (QEvent.Type.WindowStateChange, QEvent.Type.ActivationChange):
+            self._check()
+        return False
+
+    def _check(self):
+        try:
+            paused = self.must_pause()
+        except RuntimeError:
+            return  # the window is gone
+        if paused != self.paused:
+            self._halt()
+            self.paused = paused
+            self._go()
+
+    def _halt(self):
+        if self.since is not None:
+            self.spent += self.now() - self.since
+            self.since = None
+        self.ticker.stop()
+        self._show()
+
+    def _go(self):
+        if self.running and not self.over and not self.paused:
+            self.since = self.now()
+            self.ticker.start()
+        self._show()
+
+    def text(self):
+        if not self.running:
+            return ""
+        shown = clock(self.seconds())
+        return f"{self.PAUSED} {shown}" if self.paused and not self.over else shown
+
+    def _show(self):
+        self.label.setText(self.text())
+        self.label.setToolTip("The clock stops while the window is in the background or a dialog is open."
+                              if self.paused and self.running and not self.over else "")
 
 
 def add_action(window, menu, text, shortcut, slot):

@@ -7,7 +7,7 @@ import tempfile
 import threading
 import unittest
 
-from gamekit_testing import scratch_settings, wait_until  # first: it sets up Qt for the tests
+from gamekit_testing import scratch_settings, show_window, wait_until  # first: it sets up Qt for the tests
 
 from PyQt6.QtWidgets import QMainWindow, QMessageBox  # noqa: E402
 
@@ -201,6 +201,64 @@ class ReplayTest(unittest.TestCase):
         self.assertEqual(start, [1])
         start.append(9)
         self.assertEqual(replay.restart(), [1], "a restart hands out a copy, never the start itself")
+
+
+class ClockTest(unittest.TestCase):
+    def setUp(self):
+        self.time = 1000.0
+        self.window = QMainWindow()
+        self.clock = gamekit.GameClock(self.window, now=lambda: self.time)
+        show_window(self, self.window, self.window)
+        wait_until(self.window.isActiveWindow, "the window to be active")
+
+    def test_runs_from_the_first_move_to_the_end(self):
+        clock = self.clock
+        self.time += 50
+        self.assertEqual((clock.seconds(), clock.label.text()), (0, ""))
+        clock.start()
+        self.time += 65
+        self.assertEqual(clock.seconds(), 65)
+        clock.set_over(True)
+        self.time += 100
+        self.assertEqual(clock.seconds(), 65)
+        clock.set_over(False)  # the last move taken back: the game goes on
+        self.time += 10
+        self.assertEqual(clock.seconds(), 75)
+        clock.reset()
+        self.assertEqual((clock.seconds(), clock.started()), (0, False))
+
+    def test_stops_while_the_game_is_in_the_background(self):
+        other = QMainWindow()
+        self.addCleanup(other.close)
+
+        def dialog():
+            box = gamekit.show_message(self.window, "How to play", "Rules.")
+            # Closed, the focus goes back to the window (a window manager's work, done here by hand).
+            return lambda: (box.close(), self.window.activateWindow())
+
+        def minimised():
+            self.window.showMinimized()
+            return lambda: (self.window.showNormal(), self.window.activateWindow())
+
+        def elsewhere():
+            other.show()
+            other.activateWindow()
+            return self.window.activateWindow
+
+        self.clock.start()
+        for label, leave in (("a dialog open", dialog), ("minimised", minimised), ("another window active", elsewhere)):
+            with self.subTest(label):
+                before = self.clock.seconds()
+                come_back = leave()
+                wait_until(lambda: self.clock.paused, "the clock to stop")
+                self.assertTrue(self.clock.label.text().startswith(gamekit.GameClock.PAUSED))
+                self.time += 30
+                self.assertEqual(self.clock.seconds(), before)
+                come_back()
+                wait_until(lambda: not self.clock.paused, "the clock to go on")
+                self.time += 7
+                self.assertEqual(self.clock.seconds(), before + 7)
+                self.assertFalse(self.clock.label.text().startswith(gamekit.GameClock.PAUSED))
 
 
 class IconTest(unittest.TestCase):

@@ -3,16 +3,15 @@
 
 import argparse
 import sys
-import time
 
-from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt, QTimer
+from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen, QPolygonF
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from field import LOST, PLAYING, WON, Field
-from gamekit import (NO_RECORD, RECORDS_RULE, Records, Replay, StatusLine, add_action, add_choice_menu,
-                     add_help_menu, add_redo_and_restart, available_area, clock, fit_to_screen, plural, run,
-                     show_records)
+from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Records, Replay, StatusLine, add_action,
+                     add_choice_menu, add_help_menu, add_redo_and_restart, available_area, clock,
+                     fit_to_screen, plural, run, show_records)
 
 DEFAULT_LEVEL = (9, 9, 10)
 MIN_CELL = 16    # a cell's side in the smallest window the screen has room for
@@ -197,6 +196,7 @@ class MainWindow(QMainWindow):
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
         self.replay = Replay()
+        self.clock = GameClock(self)
         self.level = (rows, cols, mines) if rows is not None else stored_level(self.settings)
         self.field = Field(*self.level)
         self.view = FieldView(self)
@@ -221,9 +221,6 @@ class MainWindow(QMainWindow):
         add_action(self, game, "&Quit", "Ctrl+Q", self.close)
         add_help_menu(self, "Quiet Field", RULES, VERSION)
 
-        self.clock = QTimer(self)
-        self.clock.timeout.connect(self.refresh)
-        self.clock.start(1000)
         self._reset_round()
         self.view.setFocus()
         self.fit_window()
@@ -263,8 +260,7 @@ class MainWindow(QMainWindow):
             fit_to_screen(self)
 
     def _reset_round(self):
-        self.started = None
-        self.finished_after = None
+        self.clock.reset()
         self.assisted = False  # a take-back was used
         self.result = None  # the end banner's text
         self.view.cursor = (0, 0)
@@ -279,8 +275,8 @@ class MainWindow(QMainWindow):
         field = self.field
         if field.state != PLAYING:
             return
-        if self.started is None:
-            self.started = time.monotonic()
+        if not self.clock.started():
+            self.clock.start()
             self.records.count(self.level_key(), "played")
         self.replay.moved()
         if (row, col) in field.opened:
@@ -302,7 +298,6 @@ class MainWindow(QMainWindow):
             return
         self.replay.took_back(kept)
         self.assisted = True
-        self.finished_after = None
         self.result = None
         self.refresh()
 
@@ -328,10 +323,9 @@ class MainWindow(QMainWindow):
 
     def _after_move(self):
         field = self.field
-        if field.state != PLAYING and self.finished_after is None and self.started is not None:
-            self.finished_after = time.monotonic() - self.started
+        self.clock.set_over(field.state != PLAYING)
         if field.state == WON:
-            seconds = self.elapsed()
+            seconds = self.clock.seconds()
             text = f"Cleared in {clock(seconds)}, {plural(field.moves, 'opening')}."
             self.records.count(self.level_key(), "won")
             if self.assisted:
@@ -344,18 +338,13 @@ class MainWindow(QMainWindow):
             self.result = "Boom: you opened a mine. Ctrl+Z takes it back, Ctrl+N starts a new game."
         self.refresh()
 
-    def elapsed(self):
-        if self.finished_after is not None:
-            return int(self.finished_after)
-        return int(time.monotonic() - self.started) if self.started is not None else 0
-
     def refresh(self):
         field = self.field
+        self.clock.set_over(field.state != PLAYING)
         if field.state != PLAYING and self.result:
             self.status.show_text(self.result, banner=True)
         else:
-            self.status.show_text(f"Mines left: {field.mines_left()}   Time: {clock(self.elapsed())}   "
-                                  "F: flag")
+            self.status.show_text(f"Mines left: {field.mines_left()}   F: flag")
         self.view.update()
 
 

@@ -101,7 +101,8 @@ class EndTest(WindowTest):
         self.assertEqual(self.window.size(), self.window.minimumSizeHint().expandedTo(self.window.minimumSize()))
         texts = []
         self.window.field = small_field()
-        self.window.started = 0.0  # an hour-long game, for the widest clock
+        self.window.clock.start()
+        self.window.clock.spent = 3600  # an hour-long game, for the widest clock
         self.window.refresh()
         texts.append(self.window.status.text())
         for moves in (998, 1000):  # a new best, then the best so far

@@ -2,14 +2,14 @@
 """The Glow Grid window: a board that scales with the window, mouse and keyboard play."""
 
 import argparse
-import time
 
 from PyQt6.QtCore import QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from gamekit import (NO_RECORD, RECORDS_RULE, Records, Replay, StatusLine, add_action, add_choice_menu,
-                     add_help_menu, add_redo_and_restart, clock, plural, run, show_records, stored_choice)
+from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Records, Replay, StatusLine, add_action,
+                     add_choice_menu, add_help_menu, add_redo_and_restart, clock, plural, run, show_records,
+                     stored_choice)
 from glowgrid.grid import MAX_SIZE, MIN_SIZE, random_grid
 
 SIZES = tuple(range(MIN_SIZE, MAX_SIZE + 1))
@@ -138,6 +138,7 @@ class MainWindow(QMainWindow):
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
         self.replay = Replay()
+        self.clock = GameClock(self)
         self.size_ = size if size is not None else stored_choice(self.settings, "level/size", SIZES, 5)
         self.shuffle = stored_choice(self.settings, "level/shuffle", [key for key, _, _ in SHUFFLES], "many")
         self.grid = self._new_grid()
@@ -184,7 +185,7 @@ class MainWindow(QMainWindow):
         return random_grid(self.size_, presses=presses)
 
     def _reset_round(self):
-        self.started = None
+        self.clock.reset()
         self.result = None  # the end banner's text once solved
         self.assisted = False
         self.board.hint = None
@@ -208,8 +209,8 @@ class MainWindow(QMainWindow):
     def press(self, row, col):
         if self.grid.solved():
             return
-        if self.started is None:
-            self.started = time.monotonic()
+        if not self.clock.started():
+            self.clock.start()
             self.records.count(self.level(), "played")
         self.replay.moved()
         self.grid.press(row, col)
@@ -261,7 +262,8 @@ class MainWindow(QMainWindow):
 
     def _finish(self):
         grid = self.grid
-        seconds = int(time.monotonic() - self.started) if self.started is not None else 0
+        self.clock.set_over(True)
+        seconds = self.clock.seconds()
         text = f"All dark in {plural(grid.moves, 'press')}, {clock(seconds)}."
         self.records.count(self.level(), "won")
         if self.assisted:
@@ -272,6 +274,7 @@ class MainWindow(QMainWindow):
         self.result = text + " Ctrl+N for a new board."
 
     def refresh(self, note=None):
+        self.clock.set_over(self.grid.solved())
         if self.grid.solved() and self.result:
             self.status.show_text(self.result, banner=True)
         else:
