@@ -3,6 +3,9 @@
 
 import json
 import os
+import shutil
+import subprocess
+import sys
 import tempfile
 import threading
 import unittest
@@ -261,13 +264,46 @@ class ClockTest(unittest.TestCase):
                 self.assertFalse(self.clock.label.text().startswith(gamekit.GameClock.PAUSED))
 
 
+TINY_GAME = """
+import sys
+import gamekit
+from PyQt6.QtCore import QTimer
+from PyQt6.QtWidgets import QMainWindow
+
+def report(app, window):
+    print("ICON", "none" if app.windowIcon().isNull() else "set", flush=True)
+    QTimer.singleShot(0, app.quit)
+
+gamekit.announce_when_shown = report
+sys.exit(gamekit.run(sys.argv, "tiny", "Tiny", QMainWindow))
+"""
+
+SQUARE_SVG = ('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">'
+              '<rect width="16" height="16" fill="#2f5fb3"/></svg>')
+
+
 class IconTest(unittest.TestCase):
+    def test_a_game_started_from_its_directory_shows_its_icon(self):
+        for label, icon, shown in (("with icon.svg", True, "set"), ("without", False, "none")):
+            with self.subTest(label), tempfile.TemporaryDirectory() as game:
+                shutil.copy(os.path.join(HERE, "gamekit.py"), game)
+                with open(os.path.join(game, "tiny.py"), "w") as f:
+                    f.write(TINY_GAME)
+                if icon:
+                    with open(os.path.join(game, gamekit.ICON_FILE), "w") as f:
+                        f.write(SQUARE_SVG)
+                result = subprocess.run([sys.executable, "-B", "-m", "tiny"], cwd=game, capture_output=True,
+                                        text=True, timeout=60,
+                                        env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertIn(f"ICON {shown}", result.stdout)
+                self.assertNotIn("icon", result.stderr.lower(), "a missing icon is no cause for a message")
+
     def test_icon_only_where_the_game_has_one(self):
         with tempfile.TemporaryDirectory() as directory:
             self.assertIsNone(gamekit.game_icon(directory))
             with open(os.path.join(directory, gamekit.ICON_FILE), "w") as f:
-                f.write('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">'
-                        '<rect width="16" height="16" fill="#2f5fb3"/></svg>')
+                f.write(SQUARE_SVG)
             icon = gamekit.game_icon(directory)
             self.assertIsNotNone(icon)
             self.assertFalse(icon.pixmap(16, 16).isNull())
