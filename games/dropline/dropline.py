@@ -8,8 +8,8 @@ from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QRectF, QSettings, Qt
 from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from gamekit import (NO_RECORD, RECORDS_RULE, Records, Replay, Search, StatusLine, add_action, add_help_menu,
-                     add_redo_and_restart, plural, run, show_records)
+from gamekit import (NO_RECORD, RECORDS_RULE, Records, Replay, Search, Speaker, StatusLine, add_action,
+                     add_help_menu, add_redo_and_restart, plural, run, show_records)
 import ai
 from board import COLS, ROWS, Board
 
@@ -26,6 +26,7 @@ ANIMATION_MS = 150  # a disc's fall; the move itself is already on the board
 FRAME = QColor("#2f5fb3")
 DISC = {HUMAN: QColor("#e53935"), COMPUTER: QColor("#fdd835")}
 MARK = {HUMAN: QColor("#ffffff"), COMPUTER: QColor("#000000")}
+COLOUR_NAME = {HUMAN: "red", COMPUTER: "yellow"}
 
 HELP = """<p>Drop Line is played on an upright frame of 7 columns and 6 rows.
 You have the red discs, the computer the yellow ones.  You take turns at
@@ -204,6 +205,15 @@ class BoardView(QWidget):
             self.column = col
             self.update()
 
+    def cell_words(self):
+        """The chosen column in words, for a screen reader."""
+        board, col = self.window_.board, self.column
+        discs = [board.at(row, col) for row in range(ROWS) if board.at(row, col) is not None]
+        if not discs:
+            return f"column {col + 1}: empty"
+        full = ", full" if len(discs) == ROWS else ""
+        return f"column {col + 1}: {plural(len(discs), 'disc')}{full}, {COLOUR_NAME[discs[-1]]} on top"
+
     def mouseDoubleClickEvent(self, event):
         # Qt sends this in place of a double click's second press; the first press already played.
         event.accept()
@@ -251,6 +261,7 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.view, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status, self.last_move_words)
         self._build_menus()
 
         self.replay = Replay()
@@ -329,6 +340,10 @@ class MainWindow(QMainWindow):
                 row = sum(1 for c in board.history[:i] if c == col)
                 return row, col
         return None
+
+    def last_move_words(self):
+        last = self.computer_last()
+        return "" if last is None else f"The computer's last disc is in column {last[1] + 1}."
 
     def mover(self, i):
         """Who dropped the i-th disc of the game."""

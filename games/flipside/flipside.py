@@ -9,8 +9,8 @@ from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QPointF, QRectF, QSet
 from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from gamekit import (NO_RECORD, RECORDS_RULE, Records, Replay, Search, StatusLine, add_action, add_help_menu,
-                     add_redo_and_restart, plural, run, show_records)
+from gamekit import (NO_RECORD, RECORDS_RULE, Records, Replay, Search, Speaker, StatusLine, add_action,
+                     add_help_menu, add_redo_and_restart, place_words, plural, run, show_records)
 import ai
 from board import DARK, LIGHT, Board
 
@@ -31,6 +31,7 @@ GRID = QColor("#1b5e38")
 DISC = {DARK: QColor("#1d1d1d"), LIGHT: QColor("#f5f5f5")}
 DISC_EDGE = {DARK: QColor("#000000"), LIGHT: QColor("#9e9e9e")}
 MARK = {DARK: QColor("#ffffff"), LIGHT: QColor("#000000")}
+COLOUR_NAME = {DARK: "dark", LIGHT: "light"}
 HINT = QColor(255, 255, 255, 200)
 CURSOR_OUTER, CURSOR_INNER = QColor("#000000"), QColor("#ffffff")
 
@@ -224,6 +225,19 @@ class BoardView(QWidget):
         p.setPen(fore)
         p.drawText(rect, Qt.AlignmentFlag.AlignCenter, text)
 
+    def cell_words(self):
+        """The square under the frame in words, for a screen reader."""
+        board = self.window_.board
+        row, col = self.square
+        who = board.at(row, col)
+        if who is not None:
+            what = f"{COLOUR_NAME[who]} disc"
+        elif not board.over() and board.turn == HUMAN and board.is_legal(row, col):
+            what = "empty, you can play here"
+        else:
+            what = "empty"
+        return f"{place_words(row, col)}: {what}"
+
     def mouseDoubleClickEvent(self, event):
         # Qt sends this in place of a double click's second press; the first press already played.
         event.accept()
@@ -273,6 +287,7 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.view, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status, self.score_words)
         self._build_menus()
 
         self.replay = Replay()
@@ -348,6 +363,14 @@ class MainWindow(QMainWindow):
             if mover == COMPUTER and entry is not None:
                 return entry
         return None
+
+    def score_words(self):
+        board = self.board
+        words = f"Dark {board.count(DARK)}, light {board.count(LIGHT)}."
+        last = self.computer_last()
+        if last is not None:
+            words += f" The computer last played {place_words(*last)}."
+        return words
 
     def advance(self):
         """Pass for whoever cannot move; then start the computer on its turn."""

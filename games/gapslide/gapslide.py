@@ -8,9 +8,9 @@ from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import GAP, OutOfBudget, shuffled, solve
-from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Motion, Records, Replay, StatusLine, add_action,
-                     add_choice_menu, add_help_menu, add_redo_and_restart, clock, plural, run, show_records,
-                     stored_choice)
+from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Motion, Records, Replay, Speaker, StatusLine,
+                     add_action, add_choice_menu, add_help_menu, add_redo_and_restart, clock, place_words,
+                     plural, run, show_records, stored_choice)
 
 SIZES = (3, 4, 5)
 # Shuffle depth: how many random steps the gap takes from the solved frame (None: thorough).
@@ -132,6 +132,24 @@ class BoardView(QWidget):
             p.setBrush(TILE_HOME_TEXT)
             p.drawRoundedRect(bar, side * 0.03, side * 0.03)
 
+    def cell_words(self):
+        """The tile under the cursor, or where the gap is, in words, for a screen reader."""
+        board = self.window_.board
+        if self.cursor is None:
+            return f"the gap is at {place_words(*board.gap())}"
+        row, col = self.cursor
+        tile = board.at(row, col)
+        if tile == GAP:
+            return f"{place_words(row, col)}: the gap"
+        home_row, home_col = divmod(tile - 1, board.cols)
+        off = []
+        if col != home_col:
+            off.append(f"{plural(abs(col - home_col), 'column')} {'left' if col < home_col else 'right'}")
+        if row != home_row:
+            off.append(f"{plural(abs(row - home_row), 'row')} {'above' if row < home_row else 'below'}")
+        where = " and ".join(off) + " of its place" if off else "in its place"
+        return f"{place_words(row, col)}: tile {tile}, {where}"
+
     def mouseDoubleClickEvent(self, event):
         # Qt sends this in place of a double click's second press; the first press already played.
         event.accept()
@@ -180,6 +198,7 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.view, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status)
         self._menus()
         add_help_menu(self, "Gap Slide", RULES, VERSION)
         self._reset_round()

@@ -182,6 +182,8 @@ class StatusLine(QLabel):
     """The line under the board: wraps instead of cutting text off, and becomes the end
     banner when a game is over, so nothing is ever painted over the final position."""
 
+    changed = pyqtSignal(str)
+
     LINES = 3  # room kept for the longest text at the narrowest window
 
     def __init__(self, parent):
@@ -212,7 +214,9 @@ class StatusLine(QLabel):
                 palette.setColor(QPalette.ColorRole.WindowText, BANNER_TEXT)
             self.setPalette(palette)
             self._fit()
-        self.setText(text)
+        if text != self.text():
+            self.setText(text)
+            self.changed.emit(text)
 
 
 class GameClock(QObject):
@@ -314,6 +318,44 @@ class GameClock(QObject):
         self.label.setText(self.text())
         self.label.setToolTip("The clock stops while the window is in the background or a dialog is open."
                               if self.paused and self.running and not self.over else "")
+
+
+class Speaker(QObject):
+    """Keeps a board's accessible name and description current, so that a screen reader can
+    follow the game: the name tells the cell under the keyboard cursor in words, the
+    description the game's state as the status line tells it, and what the last move
+    changed.  Qt sends the accessibility update events with each change."""
+
+    def __init__(self, view, cell_words, status, more_words=None):
+        super().__init__(view)
+        self.view = view
+        self.cell_words = cell_words
+        self.status = status
+        self.more_words = more_words
+        view.installEventFilter(self)
+        status.changed.connect(lambda _text: self.speak())
+
+    def eventFilter(self, watched, event):
+        if event.type() in (QEvent.Type.KeyPress, QEvent.Type.MouseButtonPress, QEvent.Type.FocusIn):
+            # Once the board has handled it: a key may have moved the cursor and nothing else.
+            QTimer.singleShot(0, self.speak)
+        return False
+
+    def speak(self):
+        try:
+            name = self.cell_words()
+            description = " ".join(part for part in (self.status.text(), self.more_words and self.more_words())
+                                   if part)
+        except RuntimeError:
+            return  # the window is gone
+        if name != self.view.accessibleName():
+            self.view.setAccessibleName(name)
+        if description != self.view.accessibleDescription():
+            self.view.setAccessibleDescription(description)
+
+
+def place_words(row, col):
+    return f"row {row + 1}, column {col + 1}"
 
 
 def add_action(window, menu, text, shortcut, slot):

@@ -9,7 +9,8 @@ from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import CENTRE, HOLES, SIZE, Board, OutOfBudget, solve
 from gamekit import (NO_RECORD, RECORDS_RULE, REDO_KEYS, RESTART_KEY, GameClock, Motion, Records, Replay,
-                     StatusLine, add_action, add_help_menu, clock, plural, run, show_records)
+                     Speaker, StatusLine, add_action, add_help_menu, clock, place_words, plural, run,
+                     show_records)
 
 LEVEL = "standard"  # one board, one level
 HINT_BUDGET = 60_000  # positions one hint may look at; about half a second at most
@@ -128,6 +129,19 @@ class BoardView(QWidget):
         p.setBrush(glow)
         p.drawEllipse(centre, cell * 0.32, cell * 0.32)
 
+    def cell_words(self):
+        """The hole under the cursor in words, for a screen reader."""
+        board, cell = self.window_.board, self.cursor
+        if board.has_peg(cell):
+            what = "peg in hand" if cell == self.selected else "peg"
+            if board.jumps_from(cell):
+                what += ", can jump"
+        else:
+            what = "empty hole"
+            if self.selected is not None and cell in board.jumps_from(self.selected):
+                what += ", the peg in hand can land here"
+        return f"{place_words(*cell)}: {what}"
+
     def mouseDoubleClickEvent(self, event):
         # Qt sends this in place of a double click's second press; the first press already played.
         event.accept()
@@ -178,6 +192,7 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.view, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status)
         game = self.menuBar().addMenu("&Game")
         for text, shortcut, slot in (("&New game", "Ctrl+N", self.new_game),
                                      ("&Undo jump", "Ctrl+Z", self.undo),

@@ -9,9 +9,9 @@ from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen, QPolygonF
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from field import LOST, PLAYING, WON, Field
-from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Records, Replay, StatusLine, add_action,
+from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Records, Replay, Speaker, StatusLine, add_action,
                      add_choice_menu, add_help_menu, add_redo_and_restart, available_area, clock,
-                     fit_to_screen, plural, run, show_records)
+                     fit_to_screen, place_words, plural, run, show_records)
 
 DEFAULT_LEVEL = (9, 9, 10)
 MIN_CELL = 16    # a cell's side in the smallest window the screen has room for
@@ -154,6 +154,21 @@ class FieldView(QWidget):
         p.setBrush(MINE)
         p.drawEllipse(c, r, r)
 
+    def cell_words(self):
+        """The cell under the cursor in words, for a screen reader."""
+        field = self.window_.field
+        cell = self.cursor
+        if cell in field.opened:
+            count = field.count(*cell)
+            what = f"{plural(count, 'mine')} around" if count else "no mines around"
+        elif field.state != PLAYING and field.mines and cell in field.mines:
+            what = "mine" + (", flagged" if cell in field.flags else "")
+        elif cell in field.flags:
+            what = "flagged"
+        else:
+            what = "closed"
+        return f"{place_words(*cell)}: {what}"
+
     def mouseDoubleClickEvent(self, event):
         # Qt sends this in place of a double click's second press; the first press already played.
         event.accept()
@@ -207,6 +222,7 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.view, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status)
 
         game = self.menuBar().addMenu("&Game")
         add_action(self, game, "&New game", "Ctrl+N", self.new_game)

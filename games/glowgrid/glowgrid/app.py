@@ -7,9 +7,9 @@ from PyQt6.QtCore import QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Records, Replay, StatusLine, add_action,
-                     add_choice_menu, add_help_menu, add_redo_and_restart, clock, plural, run, show_records,
-                     stored_choice)
+from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Records, Replay, Speaker, StatusLine, add_action,
+                     add_choice_menu, add_help_menu, add_redo_and_restart, clock, place_words, plural, run,
+                     show_records, stored_choice)
 from glowgrid.grid import MAX_SIZE, MIN_SIZE, random_grid
 
 SIZES = tuple(range(MIN_SIZE, MAX_SIZE + 1))
@@ -104,6 +104,11 @@ class Board(QWidget):
             p.setBrush(Qt.BrushStyle.NoBrush)
             p.drawRoundedRect(rect, cell * 0.17, cell * 0.17)
 
+    def cell_words(self):
+        """The lamp under the cursor in words, for a screen reader."""
+        row, col = self.cursor
+        return f"{place_words(row, col)}: {'lit' if self.window_.grid.is_lit(row, col) else 'dark'}"
+
     def mouseDoubleClickEvent(self, event):
         # Qt sends this in place of a double click's second press; the first press already played.
         event.accept()
@@ -151,6 +156,7 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.board, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
+        self.speaker = Speaker(self.board, self.board.cell_words, self.status)
         self._menus()
         add_help_menu(self, "Glow Grid", RULES, VERSION)
         self._reset_round()
