@@ -17,7 +17,7 @@ os.environ["XDG_CONFIG_HOME"] = SETTINGS_DIR.name
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 
 from PyQt6.QtCore import QEvent, QPointF, QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QFont, QFontMetrics, QMouseEvent  # noqa: E402
+from PyQt6.QtGui import QAction, QColor, QFont, QFontMetrics, QMouseEvent  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
 
@@ -51,6 +51,14 @@ def close_window(window):
     window.close()
     window.deleteLater()
     APP.processEvents()
+
+
+def find_action(test, window, text):
+    """The window's action whose text, without its & marks, begins with `text`."""
+    for action in window.findChildren(QAction):
+        if action.text().replace("&", "").startswith(text):
+            return action
+    test.fail(f"no action {text!r}")
 
 
 def shown_message(test, window):

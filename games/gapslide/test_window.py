@@ -7,8 +7,8 @@ import sys
 import unittest
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (APP, ReplayChecks, contrast, scratch_settings, show_window, shown_message,
-                             text_fits)
+from gamekit_testing import (APP, ReplayChecks, contrast, find_action, scratch_settings, show_window,
+                             shown_message, text_fits)
 
 from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QGuiApplication, QPalette, QKeyEvent  # noqa: E402
@@ -51,11 +51,6 @@ class WindowTest(unittest.TestCase):
     def key(self, key, modifier=Qt.KeyboardModifier.NoModifier):
         QTest.keyClick(self.view, key, modifier)
 
-    def action(self, text):
-        for action in self.window.findChildren(type(self.window.actions()[0])):
-            if action.text().replace("&", "").startswith(text):
-                return action
-        self.fail(f"no action {text!r}")
 
 
 class KeyboardTest(WindowTest):
@@ -93,7 +88,7 @@ class KeyboardTest(WindowTest):
     def test_new_game_resets_the_cursor(self):
         self.key(Qt.Key.Key_Up, Qt.KeyboardModifier.ShiftModifier)
         self.assertIsNotNone(self.view.cursor)
-        self.action("New game").trigger()
+        find_action(self, self.window, "New game").trigger()
         self.assertIsNone(self.view.cursor)
 
     def test_undo_takes_moves_back(self):
@@ -101,8 +96,8 @@ class KeyboardTest(WindowTest):
         self.key(Qt.Key.Key_Right)
         self.key(Qt.Key.Key_Down)
         self.assertEqual(self.window.board.moves, 2)
-        self.action("Undo").trigger()
-        self.action("Undo").trigger()
+        find_action(self, self.window, "Undo").trigger()
+        find_action(self, self.window, "Undo").trigger()
         self.assertEqual(self.window.board.tiles, scrambled_corner().tiles)
         self.assertEqual(self.window.board.moves, 0)
 
@@ -181,9 +176,9 @@ class LookTest(unittest.TestCase):
 
 class LevelTest(WindowTest):
     def test_size_and_shuffle_from_the_menu(self):
-        self.action("3 × 3").trigger()
+        find_action(self, self.window, "3 × 3").trigger()
         self.assertEqual((self.window.board.rows, self.window.board.cols), (3, 3))
-        self.action("Light").trigger()
+        find_action(self, self.window, "Light").trigger()
         self.assertEqual(self.window.level(), "3x3-light")
         self.assertLessEqual(len(gapslide.solve(self.window.board.tiles, 3, 3)), 12)
         # The choice outlives the window.
@@ -214,7 +209,7 @@ class RecordTest(WindowTest):
     def test_a_hint_or_a_take_back_sets_no_record(self):
         def take_back():
             self.key(Qt.Key.Key_Right)
-            self.action("Undo").trigger()
+            find_action(self, self.window, "Undo").trigger()
 
         for label, assist in (("hint", self.window.show_hint), ("take-back", take_back)):
             with self.subTest(label):
@@ -226,10 +221,10 @@ class RecordTest(WindowTest):
                 self.assertEqual(self.window.records.best(self.window.level()), (None, None))
 
     def test_records_view_counts_games_played_and_won(self):
-        self.action("Records").trigger()
+        find_action(self, self.window, "Records").trigger()
         self.assertTrue(shown_message(self, self.window).text().startswith("No games played yet."))
         self.win(3)
-        self.action("Records").trigger()
+        find_action(self, self.window, "Records").trigger()
         text = shown_message(self, self.window).text()
         self.assertIn("4 × 4, Full: 1 played, 1 won; best time 0:00; fewest moves 4.", text)
         self.assertIn(RECORDS_RULE, text)
@@ -318,7 +313,7 @@ class HelpTest(WindowTest):
         self.assertIn("arrow keys", boxes[0].text())
         self.assertIn(RECORDS_RULE, boxes[0].text())
         boxes[0].close()
-        self.action("About").trigger()
+        find_action(self, self.window, "About").trigger()
         about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
         self.assertIn("orrimo co-op", about[-1].text())
         self.assertIn(f"Gap Slide {gapslide.VERSION}", about[-1].text())

@@ -9,8 +9,8 @@ import unittest
 from contextlib import redirect_stderr
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (APP, ReplayChecks, contrast, double_click_tail, scratch_settings, show_window,
-                             shown_message, text_fits)
+from gamekit_testing import (APP, ReplayChecks, contrast, double_click_tail, find_action, scratch_settings,
+                             show_window, shown_message, text_fits)
 
 from PyQt6.QtCore import QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QGuiApplication, QPalette  # noqa: E402
@@ -46,11 +46,6 @@ class WindowTest(unittest.TestCase):
     def click(self, row, col):
         QTest.mouseClick(self.view, Qt.MouseButton.LeftButton, pos=self.view.lamp_rect(row, col).center().toPoint())
 
-    def action(self, text):
-        for action in self.window.findChildren(type(self.window.actions()[0])):
-            if action.text().replace("&", "").startswith(text):
-                return action
-        self.fail(f"no action {text!r}")
 
 
 class EndTest(WindowTest):
@@ -124,7 +119,7 @@ class PlayTest(WindowTest):
         self.click(0, 0)
         self.click(4, 3)
         QTest.keyClick(self.window, Qt.Key.Key_Z, Qt.KeyboardModifier.ControlModifier)
-        self.action("Undo").trigger()
+        find_action(self, self.window, "Undo").trigger()
         self.assertEqual((self.window.grid.lit, self.window.grid.moves), (lit, 0))
 
     def test_a_double_click_is_one_press(self):
@@ -137,7 +132,7 @@ class PlayTest(WindowTest):
     def test_undo_after_the_win_reopens_the_game(self):
         self.use(one_press_from_dark())
         self.click(2, 2)
-        self.action("Undo").trigger()
+        find_action(self, self.window, "Undo").trigger()
         self.assertFalse(self.window.status.banner)
         self.assertEqual(self.window.grid.lit, one_press_from_dark().lit)
 
@@ -145,16 +140,16 @@ class PlayTest(WindowTest):
         grid = random_grid(5, presses=3)
         self.use(grid)
         solution = grid.solution()
-        self.action("Hint").trigger()
+        find_action(self, self.window, "Hint").trigger()
         self.assertIn(self.view.hint, solution)
         self.assertIn(f"{len(solution)} press", self.window.status.text())
 
 
 class LevelTest(WindowTest):
     def test_size_and_shuffle_from_the_menu(self):
-        self.action("7 × 7").trigger()
+        find_action(self, self.window, "7 × 7").trigger()
         self.assertEqual(self.window.grid.size, 7)
-        self.action("Few presses").trigger()
+        find_action(self, self.window, "Few presses").trigger()
         self.assertEqual(self.window.level(), "7x7-few")
         self.assertLessEqual(len(self.window.grid.solution()), 3)
         again = glowgrid.MainWindow(settings=self.settings)
@@ -219,7 +214,7 @@ class RecordTest(WindowTest):
     def test_a_hint_or_a_take_back_sets_no_record(self):
         def take_back():
             self.click(0, 0)
-            self.action("Undo").trigger()
+            find_action(self, self.window, "Undo").trigger()
 
         for label, assist in (("hint", self.window.show_hint), ("take-back", take_back)):
             with self.subTest(label):
@@ -231,10 +226,10 @@ class RecordTest(WindowTest):
                 self.assertEqual(self.window.records.best(self.window.level()), (None, None))
 
     def test_records_view_counts_games_played_and_won(self):
-        self.action("Records").trigger()
+        find_action(self, self.window, "Records").trigger()
         self.assertTrue(shown_message(self, self.window).text().startswith("No games played yet."))
         self.win(3)
-        self.action("Records").trigger()
+        find_action(self, self.window, "Records").trigger()
         text = shown_message(self, self.window).text()
         self.assertIn("5 × 5, Many presses: 1 played, 1 won; best time 0:00; fewest presses 4.", text)
         self.assertIn(RECORDS_RULE, text)
@@ -250,7 +245,7 @@ class HelpTest(WindowTest):
         self.assertIn(RECORDS_RULE, boxes[0].text())
         self.assertIn("Switch every lamp off", boxes[0].text())
         boxes[0].close()
-        self.action("About").trigger()
+        find_action(self, self.window, "About").trigger()
         about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
         self.assertIn("orrimo co-op", about[-1].text())
         self.assertIn(f"Glow Grid {glowgrid.VERSION}", about[-1].text())

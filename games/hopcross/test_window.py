@@ -7,8 +7,8 @@ import sys
 import unittest
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (APP, ReplayChecks, contrast, scratch_settings, show_window, shown_message,
-                             text_fits)
+from gamekit_testing import (APP, ReplayChecks, contrast, find_action, scratch_settings, show_window,
+                             shown_message, text_fits)
 
 from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QGuiApplication, QPalette, QKeyEvent  # noqa: E402
@@ -41,11 +41,6 @@ class WindowTest(unittest.TestCase):
     def click(self, cell):
         QTest.mouseClick(self.view, Qt.MouseButton.LeftButton, pos=self.view.centre_of(cell).toPoint())
 
-    def action(self, text):
-        for action in self.window.findChildren(type(self.window.actions()[0])):
-            if action.text().replace("&", "").startswith(text):
-                return action
-        self.fail(f"no action {text!r}")
 
 
 class SelectionTest(WindowTest):
@@ -211,7 +206,7 @@ class RecordTest(WindowTest):
         self.use(CHAIN)
         self.click((5, 4))
         self.click((3, 4))
-        self.action("Undo").trigger()
+        find_action(self, self.window, "Undo").trigger()
         for cell in ((5, 4), (3, 4), (1, 4)):
             self.click(cell)
         self.assertTrue(self.window.board.won())
@@ -219,12 +214,12 @@ class RecordTest(WindowTest):
         self.assertEqual(self.window.records.best(hopcross.LEVEL), (None, None))
 
     def test_records_view_counts_games_played_and_won(self):
-        self.action("Records").trigger()
+        find_action(self, self.window, "Records").trigger()
         self.assertTrue(shown_message(self, self.window).text().startswith("No games played yet."))
         self.use(CHAIN)
         for cell in ((5, 4), (3, 4), (1, 4)):
             self.click(cell)
-        self.action("Records").trigger()
+        find_action(self, self.window, "Records").trigger()
         text = shown_message(self, self.window).text()
         self.assertIn("The cross: 1 played, 1 won; best time 0:00; fewest moves 1.", text)
         self.assertIn(RECORDS_RULE, text)
@@ -273,7 +268,7 @@ class HelpTest(WindowTest):
         self.assertIn(RECORDS_RULE, boxes[0].text())
         self.assertIn("Jump pegs", boxes[0].text())
         boxes[0].close()
-        self.action("About").trigger()
+        find_action(self, self.window, "About").trigger()
         about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
         self.assertIn("orrimo co-op", about[-1].text())
         self.assertIn(f"Hop Cross {hopcross.VERSION}", about[-1].text())

@@ -41,6 +41,45 @@ class CopiesTest(unittest.TestCase):
                                      "then run make -C games/kit refresh")
 
 
+# Runs in a game's directory as the game would, and lists its window's actions.
+ACTIONS_PROBE = r"""
+import os, sys
+sys.path.insert(0, os.getcwd())
+import gamekit
+from PyQt6.QtCore import QTimer
+from PyQt6.QtGui import QAction
+
+def report(app, window):
+    for action in window.findChildren(QAction):
+        keys = ",".join(key.toString() for key in action.shortcuts())
+        print("ACTION", action.text().replace("&", ""), "|", keys, flush=True)
+    QTimer.singleShot(0, app.quit)
+
+gamekit.announce_when_shown = report
+module = sys.argv[1]
+sys.argv = [module]
+main = __import__("glowgrid.app").app.main if module == "glowgrid" else __import__(module).main
+sys.exit(main(sys.argv))
+"""
+
+
+class ActionsTest(unittest.TestCase):
+    def test_every_game_has_the_shared_actions(self):
+        with open(os.path.join(GAMES, os.pardir, "games.json"), encoding="utf-8") as f:
+            games = json.load(f)["games"]
+        for game in games:
+            with self.subTest(game["id"]):
+                result = subprocess.run([sys.executable, "-B", "-c", ACTIONS_PROBE, game["module"]],
+                                        cwd=os.path.join(GAMES, game["id"]), capture_output=True, text=True,
+                                        timeout=60, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+                actions = dict(line[len("ACTION "):].split(" | ") for line in result.stdout.splitlines()
+                               if line.startswith("ACTION "))
+                keys = {key for each in actions.values() for key in each.split(",") if key}
+                self.assertTrue({"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+R", "F1"} <= keys,
+                                f"{sorted(keys)}\n{result.stderr[-2000:]}")
+                self.assertTrue(any(text.startswith("Records") for text in actions), sorted(actions))
+
+
 class SearchTest(unittest.TestCase):
     def setUp(self):
         self.owner = QMainWindow()

@@ -9,8 +9,8 @@ import unittest
 from contextlib import redirect_stderr
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (APP, ReplayChecks, contrast, scratch_settings, show_window, shown_message,
-                             text_fits)
+from gamekit_testing import (APP, ReplayChecks, contrast, find_action, scratch_settings, show_window,
+                             shown_message, text_fits)
 
 from PyQt6.QtCore import QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QGuiApplication, QPalette  # noqa: E402
@@ -43,11 +43,6 @@ class WindowTest(unittest.TestCase):
     def click(self, row, col, button=Qt.MouseButton.LeftButton):
         QTest.mouseClick(self.view, button, pos=self.view.cell_rect(row, col).center().toPoint())
 
-    def action(self, text):
-        for action in self.window.findChildren(type(self.window.actions()[0])):
-            if action.text().replace("&", "").startswith(text):
-                return action
-        self.fail(f"no action {text!r}")
 
     def spots(self):
         """The colour of each cell at a spot that numbers, flags and mines leave free."""
@@ -115,7 +110,7 @@ class EndTest(WindowTest):
         self.window._reset_round()
         self.click(0, 0)
         texts.append(self.window.status.text())
-        self.action("Undo").trigger()
+        find_action(self, self.window, "Undo").trigger()
         self.click(8, 8)
         texts.append(self.window.status.text())
         for text in texts:
@@ -159,7 +154,7 @@ class PlayTest(WindowTest):
 
     def test_sizes_stay_as_they_were(self):
         self.assertEqual([level[2:] for level in quietfield.LEVELS], [(9, 9, 10), (16, 16, 40), (16, 30, 99)])
-        self.action("Large field").trigger()
+        find_action(self, self.window, "Large field").trigger()
         self.assertEqual((self.window.field.rows, self.window.field.cols, self.window.field.mine_count),
                          (16, 30, 99))
 
@@ -188,7 +183,7 @@ class RecordTest(WindowTest):
                 self.window.field = small_field()
                 self.window._reset_round()
                 self.click(*first, button=Qt.MouseButton.RightButton if label == "a flag" else Qt.MouseButton.LeftButton)
-                self.action("Undo").trigger()
+                find_action(self, self.window, "Undo").trigger()
                 self.click(8, 8)
                 self.assertEqual(self.window.field.state, WON)
                 self.assertIn(NO_RECORD, self.window.status.text())
@@ -200,16 +195,16 @@ class RecordTest(WindowTest):
         before = self.spots()
         self.click(0, 4)
         self.assertEqual(self.window.field.state, LOST)
-        self.action("Undo").trigger()
+        find_action(self, self.window, "Undo").trigger()
         self.assertEqual(self.window.field.state, PLAYING)
         self.assertEqual(self.spots(), before)
         self.assertFalse(self.window.status.banner)
 
     def test_records_view_counts_games_played_and_won(self):
-        self.action("Records").trigger()
+        find_action(self, self.window, "Records").trigger()
         self.assertTrue(shown_message(self, self.window).text().startswith("No games played yet."))
         self.win(3)
-        self.action("Records").trigger()
+        find_action(self, self.window, "Records").trigger()
         text = shown_message(self, self.window).text()
         self.assertIn("9×9, 10 mines: 1 played, 1 won; best time 0:00; fewest openings 4.", text)
         self.assertIn(RECORDS_RULE, text)
@@ -295,7 +290,7 @@ class HelpTest(WindowTest):
         self.assertIn(RECORDS_RULE, boxes[0].text())
         self.assertIn("Open every cell that hides no mine", boxes[0].text())
         boxes[0].close()
-        self.action("About").trigger()
+        find_action(self, self.window, "About").trigger()
         about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
         self.assertIn("orrimo co-op", about[-1].text())
         self.assertIn(f"Quiet Field {quietfield.VERSION}", about[-1].text())
