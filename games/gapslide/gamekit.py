@@ -386,6 +386,7 @@ def add_choice_menu(window, menu, title, choices, current, choose):
 
 
 REDO_KEYS = ("Ctrl+Shift+Z", "Ctrl+Y")
+SHARED_KEYS = "Ctrl+Shift+Z or Ctrl+Y plays a move taken back again; Ctrl+R restarts the game from its start."
 RESTART_KEY = "Ctrl+R"
 
 
@@ -447,6 +448,7 @@ def add_help_menu(window, title, rules, version):
     menu = window.menuBar().addMenu("&Help")
     how = QAction("&How to play", window)
     how.setShortcut(QKeySequence(Qt.Key.Key_F1))
+    rules += (f"<p>{SHARED_KEYS}</p>" if rules.lstrip().startswith("<") else f"\n\n{SHARED_KEYS}")
     how.triggered.connect(lambda: show_message(window, f"How to play {title}", rules))
     menu.addAction(how)
     window.addAction(how)
