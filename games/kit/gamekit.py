@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 """The parts of a game window that every orrimo game shares: its name and icon to
 the desktop, a window that fits the screen, a status line that doubles as the end
-banner, records kept per user, the Help menu, short motion, a search thread for
-work that must not block the window, and the start-up check hook.
+banner, records kept per user and the Records box, the Help menu, redo and restart,
+a clock that pauses, short motion, a search thread for work that must not block the
+window, a board's words for screen readers, and the start-up check hook.
 
 The one source of this file is games/kit/gamekit.py.  Each game carries an
 identical copy beside its own modules, so that a game imports nothing outside
