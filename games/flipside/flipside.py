@@ -2,27 +2,21 @@
 """Flipside: outflank the computer's discs and turn them to your colour."""
 
 import math
-import os
 import random
 import sys
-import threading
 
-from PyQt6.QtCore import (QTimer, QEasingCurve, QObject, QPointF, QRectF, QSettings, Qt, QThread, QVariantAnimation,
-                          pyqtSignal, pyqtSlot)
-from PyQt6.QtGui import (QAction, QActionGroup, QColor, QFont, QFontMetrics, QGuiApplication, QKeySequence,
-                         QPainter, QPalette, QPen)
-from PyQt6.QtWidgets import (QApplication, QLabel, QMainWindow, QMessageBox, QSizePolicy, QVBoxLayout,
-                             QWidget)
+from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QPointF, QRectF, QSettings, Qt, QVariantAnimation, pyqtSignal
+from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
+from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
+from gamekit import (NO_RECORD, RECORDS_RULE, Records, Replay, Search, Speaker, StatusLine, add_action,
+                     add_help_menu, add_redo_and_restart, place_words, plural, run, show_records)
 import ai
 from board import DARK, LIGHT, Board
 
 APP_NAME = "flipside"
 DISPLAY_NAME = "Flipside"
-ORGANISATION = "orrimo"
-DOMAIN = "orrimo.org"
-DESKTOP_FILE = "org.orrimo.flipside"
-CREDIT = "One of the free board and puzzle games of the orrimo co-op; an independent work."
+VERSION = "1.1"
 
 HUMAN, COMPUTER = DARK, LIGHT
 DEFAULT_LEVEL = 1   # Medium
@@ -37,6 +31,7 @@ GRID = QColor("#1b5e38")
 DISC = {DARK: QColor("#1d1d1d"), LIGHT: QColor("#f5f5f5")}
 DISC_EDGE = {DARK: QColor("#000000"), LIGHT: QColor("#9e9e9e")}
 MARK = {DARK: QColor("#ffffff"), LIGHT: QColor("#000000")}
+COLOUR_NAME = {DARK: "dark", LIGHT: "light"}
 HINT = QColor(255, 255, 255, 200)
 CURSOR_OUTER, CURSOR_INNER = QColor("#000000"), QColor("#ffffff")
 
@@ -52,20 +47,8 @@ side can move, the one with more discs wins.</p>
 <b>Ctrl+Z</b> takes back your last move and the computer's reply.<br>
 <b>Ctrl+N</b> starts a new game.<br>
 <b>Game ▸ Level</b> sets how strong the computer plays.  A dot marks the
-computer's last move.</p>"""
-
-
-def plural(n, word, words=None):
-    return f"{n} {word}" if n == 1 else f"{n} {words or word + 's'}"
-
-
-def configure_application(app):
-    """Name the program to the desktop and to QSettings."""
-    app.setApplicationName(APP_NAME)
-    app.setApplicationDisplayName(DISPLAY_NAME)
-    app.setOrganizationName(ORGANISATION)
-    app.setOrganizationDomain(DOMAIN)
-    QGuiApplication.setDesktopFileName(DESKTOP_FILE)
+computer's last move.</p>
+<p>Game ▸ Records… shows the games won, lost and drawn on each level. """ + RECORDS_RULE + "</p>"
 
 
 def blend(colour, back):
@@ -73,56 +56,6 @@ def blend(colour, back):
     a = colour.alphaF()
     return QColor.fromRgbF(*(a * getattr(colour, c)() + (1 - a) * getattr(back, c)()
                              for c in ("redF", "greenF", "blueF")))
-
-
-class Searcher(QObject):
-    """Runs the computer's search on a thread of its own, one request at a time."""
-
-    found = pyqtSignal(int, object)  # request number, (row, col) or None to pass
-    failed = pyqtSignal(int, str)    # request number, what went wrong
-
-    def __init__(self):
-        super().__init__()
-        self.rng = random.Random()
-
-    @pyqtSlot(int, object, object, object)
-    def search(self, number, board, level, cancel):
-        if cancel.is_set():
-            return
-        try:
-            move = ai.choose_move(board, level, self.rng, cancel.is_set)
-        except ai.Cancelled:
-            return
-        except Exception as exc:  # a fault in the search must not end the program
-            self.failed.emit(number, f"{type(exc).__name__}: {exc}")
-            return
-        self.found.emit(number, move)
-
-
-class StatusLine(QLabel):
-    """A status text that wraps, and asks its layout for all the lines it needs.
-
-    A top-level window does not grow for a word-wrapped label on its own, so
-    the label keeps its minimum height at the height its text needs."""
-
-    def __init__(self, parent=None):
-        super().__init__(parent)
-        self.setWordWrap(True)
-        self.setTextFormat(Qt.TextFormat.PlainText)
-        self.setSizePolicy(QSizePolicy.Policy.Ignored, QSizePolicy.Policy.Minimum)
-
-    def setText(self, text):
-        super().setText(text)
-        self._fit()
-
-    def resizeEvent(self, event):
-        super().resizeEvent(event)
-        self._fit()
-
-    def _fit(self):
-        needed = self.heightForWidth(max(1, self.width()))
-        if needed > 0 and needed != self.minimumHeight():
-            self.setMinimumHeight(needed)
 
 
 class BoardView(QWidget):
@@ -172,6 +105,11 @@ class BoardView(QWidget):
             self.turning = {sq: before for sq in flipped}
             self.turn_over.start()
         self.update()
+
+    def showing_reply(self):
+        """Whether the computer's move is still turning discs over; the player waits for it."""
+        return (self.turn_over.state() == QAbstractAnimation.State.Running
+                and HUMAN in self.turning.values())
 
     def still(self):
         """End any animation: show the board as it is."""
@@ -287,6 +225,23 @@ class BoardView(QWidget):
         p.setPen(fore)
         p.drawText(rect, Qt.AlignmentFlag.AlignCenter, text)
 
+    def cell_words(self):
+        """The square under the frame in words, for a screen reader."""
+        board = self.window_.board
+        row, col = self.square
+        who = board.at(row, col)
+        if who is not None:
+            what = f"{COLOUR_NAME[who]} disc"
+        elif not board.over() and board.turn == HUMAN and board.is_legal(row, col):
+            what = "empty, you can play here"
+        else:
+            what = "empty"
+        return f"{place_words(row, col)}: {what}"
+
+    def mouseDoubleClickEvent(self, event):
+        # Qt sends this in place of a double click's second press; the first press already played.
+        event.accept()
+
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
             square = self.cell_at(event.position())
@@ -312,7 +267,6 @@ class BoardView(QWidget):
 
 class MainWindow(QMainWindow):
     computer_moved = pyqtSignal()  # after the computer's move (and any pass it leads to)
-    search_requested = pyqtSignal(int, object, object, object)
 
     def __init__(self, settings=None):
         super().__init__()
@@ -320,30 +274,27 @@ class MainWindow(QMainWindow):
         self.settings = settings if settings is not None else QSettings()
         self.board = Board()
         self.note = None
-        self.thinking = False
-        self.request = 0              # number of the search whose answer is awaited
-        self.cancel = threading.Event()
+        self.rng = random.Random()
         self.level = self._stored_level()
         self.game_level = self.level  # the weakest level the computer played at in this game
         self.took_back = False
         self.recorded = False
         self.new_best = False
         self.view = BoardView(self)
-        self.status = StatusLine()
         central = QWidget()
+        self.status = StatusLine(central)
         layout = QVBoxLayout(central)
         layout.addWidget(self.view, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status, self.score_words)
         self._build_menus()
 
-        self.thread = QThread(self)
-        self.searcher = Searcher()
-        self.searcher.moveToThread(self.thread)
-        self.search_requested.connect(self.searcher.search)
-        self.searcher.found.connect(self.computer_found)
-        self.searcher.failed.connect(self.computer_failed)
-        self.thread.start()
+        self.replay = Replay()
+        self.replay.begin(self.board)
+        self.search = Search(self)
+        self.search.found.connect(self.computer_found)
+        self.search.failed.connect(self.computer_failed)
 
         self.resize(560, 640)
         self.view.setFocus()
@@ -351,8 +302,9 @@ class MainWindow(QMainWindow):
 
     def _build_menus(self):
         game = self.menuBar().addMenu("&Game")
-        self.new_action = self._action(game, "&New game", QKeySequence.StandardKey.New, self.new_game)
-        self.undo_action = self._action(game, "&Undo move", QKeySequence.StandardKey.Undo, self.undo)
+        self.new_action = add_action(self, game, "&New game", QKeySequence.StandardKey.New, self.new_game)
+        self.undo_action = add_action(self, game, "&Undo move", QKeySequence.StandardKey.Undo, self.undo)
+        self.redo_action, _ = add_redo_and_restart(self, game, self.redo, self.restart)
         game.addSeparator()
         level_menu = game.addMenu("&Level")
         group = QActionGroup(self)
@@ -364,48 +316,33 @@ class MainWindow(QMainWindow):
             group.addAction(action)
             level_menu.addAction(action)
             self.level_actions.append(action)
-        self._action(game, "&Records…", None, self.show_records)
+        add_action(self, game, "&Records…", None, self.show_records)
         game.addSeparator()
-        self._action(game, "&Quit", QKeySequence.StandardKey.Quit, self.close)
-        help_menu = self.menuBar().addMenu("&Help")
-        self._action(help_menu, "&How to play", QKeySequence.StandardKey.HelpContents, self.show_help)
-        self._action(help_menu, f"&About {DISPLAY_NAME}", None, self.show_about)
-        self.message = None
-
-    def _action(self, menu, text, shortcut, slot):
-        action = QAction(text, self)
-        if shortcut is not None:
-            action.setShortcut(QKeySequence(shortcut))
-        action.triggered.connect(slot)
-        menu.addAction(action)
-        self.addAction(action)
-        return action
+        add_action(self, game, "&Quit", QKeySequence.StandardKey.Quit, self.close)
+        add_help_menu(self, DISPLAY_NAME, HELP, VERSION)
 
     # The computer's turn ------------------------------------------------
 
+    @property
+    def thinking(self):
+        return self.search.busy()
+
     def start_computer(self):
-        self.request += 1
-        self.cancel = threading.Event()
-        self.thinking = True
         self.game_level = min(self.game_level, self.level)
         self.view.setCursor(Qt.CursorShape.BusyCursor)
-        self.search_requested.emit(self.request, self.board.copy(), ai.LEVELS[self.level], self.cancel)
+        board, level, rng = self.board.copy(), ai.LEVELS[self.level], self.rng
+        self.search.start(lambda cancelled: ai.choose_move(board, level, rng, cancelled))
 
     def stop_computer(self):
         """Call off the search under way; its answer, should one still come, is dropped."""
-        self.cancel.set()
-        self.request += 1
-        self.thinking = False
+        self.search.cancel()
         self.view.unsetCursor()
 
-    def computer_found(self, number, move):
+    def computer_found(self, move):
         board = self.board
-        if number != self.request or not self.thinking:
-            return  # the answer to a search that was called off
         if move is None or not board.is_legal(*move):
-            self.computer_failed(number, f"it chose {move}, which is not a legal move")
+            self.computer_failed(f"it chose {move}, which is not a legal move")
             return
-        self.thinking = False
         self.view.unsetCursor()
         flipped = board.play(*move)
         self.note = None
@@ -413,10 +350,7 @@ class MainWindow(QMainWindow):
         self.advance()
         self.computer_moved.emit()
 
-    def computer_failed(self, number, message):
-        if number != self.request:
-            return
-        self.thinking = False
+    def computer_failed(self, message):
         self.view.unsetCursor()
         self.note = (f"The computer could not move ({message}). "
                      "Ctrl+Z takes your move back, Ctrl+N starts a new game.")
@@ -429,6 +363,14 @@ class MainWindow(QMainWindow):
             if mover == COMPUTER and entry is not None:
                 return entry
         return None
+
+    def score_words(self):
+        board = self.board
+        words = f"Dark {board.count(DARK)}, light {board.count(LIGHT)}."
+        last = self.computer_last()
+        if last is not None:
+            words += f" The computer last played {place_words(*last)}."
+        return words
 
     def advance(self):
         """Pass for whoever cannot move; then start the computer on its turn."""
@@ -451,11 +393,14 @@ class MainWindow(QMainWindow):
             self.note = "Wait for the computer's move."
             self.refresh()
             return
+        if self.view.showing_reply():
+            return  # a move is taken only once the computer's reply is in view
         if not board.is_legal(row, col):
             self.note = "You can't play there: a move must turn over at least one light disc."
             self.refresh()
             return
         flipped = board.play(row, col)
+        self.replay.moved()
         self.note = None
         self.view.show_move(flipped, COMPUTER)
         self.advance()
@@ -470,6 +415,7 @@ class MainWindow(QMainWindow):
         self.game_level = self.level
         self.view.square = START_CURSOR
         self.view.still()
+        self.replay.begin(self.board)
         self.refresh()
 
     def can_undo(self):
@@ -484,6 +430,7 @@ class MainWindow(QMainWindow):
             return
         self.stop_computer()
         board = self.board
+        self.replay.took_back(self.replay.keep(board))
         while board.history:
             mover = board.movers[-1]
             if board.undo() is not None and mover == HUMAN:
@@ -492,6 +439,25 @@ class MainWindow(QMainWindow):
         self.note = "Move taken back. Your move."
         self.view.still()
         self.refresh()
+
+    def redo(self):
+        """Play again the moves last taken back, the computer's replies with them."""
+        state = self.replay.redo()
+        if state is None:
+            self.note = "There is no move taken back to play again."
+            self.refresh()
+            return
+        self.stop_computer()
+        self.board = state
+        self.note = None
+        self.view.still()
+        self.advance()
+
+    def restart(self):
+        """The same game from its start: every move taken back at once."""
+        took_back = self.took_back or len(self.board.history) > len(self.replay.restart().history)
+        self.new_game()
+        self.took_back = took_back
 
     def set_level(self, index):
         self.level = index
@@ -550,7 +516,7 @@ class MainWindow(QMainWindow):
         return "\n".join(lines)
 
     def show_records(self):
-        self._show_message("Records", self.records_text() + "\n\nGames with moves taken back are not counted.")
+        show_records(self, self.records_text() + "\n\n" + RECORDS_RULE, Records(self.settings).clear)
 
     # Texts --------------------------------------------------------------
 
@@ -588,7 +554,7 @@ class MainWindow(QMainWindow):
             text = self.verdict()
             if board.winner() == HUMAN:
                 if self.took_back:
-                    text += " (With moves taken back, so not recorded.)"
+                    text += " " + NO_RECORD
                 elif self.new_best:
                     text += f" A new best on {level}."
             text += " Ctrl+N for a new game."
@@ -598,67 +564,24 @@ class MainWindow(QMainWindow):
             text = note or "The computer's turn."
         else:
             text = note or "Your move (dark): click a square with a dot, or use the arrow keys and Enter."
-        self.status.setText(text)
+        self.status.show_text(text)
         self.undo_action.setEnabled(self.can_undo())
         self.view.update()
-
-    def _show_message(self, title, text, rich=False):
-        if self.message is not None:
-            self.message.close()
-        box = QMessageBox(QMessageBox.Icon.NoIcon, title, text, QMessageBox.StandardButton.Close, self)
-        box.setTextFormat(Qt.TextFormat.RichText if rich else Qt.TextFormat.PlainText)
-        box.open()
-        self.message = box
-
-    def show_help(self):
-        self._show_message("How to play", HELP, rich=True)
-
-    def show_about(self):
-        self._show_message(f"About {DISPLAY_NAME}",
-                           f"<p><b>{DISPLAY_NAME}</b></p>"
-                           f"<p>Outflank the computer's discs to turn them your colour.</p><p>{CREDIT}</p>",
-                           rich=True)
 
     # Closing ------------------------------------------------------------
 
     def shutdown(self):
         """Call off the search and end its thread; safe to call more than once."""
         self.stop_computer()
-        self.thread.quit()
-        self.thread.wait()
+        self.search.shut_down()
 
     def closeEvent(self, event):
         self.shutdown()
         super().closeEvent(event)
 
 
-
-def announce_when_shown(app, window):
-    """With ORRIMO_GAME_SMOKE set (automated start-up checks), print one line once the main
-    window is on screen and quit; without it, do nothing."""
-    if not os.environ.get("ORRIMO_GAME_SMOKE"):
-        return
-
-    def check():
-        handle = window.windowHandle()
-        if window.isVisible() and handle is not None and handle.isExposed():
-            print(f"ORRIMO_GAME_SHOWN {window.windowTitle()}", flush=True)
-            app.quit()
-        else:
-            QTimer.singleShot(50, check)
-
-    QTimer.singleShot(0, check)
-
-
 def main(argv):
-    app = QApplication(argv[:1])
-    configure_application(app)
-    window = MainWindow()
-    # However the program is asked to quit, the search thread ends first.
-    app.aboutToQuit.connect(window.shutdown)
-    window.show()
-    announce_when_shown(app, window)
-    return app.exec()
+    return run(argv, APP_NAME, DISPLAY_NAME, MainWindow)
 
 
 if __name__ == "__main__":

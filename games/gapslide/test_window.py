@@ -4,50 +4,22 @@
 import os
 import subprocess
 import sys
-import tempfile
 import unittest
 
-# Records go to a scratch directory, never to the user's own settings.
-_CONFIG = tempfile.TemporaryDirectory()
-os.environ["XDG_CONFIG_HOME"] = _CONFIG.name
-os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+# Before anything of Qt: it sets up the environment Qt reads as it starts.
+from gamekit_testing import (APP, ReplayChecks, contrast, find_action, scratch_settings, show_window,
+                             shown_message, text_fits)
 
-from PyQt6.QtCore import QEvent, QPoint, QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QFont, QFontMetrics, QGuiApplication, QPalette, QKeyEvent  # noqa: E402
+from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
+from PyQt6.QtGui import QGuiApplication, QPalette, QKeyEvent  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
 
-for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
-    QSettings.setPath(_format, QSettings.Scope.UserScope, _CONFIG.name)
-APP = QApplication.instance() or QApplication([])
-
 import gapslide  # noqa: E402
 from board import GAP, Board, shuffled, solved_tiles  # noqa: E402
-from gameshell import BANNER_BACK, BANNER_TEXT, MOTION_MS, name_application  # noqa: E402
+from gamekit import BANNER_BACK, BANNER_TEXT, MOTION_MS, NO_RECORD, RECORDS_RULE, name_application  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def luminance(colour):
-    def channel(v):
-        v /= 255
-        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
-    c = QColor(colour)
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue())
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
-
-
-def text_fits(label, text):
-    """Whether `text` shows in full in `label` at its present size, in the bold face of the banner."""
-    font = QFont(label.font())
-    font.setBold(True)
-    room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin())
-    needed = QFontMetrics(font).boundingRect(0, 0, room.width(), 100000, int(Qt.TextFlag.TextWordWrap), text)
-    return needed.width() <= room.width() and needed.height() <= room.height()
 
 
 def scrambled_corner():
@@ -66,21 +38,10 @@ def one_move_from_solved(rows=4, cols=4):
 
 class WindowTest(unittest.TestCase):
     def setUp(self):
-        self.dir = tempfile.TemporaryDirectory()
-        self.settings = QSettings(os.path.join(self.dir.name, "gapslide.ini"), QSettings.Format.IniFormat)
+        self.settings = scratch_settings()
         self.window = gapslide.MainWindow(self.settings)
-        self.window.show()
-        QTest.qWaitForWindowExposed(self.window)
         self.view = self.window.view
-        self.view.setFocus()
-
-    def tearDown(self):
-        for box in self.window.findChildren(QMessageBox):
-            box.close()
-        self.window.close()
-        self.window.deleteLater()
-        QApplication.processEvents()
-        self.dir.cleanup()
+        show_window(self, self.window, self.view)
 
     def use(self, board):
         self.window.board = board
@@ -90,11 +51,6 @@ class WindowTest(unittest.TestCase):
     def key(self, key, modifier=Qt.KeyboardModifier.NoModifier):
         QTest.keyClick(self.view, key, modifier)
 
-    def action(self, text):
-        for action in self.window.findChildren(type(self.window.actions()[0])):
-            if action.text().replace("&", "").startswith(text):
-                return action
-        self.fail(f"no action {text!r}")
 
 
 class KeyboardTest(WindowTest):
@@ -132,7 +88,7 @@ class KeyboardTest(WindowTest):
     def test_new_game_resets_the_cursor(self):
         self.key(Qt.Key.Key_Up, Qt.KeyboardModifier.ShiftModifier)
         self.assertIsNotNone(self.view.cursor)
-        self.action("New game").trigger()
+        find_action(self, self.window, "New game").trigger()
         self.assertIsNone(self.view.cursor)
 
     def test_undo_takes_moves_back(self):
@@ -140,8 +96,8 @@ class KeyboardTest(WindowTest):
         self.key(Qt.Key.Key_Right)
         self.key(Qt.Key.Key_Down)
         self.assertEqual(self.window.board.moves, 2)
-        self.action("Undo").trigger()
-        self.action("Undo").trigger()
+        find_action(self, self.window, "Undo").trigger()
+        find_action(self, self.window, "Undo").trigger()
         self.assertEqual(self.window.board.tiles, scrambled_corner().tiles)
         self.assertEqual(self.window.board.moves, 0)
 
@@ -180,7 +136,7 @@ class EndTest(WindowTest):
         self.use(shuffled(4, 4, steps=40))
         texts = [self.window.status.text()]
         self.window.board = one_move_from_solved()
-        self.window.started = None
+        self.window.clock.reset()
         self.window.board.moves = 998
         self.key(Qt.Key.Key_Left)
         texts.append(self.window.status.text())  # with the new-best sentence
@@ -198,7 +154,7 @@ class EndTest(WindowTest):
         self.use(shuffled(3, 3, steps=20))
         self.window.show_hint()
         texts.append(self.window.status.text())
-        for text in texts + ["That tile is not in line with the gap.", "No tile on that side of the gap."]:
+        for text in texts + [gapslide.NOT_IN_LINE, gapslide.GAP_CLICKED, "No tile on that side of the gap."]:
             with self.subTest(text=text):
                 self.assertTrue(text_fits(self.window.status, text))
 
@@ -220,9 +176,9 @@ class LookTest(unittest.TestCase):
 
 class LevelTest(WindowTest):
     def test_size_and_shuffle_from_the_menu(self):
-        self.action("3 × 3").trigger()
+        find_action(self, self.window, "3 × 3").trigger()
         self.assertEqual((self.window.board.rows, self.window.board.cols), (3, 3))
-        self.action("Light").trigger()
+        find_action(self, self.window, "Light").trigger()
         self.assertEqual(self.window.level(), "3x3-light")
         self.assertLessEqual(len(gapslide.solve(self.window.board.tiles, 3, 3)), 12)
         # The choice outlives the window.
@@ -250,12 +206,28 @@ class RecordTest(WindowTest):
         self.assertEqual(self.window.records.best(self.window.level())[1], 5)
         self.assertEqual(self.window.records.best("3x3-light"), (None, None))
 
-    def test_hinted_win_sets_no_record(self):
-        self.use(one_move_from_solved())
-        self.window.show_hint()
-        self.key(Qt.Key.Key_Left)
-        self.assertIn("no record", self.window.status.text())
-        self.assertEqual(self.window.records.best(self.window.level()), (None, None))
+    def test_a_hint_or_a_take_back_sets_no_record(self):
+        def take_back():
+            self.key(Qt.Key.Key_Right)
+            find_action(self, self.window, "Undo").trigger()
+
+        for label, assist in (("hint", self.window.show_hint), ("take-back", take_back)):
+            with self.subTest(label):
+                self.use(one_move_from_solved())
+                assist()
+                self.key(Qt.Key.Key_Left)
+                self.assertTrue(self.window.board.solved())
+                self.assertIn(NO_RECORD, self.window.status.text())
+                self.assertEqual(self.window.records.best(self.window.level()), (None, None))
+
+    def test_records_view_counts_games_played_and_won(self):
+        find_action(self, self.window, "Records").trigger()
+        self.assertTrue(shown_message(self, self.window).text().startswith("No games played yet."))
+        self.win(3)
+        find_action(self, self.window, "Records").trigger()
+        text = shown_message(self, self.window).text()
+        self.assertIn("4 × 4, Full: 1 played, 1 won; best time 0:00; fewest moves 4.", text)
+        self.assertIn(RECORDS_RULE, text)
 
     def test_unreadable_records_count_as_none(self):
         self.settings.setValue(f"records/{self.window.level()}/moves", "many")
@@ -285,6 +257,33 @@ class HintTest(WindowTest):
         self.assertIn("No hint", self.window.status.text())
 
 
+class ClickTest(WindowTest):
+    def test_a_click_that_moves_nothing_says_why(self):
+        # scrambled_corner() has its gap in the bottom right corner.
+        for label, cell, text in (("the gap itself", (3, 3), gapslide.GAP_CLICKED),
+                                  ("a tile out of line", (0, 0), gapslide.NOT_IN_LINE)):
+            with self.subTest(label):
+                self.use(scrambled_corner())
+                QTest.mouseClick(self.view, Qt.MouseButton.LeftButton,
+                                 pos=self.view.cell_rect(*cell).center().toPoint())
+                self.assertEqual(self.window.board.moves, 0)
+                self.assertEqual(self.window.status.text(), text)
+
+
+class ReplayTest(WindowTest, ReplayChecks):
+    def fresh_game(self):
+        self.use(scrambled_corner())
+
+    def make_move(self):
+        self.key(Qt.Key.Key_Right)
+
+    def state(self):
+        return list(self.window.board.tiles), self.window.board.moves
+
+    def took_back(self):
+        return self.window.assisted
+
+
 class MotionTest(WindowTest):
     def test_slide_is_shown_moving_but_already_done(self):
         self.use(scrambled_corner())
@@ -309,11 +308,15 @@ class HelpTest(WindowTest):
         QApplication.processEvents()
         boxes = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
         self.assertEqual(len(boxes), 1)
+        self.assertEqual(boxes[0].windowTitle(), "How to play Gap Slide")
+        self.assertIn(RECORDS_RULE, boxes[0].text())
         self.assertIn("arrow keys", boxes[0].text())
+        self.assertIn(RECORDS_RULE, boxes[0].text())
         boxes[0].close()
-        self.action("About").trigger()
+        find_action(self, self.window, "About").trigger()
         about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
         self.assertIn("orrimo co-op", about[-1].text())
+        self.assertIn(f"Gap Slide {gapslide.VERSION}", about[-1].text())
 
 
 class IdentityTest(unittest.TestCase):

@@ -4,50 +4,22 @@
 import os
 import subprocess
 import sys
-import tempfile
 import unittest
 
-# Records go to a scratch directory, never to the user's own settings.
-_CONFIG = tempfile.TemporaryDirectory()
-os.environ["XDG_CONFIG_HOME"] = _CONFIG.name
-os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+# Before anything of Qt: it sets up the environment Qt reads as it starts.
+from gamekit_testing import (APP, ReplayChecks, contrast, find_action, scratch_settings, show_window,
+                             shown_message, text_fits)
 
-from PyQt6.QtCore import QEvent, QPoint, QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QFont, QFontMetrics, QGuiApplication, QPalette, QKeyEvent  # noqa: E402
+from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
+from PyQt6.QtGui import QGuiApplication, QPalette, QKeyEvent  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
 
-for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
-    QSettings.setPath(_format, QSettings.Scope.UserScope, _CONFIG.name)
-APP = QApplication.instance() or QApplication([])
-
 import hopcross  # noqa: E402
 from board import CENTRE, HOLES, Board  # noqa: E402
-from gameshell import BANNER_BACK, BANNER_TEXT, MOTION_MS, name_application  # noqa: E402
+from gamekit import BANNER_BACK, BANNER_TEXT, MOTION_MS, NO_RECORD, RECORDS_RULE, name_application  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def luminance(colour):
-    def channel(v):
-        v /= 255
-        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
-    c = QColor(colour)
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue())
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
-
-
-def text_fits(label, text):
-    """Whether `text` shows in full in `label` at its present size, in the bold face of the banner."""
-    font = QFont(label.font())
-    font.setBold(True)
-    room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin())
-    needed = QFontMetrics(font).boundingRect(0, 0, room.width(), 100000, int(Qt.TextFlag.TextWordWrap), text)
-    return needed.width() <= room.width() and needed.height() <= room.height()
 
 
 # (5, 4) can jump up twice in a row, over (4, 4) and then over (2, 4), and so win.
@@ -56,21 +28,10 @@ CHAIN = {(5, 4), (4, 4), (2, 4)}
 
 class WindowTest(unittest.TestCase):
     def setUp(self):
-        self.dir = tempfile.TemporaryDirectory()
-        self.settings = QSettings(os.path.join(self.dir.name, "hopcross.ini"), QSettings.Format.IniFormat)
+        self.settings = scratch_settings()
         self.window = hopcross.MainWindow(self.settings)
-        self.window.show()
-        QTest.qWaitForWindowExposed(self.window)
         self.view = self.window.view
-        self.view.setFocus()
-
-    def tearDown(self):
-        for box in self.window.findChildren(QMessageBox):
-            box.close()
-        self.window.close()
-        self.window.deleteLater()
-        QApplication.processEvents()
-        self.dir.cleanup()
+        show_window(self, self.window, self.view)
 
     def use(self, pegs):
         self.window.board = Board(pegs)
@@ -80,11 +41,6 @@ class WindowTest(unittest.TestCase):
     def click(self, cell):
         QTest.mouseClick(self.view, Qt.MouseButton.LeftButton, pos=self.view.centre_of(cell).toPoint())
 
-    def action(self, text):
-        for action in self.window.findChildren(type(self.window.actions()[0])):
-            if action.text().replace("&", "").startswith(text):
-                return action
-        self.fail(f"no action {text!r}")
 
 
 class SelectionTest(WindowTest):
@@ -246,6 +202,44 @@ class RecordTest(WindowTest):
         self.assertEqual(self.window.records.best(hopcross.LEVEL)[1], 1)
 
 
+    def test_a_take_back_sets_no_record(self):
+        self.use(CHAIN)
+        self.click((5, 4))
+        self.click((3, 4))
+        find_action(self, self.window, "Undo").trigger()
+        for cell in ((5, 4), (3, 4), (1, 4)):
+            self.click(cell)
+        self.assertTrue(self.window.board.won())
+        self.assertIn(NO_RECORD, self.window.status.text())
+        self.assertEqual(self.window.records.best(hopcross.LEVEL), (None, None))
+
+    def test_records_view_counts_games_played_and_won(self):
+        find_action(self, self.window, "Records").trigger()
+        self.assertTrue(shown_message(self, self.window).text().startswith("No games played yet."))
+        self.use(CHAIN)
+        for cell in ((5, 4), (3, 4), (1, 4)):
+            self.click(cell)
+        find_action(self, self.window, "Records").trigger()
+        text = shown_message(self, self.window).text()
+        self.assertIn("The cross: 1 played, 1 won; best time 0:00; fewest moves 1.", text)
+        self.assertIn(RECORDS_RULE, text)
+
+
+class ReplayTest(WindowTest, ReplayChecks):
+    def fresh_game(self):
+        self.use(CHAIN)
+
+    def make_move(self):
+        self.click((5, 4))
+        self.click((3, 4))
+
+    def state(self):
+        return set(self.window.board.pegs)
+
+    def took_back(self):
+        return self.window.assisted
+
+
 class MotionTest(WindowTest):
     def test_jump_is_shown_moving_but_already_done(self):
         self.click((1, 3))
@@ -270,11 +264,14 @@ class HelpTest(WindowTest):
         QApplication.processEvents()
         boxes = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
         self.assertEqual(len(boxes), 1)
+        self.assertEqual(boxes[0].windowTitle(), "How to play Hop Cross")
+        self.assertIn(RECORDS_RULE, boxes[0].text())
         self.assertIn("Jump pegs", boxes[0].text())
         boxes[0].close()
-        self.action("About").trigger()
+        find_action(self, self.window, "About").trigger()
         about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
         self.assertIn("orrimo co-op", about[-1].text())
+        self.assertIn(f"Hop Cross {hopcross.VERSION}", about[-1].text())
 
 
 class IdentityTest(unittest.TestCase):

@@ -4,50 +4,24 @@
 import os
 import subprocess
 import sys
-import tempfile
+import io
 import unittest
+from contextlib import redirect_stderr
 
-# Records go to a scratch directory, never to the user's own settings.
-_CONFIG = tempfile.TemporaryDirectory()
-os.environ["XDG_CONFIG_HOME"] = _CONFIG.name
-os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+# Before anything of Qt: it sets up the environment Qt reads as it starts.
+from gamekit_testing import (APP, ReplayChecks, contrast, find_action, scratch_settings, show_window,
+                             shown_message, text_fits)
 
-from PyQt6.QtCore import QPoint, QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QFont, QFontMetrics, QGuiApplication, QPalette  # noqa: E402
+from PyQt6.QtCore import QPoint, Qt  # noqa: E402
+from PyQt6.QtGui import QGuiApplication, QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
 
-for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
-    QSettings.setPath(_format, QSettings.Scope.UserScope, _CONFIG.name)
-APP = QApplication.instance() or QApplication([])
-
 import quietfield  # noqa: E402
 from field import LOST, PLAYING, WON, Field  # noqa: E402
-from gameshell import BANNER_BACK, BANNER_TEXT, name_application  # noqa: E402
+from gamekit import BANNER_BACK, BANNER_TEXT, NO_RECORD, RECORDS_RULE, name_application  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def luminance(colour):
-    def channel(v):
-        v /= 255
-        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
-    c = QColor(colour)
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue())
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
-
-
-def text_fits(label, text):
-    """Whether `text` shows in full in `label` at its present size, in the bold face of the banner."""
-    font = QFont(label.font())
-    font.setBold(True)
-    room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin())
-    needed = QFontMetrics(font).boundingRect(0, 0, room.width(), 100000, int(Qt.TextFlag.TextWordWrap), text)
-    return needed.width() <= room.width() and needed.height() <= room.height()
 
 
 # Ten mines along the top of the small field: opening the bottom right corner clears the rest.
@@ -60,31 +34,15 @@ def small_field():
 
 class WindowTest(unittest.TestCase):
     def setUp(self):
-        self.dir = tempfile.TemporaryDirectory()
-        self.settings = QSettings(os.path.join(self.dir.name, "quietfield.ini"), QSettings.Format.IniFormat)
+        self.settings = scratch_settings()
         self.window = quietfield.MainWindow(9, 9, 10, self.settings)
-        self.window.show()
-        QTest.qWaitForWindowExposed(self.window)
         self.view = self.window.view
-        self.view.setFocus()
+        show_window(self, self.window, self.view)
         self.window.field = small_field()
-
-    def tearDown(self):
-        for box in self.window.findChildren(QMessageBox):
-            box.close()
-        self.window.close()
-        self.window.deleteLater()
-        QApplication.processEvents()
-        self.dir.cleanup()
 
     def click(self, row, col, button=Qt.MouseButton.LeftButton):
         QTest.mouseClick(self.view, button, pos=self.view.cell_rect(row, col).center().toPoint())
 
-    def action(self, text):
-        for action in self.window.findChildren(type(self.window.actions()[0])):
-            if action.text().replace("&", "").startswith(text):
-                return action
-        self.fail(f"no action {text!r}")
 
     def spots(self):
         """The colour of each cell at a spot that numbers, flags and mines leave free."""
@@ -138,7 +96,8 @@ class EndTest(WindowTest):
         self.assertEqual(self.window.size(), self.window.minimumSizeHint().expandedTo(self.window.minimumSize()))
         texts = []
         self.window.field = small_field()
-        self.window.started = 0.0  # an hour-long game, for the widest clock
+        self.window.clock.start()
+        self.window.clock.spent = 3600  # an hour-long game, for the widest clock
         self.window.refresh()
         texts.append(self.window.status.text())
         for moves in (998, 1000):  # a new best, then the best so far
@@ -151,7 +110,7 @@ class EndTest(WindowTest):
         self.window._reset_round()
         self.click(0, 0)
         texts.append(self.window.status.text())
-        self.action("Undo").trigger()
+        find_action(self, self.window, "Undo").trigger()
         self.click(8, 8)
         texts.append(self.window.status.text())
         for text in texts:
@@ -195,7 +154,7 @@ class PlayTest(WindowTest):
 
     def test_sizes_stay_as_they_were(self):
         self.assertEqual([level[2:] for level in quietfield.LEVELS], [(9, 9, 10), (16, 16, 40), (16, 30, 99)])
-        self.action("Large field").trigger()
+        find_action(self, self.window, "Large field").trigger()
         self.assertEqual((self.window.field.rows, self.window.field.cols, self.window.field.mine_count),
                          (16, 30, 99))
 
@@ -217,12 +176,108 @@ class RecordTest(WindowTest):
         self.assertEqual(self.window.records.best("9x9-10")[1], 4)
         self.assertEqual(self.window.records.best("16x16-40"), (None, None))
 
-    def test_a_mine_taken_back_sets_no_record(self):
-        self.click(0, 0)
-        self.action("Undo").trigger()
-        self.click(8, 8)
-        self.assertIn("no record", self.window.status.text())
-        self.assertEqual(self.window.records.best("9x9-10"), (None, None))
+    def test_a_take_back_sets_no_record(self):
+        for label, first in (("a mine", (0, 4)), ("a safe opening", (1, 1)), ("a flag", (0, 0))):
+            with self.subTest(label):
+                self.window.records.clear()
+                self.window.field = small_field()
+                self.window._reset_round()
+                self.click(*first, button=Qt.MouseButton.RightButton if label == "a flag" else Qt.MouseButton.LeftButton)
+                find_action(self, self.window, "Undo").trigger()
+                self.click(8, 8)
+                self.assertEqual(self.window.field.state, WON)
+                self.assertIn(NO_RECORD, self.window.status.text())
+                self.assertEqual(self.window.records.best("9x9-10"), (None, None))
+
+    def test_undo_after_a_loss_shows_the_field_as_it_was(self):
+        self.click(8, 8, Qt.MouseButton.RightButton)
+        self.click(5, 5)
+        before = self.spots()
+        self.click(0, 4)
+        self.assertEqual(self.window.field.state, LOST)
+        find_action(self, self.window, "Undo").trigger()
+        self.assertEqual(self.window.field.state, PLAYING)
+        self.assertEqual(self.spots(), before)
+        self.assertFalse(self.window.status.banner)
+
+    def test_records_view_counts_games_played_and_won(self):
+        find_action(self, self.window, "Records").trigger()
+        self.assertTrue(shown_message(self, self.window).text().startswith("No games played yet."))
+        self.win(3)
+        find_action(self, self.window, "Records").trigger()
+        text = shown_message(self, self.window).text()
+        self.assertIn("9×9, 10 mines: 1 played, 1 won; best time 0:00; fewest openings 4.", text)
+        self.assertIn(RECORDS_RULE, text)
+
+
+class ReplayTest(WindowTest, ReplayChecks):
+    def fresh_game(self):
+        self.window.field = small_field()
+        self.window._reset_round()
+
+    def make_move(self):
+        self.click(1, 1)
+
+    def state(self):
+        field = self.window.field
+        return set(field.opened), set(field.flags), field.state
+
+    def took_back(self):
+        return self.window.assisted
+
+
+class SizeTest(WindowTest):
+    def test_the_smallest_window_keeps_cells_readable(self):
+        for rows, cols, mines in [level[2:] for level in quietfield.LEVELS]:
+            with self.subTest(f"{cols}x{rows}"):
+                self.window.set_level(rows, cols, mines)
+                self.window.resize(1, 1)  # Qt keeps the window at its minimum size
+                QApplication.processEvents()
+                cell, _, _ = self.view._geometry()
+                self.assertGreaterEqual(cell, quietfield.MIN_CELL * 0.97)
+
+    def test_changing_the_field_keeps_a_size_the_player_chose(self):
+        w = self.window
+        for label, chosen in (("size of the program's choosing", None), ("size the player chose", (700, 650))):
+            with self.subTest(label):
+                w.set_level(9, 9, 10)
+                if chosen:
+                    w.resize(*chosen)
+                before = w.size()
+                w.set_level(16, 16, 40)
+                if chosen:
+                    self.assertEqual((w.width(), w.height()), chosen)
+                else:
+                    self.assertNotEqual(w.size(), before)
+                    self.assertEqual(w.size(), w.fitted_size)
+
+    def test_the_field_size_is_remembered_and_an_argument_wins(self):
+        self.window.set_level(16, 30, 99)
+        cases = [
+            # label, arguments, field
+            ("none given", [], (16, 30, 99)),
+            ("all given", ["--rows", "5", "--cols", "6", "--mines", "7"], (5, 6, 7)),
+            ("one given, the rest from the small field", ["--mines", "3"], (9, 9, 3)),
+        ]
+        for label, args, level in cases:
+            with self.subTest(label):
+                given = quietfield.parse_args(args) or (None, None, None)
+                w = quietfield.MainWindow(*given, settings=self.settings)
+                self.addCleanup(w.close)
+                self.assertEqual(w.level, level)
+                self.assertEqual((w.field.rows, w.field.cols), level[:2])
+
+    def test_a_damaged_stored_size_gives_the_small_field(self):
+        for stored in (("x", "9", "10"), (1, 9, 10), (9, 9, 81), (None, None, None)):
+            with self.subTest(stored=stored):
+                for key, value in zip(("rows", "cols", "mines"), stored):
+                    self.settings.setValue(f"level/{key}", value)
+                self.assertEqual(quietfield.stored_level(self.settings), quietfield.DEFAULT_LEVEL)
+
+    def test_wrong_arguments_are_refused(self):
+        for args in (["--rows", "1"], ["--cols", "61"], ["--mines", "81"], ["--rows", "x"]):
+            with self.subTest(args=args), redirect_stderr(io.StringIO()), self.assertRaises(SystemExit):
+                quietfield.parse_args(args)
 
 
 class HelpTest(WindowTest):
@@ -231,11 +286,14 @@ class HelpTest(WindowTest):
         QApplication.processEvents()
         boxes = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
         self.assertEqual(len(boxes), 1)
+        self.assertEqual(boxes[0].windowTitle(), "How to play Quiet Field")
+        self.assertIn(RECORDS_RULE, boxes[0].text())
         self.assertIn("Open every cell that hides no mine", boxes[0].text())
         boxes[0].close()
-        self.action("About").trigger()
+        find_action(self, self.window, "About").trigger()
         about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
         self.assertIn("orrimo co-op", about[-1].text())
+        self.assertIn(f"Quiet Field {quietfield.VERSION}", about[-1].text())
 
 
 class IdentityTest(unittest.TestCase):
