@@ -246,15 +246,23 @@ class HintTest(WindowTest):
             self.window.slide(*self.view.hint)
         self.assertTrue(self.window.board.solved())
 
-    def test_out_of_budget_says_so(self):
-        gapslide.HINT_BUDGET, budget = 1, gapslide.HINT_BUDGET
-        try:
-            self.use(shuffled(4, 4, steps=40))
-            self.window.show_hint()
-        finally:
-            gapslide.HINT_BUDGET = budget
-        self.assertIsNone(self.view.hint)
-        self.assertIn("No hint", self.window.status.text())
+    def test_a_hint_always_answers_and_says_whether_its_route_is_shortest(self):
+        cases = [
+            # label, board, search budget, shortest
+            ("quick", lambda: shuffled(3, 3, steps=16), 150_000, True),
+            ("full 4x4, no time to search", lambda: shuffled(4, 4), 1, False),
+            ("full 5x5", lambda: shuffled(5, 5), 1_000, False),
+        ]
+        for label, make, budget, shortest in cases:
+            with self.subTest(label):
+                gapslide.HINT_BUDGET, saved = budget, gapslide.HINT_BUDGET
+                self.addCleanup(setattr, gapslide, "HINT_BUDGET", saved)
+                self.use(make())
+                while not self.window.board.solved():
+                    self.window.show_hint()
+                    self.assertIsNotNone(self.view.hint)
+                    self.assertEqual(", the fewest)." in self.window.status.text(), shortest)
+                    self.window.slide(*self.view.hint)
 
 
 class ClickTest(WindowTest):
