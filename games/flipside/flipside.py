@@ -46,6 +46,7 @@ side can move, the one with more discs wins.</p>
 <b>Keys:</b> the arrow keys move the frame, Enter or Space plays there.<br>
 <b>Ctrl+Z</b> takes back your last move and the computer's reply.<br>
 <b>Ctrl+N</b> starts a new game.<br>
+<b>H</b> shows a hint: a ring where the computer at its strongest would play for you.<br>
 <b>Game ▸ Level</b> sets how strong the computer plays.  A dot marks the
 computer's last move.</p>
 <p>Game ▸ Records… shows the games won, lost and drawn on each level. """ + RECORDS_RULE + "</p>"
@@ -65,6 +66,7 @@ class BoardView(QWidget):
         self.square = START_CURSOR  # the square chosen by keys or the mouse
         self.animations = True
         self.turning = {}           # square -> the colour it had before the last move
+        self.hint = None            # (row, col) a hint suggests
         self.turn_over = QVariantAnimation(self)
         self.turn_over.setDuration(ANIMATION_MS)
         self.turn_over.setStartValue(0.0)
@@ -164,6 +166,11 @@ class BoardView(QWidget):
                     p.setPen(Qt.PenStyle.NoPen)
                     p.setBrush(HINT)
                     p.drawEllipse(centre, cell * 0.1, cell * 0.1)
+        if self.hint is not None and board.at(*self.hint) is None:
+            r, c = self.hint
+            p.setPen(QPen(DISC[HUMAN], max(3.0, cell * 0.1), Qt.PenStyle.DashLine))
+            p.setBrush(Qt.BrushStyle.NoBrush)
+            p.drawEllipse(QPointF(left + (c + 0.5) * cell, top + (r + 0.5) * cell), radius * 0.8, radius * 0.8)
         if self.hasFocus() and not board.over():
             r, c = self.square
             rect = QRectF(left + c * cell, top + r * cell, cell, cell)
@@ -295,6 +302,9 @@ class MainWindow(QMainWindow):
         self.search = Search(self)
         self.search.found.connect(self.computer_found)
         self.search.failed.connect(self.computer_failed)
+        self.hint_search = Search(self)
+        self.hint_search.found.connect(self.hint_found)
+        self.hint_search.failed.connect(self.computer_failed)
 
         self.resize(560, 640)
         self.view.setFocus()
@@ -316,6 +326,7 @@ class MainWindow(QMainWindow):
             group.addAction(action)
             level_menu.addAction(action)
             self.level_actions.append(action)
+        add_action(self, game, "&Hint", "H", self.show_hint)
         add_action(self, game, "&Records…", None, self.show_records)
         game.addSeparator()
         add_action(self, game, "&Quit", QKeySequence.StandardKey.Quit, self.close)
@@ -336,7 +347,29 @@ class MainWindow(QMainWindow):
     def stop_computer(self):
         """Call off the search under way; its answer, should one still come, is dropped."""
         self.search.cancel()
+        self.hint_search.cancel()
+        self.view.hint = None
         self.view.unsetCursor()
+
+    def show_hint(self):
+        """Look for the move the strongest level would play for the player."""
+        board = self.board
+        if board.over() or self.hint_search.busy() or not board.legal_moves():
+            return
+        if self.thinking or board.turn != HUMAN:
+            self.note = "Wait for the computer's move."
+            self.refresh()
+            return
+        board, rng = board.copy(), random.Random(len(board.history))
+        self.hint_search.start(lambda cancelled: ai.choose_move(board, ai.LEVELS[-1], rng, cancelled))
+        self.note = "Looking for a hint…"
+        self.refresh()
+
+    def hint_found(self, move):
+        self.took_back = True  # like a take-back, a hint keeps the game out of the records
+        self.view.hint = move
+        self.note = f"Hint: {place_words(*move)}."
+        self.refresh()
 
     def computer_found(self, move):
         board = self.board
@@ -399,6 +432,8 @@ class MainWindow(QMainWindow):
             self.note = "You can't play there: a move must turn over at least one light disc."
             self.refresh()
             return
+        self.hint_search.cancel()
+        self.view.hint = None
         flipped = board.play(row, col)
         self.replay.moved()
         self.note = None

@@ -504,6 +504,31 @@ class RecordTest(WindowTest):
 
 
 
+class HintTest(WindowTest):
+    def hint(self):
+        self.window.show_hint()
+        wait_until(lambda: not self.window.hint_search.busy(), "the hint")
+
+    def test_hint_marks_a_legal_move_until_the_player_moves(self):
+        self.hint()
+        move = self.window.view.hint
+        self.assertIn(move, self.window.board.legal_moves())
+        self.assertIn(f"Hint: row {move[0] + 1}, column {move[1] + 1}", self.window.status.text())
+        with mock.patch.object(ai, "choose_move", first_legal):
+            self.window.human_move(*move)
+            self.assertIsNone(self.window.view.hint)
+            self.wait_for_reply()
+
+    def test_a_game_with_a_hint_sets_no_record(self):
+        w = self.window
+        self.set_board(WIN_64.copy())
+        self.hint()
+        self.assertEqual(w.view.hint, (0, 7))
+        self.finish(WIN_64)
+        self.assertIn(gamekit.NO_RECORD, w.status.text())
+        self.assertIsNone(w.settings.value("records/Easy/wins"))
+
+
 class LayoutTest(WindowTest):
     def assert_status_fits(self):
         w = self.window
