@@ -12,8 +12,11 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAMES = os.path.dirname(HERE)
-SCREENS = ((1024, 768), (1280, 1024), (1366, 768), (1920, 1080))
-SCALES = ("1", "1.5", "2")
+# Screens and scale factors.  What decides whether a window fits is the screen's size in
+# device-independent pixels (its size over the scale); the rows leave out the pairs that are
+# larger both ways than one tried already, 1366x768 and 1920x1080 at scale 1 among them.
+SCREENS = (((1024, 768), ("1", "1.5", "2")), ((1280, 1024), ("2",)), ((1366, 768), ("1.5", "2")),
+           ((1920, 1080), ("2",)))
 
 # Runs in the game's directory as the game would, and reports where its window ended up once
 # the window manager has framed it and the kit has fitted it.
@@ -93,10 +96,10 @@ class ScreenTest(unittest.TestCase):
         return [int(v) for v in lines[0].split()[1:]]
 
     def test_every_game_opens_inside_the_screen(self):
-        for width, height in SCREENS:
+        for (width, height), scales in SCREENS:
             with Display(width, height) as display, tempfile.TemporaryDirectory() as config:
                 for game in catalogue():
-                    for scale in SCALES:
+                    for scale in scales:
                         with self.subTest(screen=f"{width}x{height}", game=game["id"], scale=scale):
                             fx, fy, fw, fh, ax, ay, aw, ah, _w, _h = self.open_game(display, game, scale, config)
                             self.assertGreaterEqual(fx, ax)
