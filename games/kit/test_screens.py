@@ -13,8 +13,9 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAMES = os.path.dirname(HERE)
 # Screens and scale factors.  What decides whether a window fits is the screen's size in
-# device-independent pixels (its size over the scale); the rows leave out the pairs that are
-# larger both ways than one tried already, 1366x768 and 1920x1080 at scale 1 among them.
+# device-independent pixels (its size over the scale), so the rows try the tight ones: every
+# scale on the smallest screen, scale 2 on the others and 1.5 on the widest low one.  Scale 1
+# on a larger screen only gives more room than scale 1 on the smallest.
 SCREENS = (((1024, 768), ("1", "1.5", "2")), ((1280, 1024), ("2",)), ((1366, 768), ("1.5", "2")),
            ((1920, 1080), ("2",)))
 
