@@ -73,7 +73,8 @@ def double_click_tail(widget, pos):
     handled: a double-click event in place of the second press, then the release."""
     left = Qt.MouseButton.LeftButton
     point = QPointF(pos)
-    for kind, buttons in ((QEvent.Type.MouseButtonDblClick, left), (QEvent.Type.MouseButtonRelease, Qt.MouseButton.NoButton)):
+    steps = ((QEvent.Type.MouseButtonDblClick, left), (QEvent.Type.MouseButtonRelease, Qt.MouseButton.NoButton))
+    for kind, buttons in steps:
         event = QMouseEvent(kind, point, QPointF(widget.mapToGlobal(point)), left, buttons,
                             Qt.KeyboardModifier.NoModifier)
         QApplication.sendEvent(widget, event)

@@ -172,7 +172,8 @@ class LevelTest(WindowTest):
         with open(os.path.join(HERE, os.pardir, os.pardir, "games.json"), encoding="utf-8") as f:
             launcher_args = [game.get("args", []) for game in json.load(f)["games"] if game["id"] == "glowgrid"][0]
         self.window.set_level(size=7)
-        for label, args, size in (("as the launcher starts it", launcher_args, 7), ("given by hand", ["--size", "4"], 4)):
+        for label, args, size in (("as the launcher starts it", launcher_args, 7),
+                                  ("given by hand", ["--size", "4"], 4)):
             with self.subTest(label):
                 w = glowgrid.MainWindow(glowgrid.parse_args(args).size, settings=self.settings)
                 self.addCleanup(w.close)

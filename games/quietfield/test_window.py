@@ -182,7 +182,8 @@ class RecordTest(WindowTest):
                 self.window.records.clear()
                 self.window.field = small_field()
                 self.window._reset_round()
-                self.click(*first, button=Qt.MouseButton.RightButton if label == "a flag" else Qt.MouseButton.LeftButton)
+                button = Qt.MouseButton.RightButton if label == "a flag" else Qt.MouseButton.LeftButton
+                self.click(*first, button=button)
                 find_action(self, self.window, "Undo").trigger()
                 self.click(8, 8)
                 self.assertEqual(self.window.field.state, WON)
