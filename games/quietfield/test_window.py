@@ -290,6 +290,8 @@ class HelpTest(WindowTest):
         self.assertEqual(boxes[0].windowTitle(), "How to play Quiet Field")
         self.assertIn(RECORDS_RULE, boxes[0].text())
         self.assertIn("Open every cell that hides no mine", boxes[0].text())
+        for words in ("arrow keys", "Game > Field size", "Game > Records"):
+            self.assertIn(words, boxes[0].text())
         boxes[0].close()
         find_action(self, self.window, "About").trigger()
         about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
