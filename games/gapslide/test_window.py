@@ -16,6 +16,7 @@ import gapslide  # noqa: E402
 from board import GAP, Board, shuffled, solved_tiles  # noqa: E402
 from gamekit import BANNER_BACK, BANNER_TEXT, MOTION_MS, NO_RECORD, RECORDS_RULE  # noqa: E402
 
+
 def scrambled_corner():
     """4x4 with the gap home but tiles 1 and 2 swapped, so nothing counts as solved."""
     tiles = solved_tiles(4, 4)

@@ -16,6 +16,7 @@ import hopcross  # noqa: E402
 from board import CENTRE, HOLES, Board  # noqa: E402
 from gamekit import BANNER_BACK, BANNER_TEXT, MOTION_MS, NO_RECORD, RECORDS_RULE  # noqa: E402
 
+
 # (5, 4) can jump up twice in a row, over (4, 4) and then over (2, 4), and so win.
 CHAIN = {(5, 4), (4, 4), (2, 4)}
 
