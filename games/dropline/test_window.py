@@ -9,13 +9,12 @@ import unittest
 from unittest import mock
 
 import gamekit_testing  # first: it sets up Qt for the tests
-from gamekit_testing import (APP, GUARD, SETTINGS_DIR, ReplayChecks, contrast, double_click_tail, settle,
-                             show_window, shown_message, wait_until)
+from gamekit_testing import (APP, GUARD, SETTINGS_DIR, ReplayChecks, ShellChecks, contrast,
+                             double_click_tail, settle, show_window, wait_until)
 
 from PyQt6.QtCore import QEvent, QPointF, QRect, QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QGuiApplication, QKeyEvent, QMouseEvent, QPalette  # noqa: E402
+from PyQt6.QtGui import QColor, QKeyEvent, QMouseEvent, QPalette  # noqa: E402
 from PyQt6.QtTest import QSignalSpy, QTest  # noqa: E402
-from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
 
 import ai  # noqa: E402
 import gamekit  # noqa: E402
@@ -547,33 +546,13 @@ class ViewTest(WindowTest):
 
 
 class IdentityTest(WindowTest):
-    def test_names_itself_to_the_desktop(self):
-        self.assertEqual(QApplication.applicationName(), "dropline")
-        self.assertEqual(QApplication.applicationDisplayName(), "Drop Line")
-        self.assertEqual(QGuiApplication.desktopFileName(), "org.orrimo.dropline")
+    def test_the_window_is_named(self):
         self.assertEqual(self.window.windowTitle(), "Drop Line")
-        # The default settings live under the game's own name (here in the test's directory).
-        path = QSettings().fileName()
-        self.assertTrue(path.startswith(SETTINGS_DIR.name), path)
-        self.assertTrue(path.endswith(os.path.join("orrimo", "dropline.conf")), path)
 
-    def test_help_and_about(self):
-        w = self.window
-        QTest.keyClick(w.view, Qt.Key.Key_F1)
-        box = shown_message(self, self.window)
-        self.assertIsInstance(box, QMessageBox)
-        self.assertTrue(box.isVisible())
-        self.assertIn("line up four", box.text())
-        self.assertIn("Ctrl+Z", box.text())
-        self.assertEqual(box.windowTitle(), "How to play Drop Line")
-        self.assertIn(gamekit.RECORDS_RULE, box.text())
-        about = [a for a in w.menuBar().actions() if a.text() == "&Help"][0].menu().actions()[-1]
-        about.trigger()
-        self.assertTrue(shown_message(self, self.window).isVisible())
-        self.assertIn(gamekit.CREDIT, shown_message(self, self.window).text())
-        self.assertIn(f"Drop Line {dropline.VERSION}", shown_message(self, self.window).text())
-        self.assertFalse(box.isVisible())
 
+class ShellTest(WindowTest, ShellChecks):
+    TITLE, APP_ID, VERSION = "Drop Line", "dropline", dropline.VERSION
+    RULES_WORDS = ("line up four", "Ctrl+Z")
 
 if __name__ == "__main__":
     unittest.main()

@@ -243,7 +243,7 @@ class GameClock(QObject):
         self.ticker.timeout.connect(self._show)
         self.reset()
         window.installEventFilter(self)
-        QGuiApplication.instance().focusWindowChanged.connect(lambda _focus: self._check())
+        QGuiApplication.instance().focusWindowChanged.connect(self._focus_moved)
 
     def reset(self):
         """A new game: no time spent, and the clock waits for the first move."""
@@ -285,6 +285,9 @@ class GameClock(QObject):
         if event.type() in (QEvent.Type.WindowStateChange, QEvent.Type.ActivationChange):
             self._check()
         return False
+
+    def _focus_moved(self, _window):
+        self._check()
 
     def _check(self):
         try:

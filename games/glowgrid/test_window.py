@@ -3,22 +3,20 @@
 
 import json
 import os
-import subprocess
-import sys
 import unittest
 from contextlib import redirect_stderr
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (APP, ReplayChecks, contrast, double_click_tail, find_action, scratch_settings,
-                             show_window, shown_message, text_fits)
+from gamekit_testing import (ReplayChecks, ShellChecks, contrast, double_click_tail, find_action,
+                             scratch_settings, show_window, shown_message, text_fits)
 
 from PyQt6.QtCore import QPoint, Qt  # noqa: E402
-from PyQt6.QtGui import QGuiApplication, QPalette  # noqa: E402
+from PyQt6.QtGui import QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
-from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
+from PyQt6.QtWidgets import QApplication  # noqa: E402
 
 from glowgrid import app as glowgrid  # noqa: E402
-from gamekit import BANNER_BACK, BANNER_TEXT, NO_RECORD, RECORDS_RULE, name_application  # noqa: E402
+from gamekit import BANNER_BACK, BANNER_TEXT, NO_RECORD, RECORDS_RULE  # noqa: E402
 from glowgrid.grid import Grid, random_grid  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -172,7 +170,8 @@ class LevelTest(WindowTest):
         with open(os.path.join(HERE, os.pardir, os.pardir, "games.json"), encoding="utf-8") as f:
             launcher_args = [game.get("args", []) for game in json.load(f)["games"] if game["id"] == "glowgrid"][0]
         self.window.set_level(size=7)
-        for label, args, size in (("as the launcher starts it", launcher_args, 7), ("given by hand", ["--size", "4"], 4)):
+        for label, args, size in (("as the launcher starts it", launcher_args, 7),
+                                  ("given by hand", ["--size", "4"], 4)):
             with self.subTest(label):
                 w = glowgrid.MainWindow(glowgrid.parse_args(args).size, settings=self.settings)
                 self.addCleanup(w.close)
@@ -235,35 +234,10 @@ class RecordTest(WindowTest):
         self.assertIn(RECORDS_RULE, text)
 
 
-class HelpTest(WindowTest):
-    def test_how_to_play_and_about(self):
-        QTest.keyClick(self.window, Qt.Key.Key_F1)
-        QApplication.processEvents()
-        boxes = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
-        self.assertEqual(len(boxes), 1)
-        self.assertEqual(boxes[0].windowTitle(), "How to play Glow Grid")
-        self.assertIn(RECORDS_RULE, boxes[0].text())
-        self.assertIn("Switch every lamp off", boxes[0].text())
-        boxes[0].close()
-        find_action(self, self.window, "About").trigger()
-        about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
-        self.assertIn("orrimo co-op", about[-1].text())
-        self.assertIn(f"Glow Grid {glowgrid.VERSION}", about[-1].text())
-
-
-class IdentityTest(unittest.TestCase):
-    def test_names_itself_to_the_desktop(self):
-        name_application(APP, "glowgrid", "Glow Grid")
-        self.assertEqual(APP.applicationName(), "glowgrid")
-        self.assertEqual(APP.applicationDisplayName(), "Glow Grid")
-        self.assertEqual(QGuiApplication.desktopFileName(), "org.orrimo.glowgrid")
-
-    def test_start_up_check_reports_the_shown_window(self):
-        env = dict(os.environ, ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
-        done = subprocess.run([sys.executable, "-B", "-m", "glowgrid", "--size", "4"], cwd=HERE, env=env,
-                              capture_output=True, text=True, timeout=60)
-        self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertIn("ORRIMO_GAME_SHOWN Glow Grid", done.stdout.splitlines())
+class ShellTest(WindowTest, ShellChecks):
+    TITLE, APP_ID, VERSION = "Glow Grid", "glowgrid", glowgrid.VERSION
+    RULES_WORDS = ("Switch every lamp off",)
+    ARGS = ("--size", "4")
 
 
 if __name__ == "__main__":

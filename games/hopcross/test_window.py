@@ -1,26 +1,21 @@
 # SPDX-License-Identifier: MIT
 """The Hop Cross window driven through real Qt widgets on the offscreen platform."""
 
-import os
-import subprocess
-import sys
 import unittest
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (APP, ReplayChecks, contrast, find_action, scratch_settings, show_window, wait_until,
-                             shown_message, text_fits)
+from gamekit_testing import (ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, show_window,
+                             shown_message, text_fits, wait_until)
 
 from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
-from PyQt6.QtGui import QGuiApplication, QPalette, QKeyEvent  # noqa: E402
+from PyQt6.QtGui import QPalette, QKeyEvent  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
-from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
+from PyQt6.QtWidgets import QApplication  # noqa: E402
 
 import hopcross  # noqa: E402
 from board import CENTRE, HOLES, Board  # noqa: E402
 from test_board import played  # noqa: E402
-from gamekit import BANNER_BACK, BANNER_TEXT, MOTION_MS, NO_RECORD, RECORDS_RULE, name_application  # noqa: E402
-
-HERE = os.path.dirname(os.path.abspath(__file__))
+from gamekit import BANNER_BACK, BANNER_TEXT, MOTION_MS, NO_RECORD, RECORDS_RULE  # noqa: E402
 
 
 # (5, 4) can jump up twice in a row, over (4, 4) and then over (2, 4), and so win.
@@ -295,35 +290,9 @@ class MotionTest(WindowTest):
         self.assertIsNone(self.view.motion.payload)
 
 
-class HelpTest(WindowTest):
-    def test_how_to_play_and_about(self):
-        QTest.keyClick(self.window, Qt.Key.Key_F1)
-        QApplication.processEvents()
-        boxes = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
-        self.assertEqual(len(boxes), 1)
-        self.assertEqual(boxes[0].windowTitle(), "How to play Hop Cross")
-        self.assertIn(RECORDS_RULE, boxes[0].text())
-        self.assertIn("Jump pegs", boxes[0].text())
-        boxes[0].close()
-        find_action(self, self.window, "About").trigger()
-        about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
-        self.assertIn("orrimo co-op", about[-1].text())
-        self.assertIn(f"Hop Cross {hopcross.VERSION}", about[-1].text())
-
-
-class IdentityTest(unittest.TestCase):
-    def test_names_itself_to_the_desktop(self):
-        name_application(APP, "hopcross", "Hop Cross")
-        self.assertEqual(APP.applicationName(), "hopcross")
-        self.assertEqual(APP.applicationDisplayName(), "Hop Cross")
-        self.assertEqual(QGuiApplication.desktopFileName(), "org.orrimo.hopcross")
-
-    def test_start_up_check_reports_the_shown_window(self):
-        env = dict(os.environ, ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
-        done = subprocess.run([sys.executable, "-B", "-m", "hopcross"], cwd=HERE, env=env,
-                              capture_output=True, text=True, timeout=60)
-        self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertIn("ORRIMO_GAME_SHOWN Hop Cross", done.stdout.splitlines())
+class ShellTest(WindowTest, ShellChecks):
+    TITLE, APP_ID, VERSION = "Hop Cross", "hopcross", hopcross.VERSION
+    RULES_WORDS = ("Jump pegs",)
 
 
 if __name__ == "__main__":

@@ -12,7 +12,9 @@ import unittest
 
 from gamekit_testing import scratch_settings, show_window, wait_until  # first: it sets up Qt for the tests
 
-from PyQt6.QtWidgets import QMainWindow, QMessageBox  # noqa: E402
+from PyQt6.QtCore import Qt  # noqa: E402
+from PyQt6.QtTest import QTest  # noqa: E402
+from PyQt6.QtWidgets import QMainWindow, QMessageBox, QWidget  # noqa: E402
 
 import gamekit  # noqa: E402
 
@@ -319,6 +321,27 @@ sys.exit(gamekit.run(sys.argv, "tiny", "Tiny", QMainWindow))
 
 SQUARE_SVG = ('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">'
               '<rect width="16" height="16" fill="#2f5fb3"/></svg>')
+
+
+class SpeakerTest(unittest.TestCase):
+    def test_name_and_description_follow_the_board(self):
+        window = QMainWindow()
+        self.addCleanup(window.close)
+        view = QWidget(window)
+        view.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
+        window.setCentralWidget(view)
+        status = gamekit.StatusLine(window)
+        cursor = [0]
+        gamekit.Speaker(view, lambda: f"column {cursor[0] + 1}: empty", status, lambda: "Red to play.")
+        status.show_text("Your turn.")
+        self.assertEqual((view.accessibleName(), view.accessibleDescription()),
+                         ("column 1: empty", "Your turn. Red to play."))
+        # A key that only moves the cursor: the name follows once the board has handled it.
+        cursor[0] = 3
+        QTest.keyClick(view, Qt.Key.Key_Right)
+        wait_until(lambda: view.accessibleName() == "column 4: empty", "the name to follow the cursor")
+        status.show_text("The computer is thinking…")
+        self.assertEqual(view.accessibleDescription(), "The computer is thinking… Red to play.")
 
 
 class IconTest(unittest.TestCase):

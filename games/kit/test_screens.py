@@ -12,8 +12,12 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAMES = os.path.dirname(HERE)
-SCREENS = ((1024, 768), (1280, 1024), (1366, 768), (1920, 1080))
-SCALES = ("1", "1.5", "2")
+# Screens and scale factors.  What decides whether a window fits is the screen's size in
+# device-independent pixels (its size over the scale), so the rows try the tight ones: every
+# scale on the smallest screen, scale 2 on the others and 1.5 on the widest low one.  Scale 1
+# on a larger screen only gives more room than scale 1 on the smallest.
+SCREENS = (((1024, 768), ("1", "1.5", "2")), ((1280, 1024), ("2",)), ((1366, 768), ("1.5", "2")),
+           ((1920, 1080), ("2",)))
 
 # Runs in the game's directory as the game would, and reports where its window ended up once
 # the window manager has framed it and the kit has fitted it.
@@ -60,7 +64,8 @@ class Display:
 
     def __enter__(self):
         read, write = os.pipe()
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", self.size, "-nolisten", "tcp"],
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", self.size,
+                                        "-nolisten", "tcp"],
                                        pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as f:
@@ -93,10 +98,10 @@ class ScreenTest(unittest.TestCase):
         return [int(v) for v in lines[0].split()[1:]]
 
     def test_every_game_opens_inside_the_screen(self):
-        for width, height in SCREENS:
+        for (width, height), scales in SCREENS:
             with Display(width, height) as display, tempfile.TemporaryDirectory() as config:
                 for game in catalogue():
-                    for scale in SCALES:
+                    for scale in scales:
                         with self.subTest(screen=f"{width}x{height}", game=game["id"], scale=scale):
                             fx, fy, fw, fh, ax, ay, aw, ah, _w, _h = self.open_game(display, game, scale, config)
                             self.assertGreaterEqual(fx, ax)

@@ -7,6 +7,8 @@ Like gamekit.py, its one source is games/kit/ and each game carries an identical
 """
 
 import os
+import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -17,13 +19,15 @@ os.environ["XDG_CONFIG_HOME"] = SETTINGS_DIR.name
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 
 from PyQt6.QtCore import QEvent, QPointF, QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QAction, QColor, QFont, QFontMetrics, QMouseEvent  # noqa: E402
+from PyQt6.QtGui import QAction, QColor, QFont, QFontMetrics, QGuiApplication, QMouseEvent  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
 
 for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
     QSettings.setPath(_format, QSettings.Scope.UserScope, SETTINGS_DIR.name)
 APP = QApplication.instance() or QApplication([])
+
+import gamekit  # noqa: E402  (after the environment above)
 GUARD = 30.0  # seconds before a wait gives up: a guard against hanging, not a measure of speed
 
 
@@ -73,7 +77,8 @@ def double_click_tail(widget, pos):
     handled: a double-click event in place of the second press, then the release."""
     left = Qt.MouseButton.LeftButton
     point = QPointF(pos)
-    for kind, buttons in ((QEvent.Type.MouseButtonDblClick, left), (QEvent.Type.MouseButtonRelease, Qt.MouseButton.NoButton)):
+    steps = ((QEvent.Type.MouseButtonDblClick, left), (QEvent.Type.MouseButtonRelease, Qt.MouseButton.NoButton))
+    for kind, buttons in steps:
         event = QMouseEvent(kind, point, QPointF(widget.mapToGlobal(point)), left, buttons,
                             Qt.KeyboardModifier.NoModifier)
         QApplication.sendEvent(widget, event)
@@ -166,6 +171,45 @@ class ReplayChecks:
         QTest.keyClick(self.window, Qt.Key.Key_R, CTRL)
         self.assertEqual(self.state(), start)
         self.assertTrue(self.took_back())
+
+
+class ShellChecks:
+    """What every game shows alike: How to play, About, its name to the desktop and the start-up
+    check.  A game's test class mixes this in beside its unittest.TestCase, gives `self.window`,
+    and says TITLE, APP_ID and VERSION, the ARGS it starts with, and RULES_WORDS that its How to
+    play must hold."""
+
+    ARGS = ()
+    RULES_WORDS = ()
+
+    def test_how_to_play_and_about(self):
+        QTest.keyClick(self.window, Qt.Key.Key_F1)
+        rules = shown_message(self, self.window)
+        self.assertEqual(rules.windowTitle(), f"How to play {self.TITLE}")
+        for words in self.RULES_WORDS + (gamekit.RECORDS_RULE, gamekit.SHARED_KEYS):
+            self.assertIn(words, rules.text())
+        find_action(self, self.window, "About").trigger()
+        about = shown_message(self, self.window)
+        self.assertFalse(rules.isVisible())
+        self.assertIn(f"{self.TITLE} {self.VERSION}", about.text())
+        self.assertIn(gamekit.CREDIT, about.text())
+
+    def test_names_itself_to_the_desktop(self):
+        gamekit.name_application(APP, self.APP_ID, self.TITLE)
+        self.assertEqual(APP.applicationName(), self.APP_ID)
+        self.assertEqual(APP.applicationDisplayName(), self.TITLE)
+        self.assertEqual(QGuiApplication.desktopFileName(), f"org.orrimo.{self.APP_ID}")
+        # The settings live under the game's own name (here in the tests' directory).
+        path = QSettings().fileName()
+        self.assertTrue(path.startswith(SETTINGS_DIR.name), path)
+        self.assertTrue(path.endswith(os.path.join("orrimo", f"{self.APP_ID}.conf")), path)
+
+    def test_start_up_check_reports_the_shown_window(self):
+        env = dict(os.environ, ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
+        done = subprocess.run([sys.executable, "-B", "-m", self.APP_ID, *self.ARGS], cwd=gamekit.GAME_DIR, env=env,
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn(f"ORRIMO_GAME_SHOWN {self.TITLE}", done.stdout.splitlines())
 
 
 def wait_until(condition, what):

@@ -1,28 +1,22 @@
 # SPDX-License-Identifier: MIT
 """The Quiet Field window driven through real Qt widgets on the offscreen platform."""
 
-import os
-import subprocess
-import sys
 import io
 import unittest
 from contextlib import redirect_stderr
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (APP, ReplayChecks, contrast, find_action, scratch_settings, show_window,
+from gamekit_testing import (ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, show_window,
                              shown_message, text_fits)
 
 from PyQt6.QtCore import QPoint, Qt, QTimer  # noqa: E402
-from PyQt6.QtGui import QGuiApplication, QPalette  # noqa: E402
+from PyQt6.QtGui import QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
-from PyQt6.QtWidgets import QApplication, QDialogButtonBox, QMessageBox  # noqa: E402
+from PyQt6.QtWidgets import QApplication, QDialogButtonBox  # noqa: E402
 
 import quietfield  # noqa: E402
 from field import LOST, PLAYING, WON, Field  # noqa: E402
-from gamekit import BANNER_BACK, BANNER_TEXT, NO_RECORD, RECORDS_RULE, name_application  # noqa: E402
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-
+from gamekit import BANNER_BACK, BANNER_TEXT, NO_RECORD, RECORDS_RULE  # noqa: E402
 
 # Ten mines along the top of the small field: opening the bottom right corner clears the rest.
 MINES = {(0, c) for c in range(9)} | {(1, 0)}
@@ -261,7 +255,8 @@ class RecordTest(WindowTest):
                 self.window.records.clear()
                 self.window.field = small_field()
                 self.window._reset_round()
-                self.click(*first, button=Qt.MouseButton.RightButton if label == "a flag" else Qt.MouseButton.LeftButton)
+                button = Qt.MouseButton.RightButton if label == "a flag" else Qt.MouseButton.LeftButton
+                self.click(*first, button=button)
                 find_action(self, self.window, "Undo").trigger()
                 self.click(8, 8)
                 self.assertEqual(self.window.field.state, WON)
@@ -359,35 +354,9 @@ class SizeTest(WindowTest):
                 quietfield.parse_args(args)
 
 
-class HelpTest(WindowTest):
-    def test_how_to_play_and_about(self):
-        QTest.keyClick(self.window, Qt.Key.Key_F1)
-        QApplication.processEvents()
-        boxes = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
-        self.assertEqual(len(boxes), 1)
-        self.assertEqual(boxes[0].windowTitle(), "How to play Quiet Field")
-        self.assertIn(RECORDS_RULE, boxes[0].text())
-        self.assertIn("Open every cell that hides no mine", boxes[0].text())
-        boxes[0].close()
-        find_action(self, self.window, "About").trigger()
-        about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
-        self.assertIn("orrimo co-op", about[-1].text())
-        self.assertIn(f"Quiet Field {quietfield.VERSION}", about[-1].text())
-
-
-class IdentityTest(unittest.TestCase):
-    def test_names_itself_to_the_desktop(self):
-        name_application(APP, "quietfield", "Quiet Field")
-        self.assertEqual(APP.applicationName(), "quietfield")
-        self.assertEqual(APP.applicationDisplayName(), "Quiet Field")
-        self.assertEqual(QGuiApplication.desktopFileName(), "org.orrimo.quietfield")
-
-    def test_start_up_check_reports_the_shown_window(self):
-        env = dict(os.environ, ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
-        done = subprocess.run([sys.executable, "-B", "-m", "quietfield"], cwd=HERE, env=env,
-                              capture_output=True, text=True, timeout=60)
-        self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertIn("ORRIMO_GAME_SHOWN Quiet Field", done.stdout.splitlines())
+class ShellTest(WindowTest, ShellChecks):
+    TITLE, APP_ID, VERSION = "Quiet Field", "quietfield", quietfield.VERSION
+    RULES_WORDS = ("Open every cell that hides no mine", "arrow keys", "Game > Field size", "Game > Records")
 
 
 if __name__ == "__main__":
