@@ -7,7 +7,7 @@ from PyQt6.QtCore import QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from board import GAP, plan, shuffled, solve
+from board import GAP, plan, shuffled
 from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Motion, Records, Replay, Speaker, StatusLine,
                      add_action, add_choice_menu, add_help_menu, add_redo_and_restart, clock, place_words,
                      plural, run, show_records, stored_choice)
@@ -41,7 +41,9 @@ A tile next to the gap slides into it. Click a tile in line with the gap to push
 tiles between along.
 
 Keys: the arrow keys slide the tile beside the gap in that direction. Shift+arrows move a \
-cursor; Enter or Space pushes the tile under it. Ctrl+Z takes a move back, H shows a hint.
+cursor; Enter or Space pushes the tile under it. Ctrl+Z takes a move back, H shows a hint: \
+the next move of the shortest way to the end when it is found at once, else of a longer way \
+that puts the top row or left column in place at a time, as the status line says.
 
 Dark tiles with a bar under the number are already in their place.
 

@@ -9,7 +9,7 @@ from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen, QPolygonF
 from PyQt6.QtWidgets import (QDialog, QDialogButtonBox, QFormLayout, QLabel, QMainWindow, QSizePolicy, QSpinBox,
                              QVBoxLayout, QWidget)
 
-from field import LOST, MAX_COLS, MAX_ROWS, PLAYING, QUERY, WON, Field, check_size
+from field import LOST, MAX_COLS, MAX_ROWS, PLAYING, WON, Field, check_size
 from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Records, Replay, Speaker, StatusLine, add_action,
                      add_choice_menu, add_help_menu, add_redo_and_restart, available_area, clock,
                      fit_to_screen, place_words, plural, run, show_records)
