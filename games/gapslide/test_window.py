@@ -13,7 +13,7 @@ from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication  # noqa: E402
 
 import gapslide  # noqa: E402
-from board import GAP, Board, shuffled, solved_tiles  # noqa: E402
+from board import GAP, Board, shuffled, solve, solved_tiles  # noqa: E402
 from gamekit import BANNER_BACK, BANNER_TEXT, MOTION_MS, NO_RECORD, RECORDS_RULE  # noqa: E402
 
 
@@ -175,7 +175,7 @@ class LevelTest(WindowTest):
         self.assertEqual((self.window.board.rows, self.window.board.cols), (3, 3))
         find_action(self, self.window, "Light").trigger()
         self.assertEqual(self.window.level(), "3x3-light")
-        self.assertLessEqual(len(gapslide.solve(self.window.board.tiles, 3, 3)), 12)
+        self.assertLessEqual(len(solve(self.window.board.tiles, 3, 3)), 12)
         # The choice outlives the window.
         again = gapslide.MainWindow(self.settings)
         self.assertEqual(again.level(), "3x3-light")
@@ -233,7 +233,7 @@ class RecordTest(WindowTest):
 class HintTest(WindowTest):
     def test_hints_follow_a_shortest_solution(self):
         board = shuffled(3, 3, steps=16)
-        length = len(gapslide.solve(board.tiles, 3, 3))
+        length = len(solve(board.tiles, 3, 3))
         self.use(board)
         for _ in range(length):
             self.window.show_hint()
