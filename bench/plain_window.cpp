@@ -108,12 +108,12 @@ int main(int argc, char** argv) {
                      [&window] { QMessageBox::about(&window, "About orrimo", "orrimo"); });
     window.menuBar()->addMenu("&Help")->addAction(about);
 
-    // Columns as wide as the widest tile, growing alike.
+    // Equal columns, none narrower than the tile that needs the most room.
     holder->ensurePolished();
     int widest = 0;
     for (const QWidget* tile :
          holder->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        widest = std::max(widest, tile->sizeHint().width());
+        widest = std::max(widest, tile->minimumSizeHint().width());
     for (int column = 0; column < std::min<int>(COLUMNS, int(games.size())); ++column) {
         grid->setColumnMinimumWidth(column, widest);
         grid->setColumnStretch(column, 1);

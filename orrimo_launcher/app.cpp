@@ -337,15 +337,15 @@ QWidget* LauncherWindow::createTiles() {
     return holder;
 }
 
-// Every column as wide as the widest tile asks, measured with the fonts and style the tiles are
-// shown with, and as much wider as the others when the window grows: no name or blurb is
-// squeezed, and no column is wider than the rest. Only columns that hold a tile take part: an
-// empty one would take its share of a window sized to the tiles.
+// Columns of one width, sharing the window's width alike, and never narrower than the tile that
+// needs the most room (measured with the fonts and style the tiles are shown with): below that
+// the grid scrolls sideways. Only columns that hold a tile take part: an empty one would take
+// its share of a window sized to the tiles.
 void LauncherWindow::equalColumns(QWidget& holder) {
     holder.ensurePolished();
     int widest = 0;
     for (const GameTile* tile : tiles)
-        widest = std::max(widest, tile->sizeHint().width());
+        widest = std::max(widest, tile->minimumSizeHint().width());
     auto* grid = static_cast<QGridLayout*>(holder.layout());
     for (int column = 0; column < std::min<int>(COLUMNS, int(tiles.size())); ++column) {
         grid->setColumnMinimumWidth(column, widest);
