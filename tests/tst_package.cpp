@@ -275,6 +275,7 @@ void TestPackage::debDeclaresItsDependencies() {
         {"python3-pyqt6", QString("(>= %1)").arg(ORRIMO_MIN_PYQT6)},
         {"qt6-qpa-plugins", QString("(>= %1)").arg(ORRIMO_MIN_QT)},
         {"libqt6widgets6", "*"},
+        {"libqt6svg6", "*"}, // the games' icons on the tiles
     };
     for (auto it = needed.begin(); it != needed.end(); ++it) {
         QVERIFY2(depends.contains(it.key()),
