@@ -220,8 +220,8 @@ void TestPackage::debHoldsTheTreeRootOwnedAndReadOnly() {
     for (const int size : ICON_SIZES)
         expected << QString("/usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(APP_ID);
     for (const auto& game : QJsonDocument::fromJson(shippedManifest_).object()["games"].toArray())
-        expected << "/usr/share/icons/hicolor/scalable/apps/org.orrimo." + game["id"].toString() +
-                        ".svg";
+        expected << "/usr/share/icons/hicolor/scalable/apps/org.orrimo." +
+                        game.toObject()["id"].toString() + ".svg";
     for (const auto& path : expected)
         QVERIFY2(paths.contains(path), qPrintable("missing from the .deb: " + path));
     // The collection's games, as they stand in this checkout, are all in the package.
@@ -477,7 +477,7 @@ void TestPackage::desktopIntegrationIsValid() {
         named << icon.captured(1);
     }
     for (const auto& game : QJsonDocument::fromJson(shippedManifest_).object()["games"].toArray()) {
-        const QString id = game["id"].toString();
+        const QString id = game.toObject()["id"].toString();
         QVERIFY2(named.contains("org.orrimo." + id),
                  qPrintable("no action shows the icon of " + id));
         QCOMPARE(readFile(icons + "org.orrimo." + id + ".svg"),
