@@ -131,8 +131,8 @@ class Bundle:
         directory.mkdir(parents=True)
         (directory / f"{module}.py").write_text(source)
         # Each game with an icon, the collection's own in turn, as in a real collection.
-        icon = ICONS[sum(map(ord, game_id)) % len(ICONS)]
-        shutil.copyfile(icon, directory / "icon.svg")
+        if ICONS:
+            shutil.copyfile(ICONS[sum(map(ord, game_id)) % len(ICONS)], directory / "icon.svg")
 
     def game_dir(self, game_id: str) -> Path:
         return self.root / "games" / game_id
