@@ -113,6 +113,12 @@ class ErrorTail : public QObject {
         return process.findChild<ErrorTail*>(QString(), Qt::FindDirectChildrenOnly);
     }
 
+    // What a child wrote to its standard error, however it was started.
+    static QByteArray finish(QProcess& process) {
+        ErrorTail* tail = of(process);
+        return tail ? tail->finish() : process.readAllStandardError();
+    }
+
     // The end the child writes to, as its standard error; the launcher's copy is closed once the
     // child has it, so that the pipe ends with the last process that holds it.
     int write_end() const { return fds_[1]; }
@@ -268,9 +274,11 @@ class TerminalSignals {
 // process cannot be made, and the launcher must stay to read the pipes itself.
 void leave_games_running(int number, const QList<QProcess*>& games) {
     std::vector<pollfd> pipes;
-    for (const QProcess* game : games)
-        if (running(game) && ErrorTail::of(*game)->read_end() >= 0)
-            pipes.push_back({ErrorTail::of(*game)->read_end(), POLLIN, 0});
+    for (const QProcess* game : games) {
+        const ErrorTail* tail = ErrorTail::of(*game);
+        if (running(game) && tail && tail->read_end() >= 0)
+            pipes.push_back({tail->read_end(), POLLIN, 0});
+    }
     std::sort(pipes.begin(), pipes.end(),
               [](const pollfd& a, const pollfd& b) { return a.fd < b.fd; });
     // Closing every descriptor up to the limit costs one system call each; past a million the
@@ -582,7 +590,7 @@ void LauncherWindow::launch(const manifest::Game& game) {
     connect(process, &QProcess::finished, this,
             [this, game, process](int code, QProcess::ExitStatus status) {
                 guarded([&] { finished(game, process, code, status); });
-                ErrorTail::of(*process)->finish();
+                ErrorTail::finish(*process);
             });
     // Queued, so that the report comes after "started {name}" however early Qt notices.
     connect(
@@ -590,7 +598,7 @@ void LauncherWindow::launch(const manifest::Game& game) {
         [this, game, process](QProcess::ProcessError error) {
             if (error != QProcess::FailedToStart)
                 return;
-            ErrorTail::of(*process)->finish();
+            ErrorTail::finish(*process);
             guarded([&] { cannot_start(game, process->errorString()); });
         },
         Qt::QueuedConnection);
@@ -644,7 +652,7 @@ void LauncherWindow::finished(const manifest::Game& game, QProcess* process, int
         statusBar()->showMessage(name + " exited");
         return;
     }
-    const QString tail = error_tail(ErrorTail::of(*process)->finish());
+    const QString tail = error_tail(ErrorTail::finish(*process));
     // Once the window is closed, the player may still be at the terminal that started it.
     if (!isVisible()) {
         report_lines(game.name + " stopped: exit code " + std::to_string(code) + "\n" +

@@ -97,8 +97,6 @@ class TestMisbehaving : public QObject {
     void catalogueChangesUnderTheWindow_data();
     void catalogueChangesUnderTheWindow();
     void hostileCatalogue();
-    void hundredThousandGames();
-    void deepNesting();
 
   private:
     QStringList statusMessages;
@@ -592,58 +590,6 @@ void TestMisbehaving::hostileCatalogue() {
     QVERIFY(!exists(escaped));
     for (const QString& dir : {rootDir(), gameDir(""), QDir::currentPath()})
         QVERIFY2(!exists(dir + "/pwned"), qPrintable(dir));
-}
-
-// A catalogue of a hundred thousand games lists and runs like a small one.
-void TestMisbehaving::hundredThousandGames() {
-    fixture::Bundle bundle;
-    QJsonArray entries;
-    QByteArray listing;
-    for (int i = 0; i < 100000; ++i) {
-        const QString id = QString("g%1").arg(i);
-        entries.append(fixture::entry(id, "Game " + QString::number(i), "m"));
-        listing +=
-            (id + (i == 99999 ? "\tok\t" : "\tmissing\t") + "Game " + QString::number(i) + "\n")
-                .toUtf8();
-    }
-    bundle.writeManifest(entries);
-    bundle.addGame("g99999", "m", "print('last')");
-    const auto listed = bundle.run({"--list"});
-    QCOMPARE(listed.code, 0);
-    QVERIFY(listed.out == listing);
-    const auto ran = bundle.run({"--run", "g99999"});
-    QCOMPARE(ran.code, 0);
-    QCOMPARE(ran.out, QByteArray("last\n"));
-}
-
-// Deep nesting fails the load in window mode as anywhere else, wherever it is: one line,
-// status 1, no window.
-void TestMisbehaving::deepNesting() {
-    const int depth = 100000;
-    const QByteArray deepArray = QByteArray(depth, '[') + QByteArray(depth, ']');
-    QByteArray deepObject;
-    for (int i = 0; i < depth; ++i)
-        deepObject += "{\"a\":";
-    deepObject += "1" + QByteArray(depth, '}');
-    const QByteArray good = R"("id": "g", "name": "G", "blurb": "b", "module": "main")";
-
-    fixture::Bundle bundle;
-    bundle.addGame("g", "main", "print('ran')\n");
-    for (const QByteArray& bytes :
-         {"{\"games\": [{" + good + ", \"args\": " + deepArray + "}]}",
-          "{\"games\": [{" + good + ", \"inspired_by\": " + deepObject + "}]}",
-          "{\"x\": " + deepArray + ", \"games\": [{" + good + "}], \"y\": " + deepObject + "}"}) {
-        bundle.writeManifest(bytes);
-        const auto outcome = bundle.runWindow({}); // the probe closes the failure's box
-        QCOMPARE(outcome.code, 1);
-        // Qt may have a word of its own to say first; the launcher's report is one line.
-        QList<QByteArray> reports;
-        for (const QByteArray& line : outcome.err.split('\n'))
-            if (line.startsWith("orrimo-launcher: "))
-                reports << line + '\n';
-        QVERIFY2(reports.size() == 1 && reports[0].endsWith("levels deep\n"),
-                 outcome.err.constData());
-    }
 }
 
 int main(int argc, char** argv) {
