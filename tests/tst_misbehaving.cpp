@@ -189,8 +189,14 @@ void TestMisbehaving::twentyEndsAtOnce() {
     QTRY_VERIFY_WITH_TIMEOUT(statusMessages.contains("End e00 exited") &&
                                  statusMessages.contains("End e01 exited"),
                              LONG_WAIT);
-    // Late duplicates would arrive here.
-    QTest::qWait(500);
+    // Every child has ended, so each has sent all it ever will; what it queued arrives before
+    // an event posted now.
+    for (const auto& [id, process] : window->processes)
+        QCOMPARE(process->state(), QProcess::NotRunning);
+    bool flushed = false;
+    QMetaObject::invokeMethod(
+        window.get(), [&] { flushed = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(flushed, LONG_WAIT);
     QCOMPARE(closer.boxes.size(), failures);
     QCOMPARE(statusMessages.filter(" exited").size(), 2);
     QCOMPARE(statusMessages.count("End e00 exited"), 1);
@@ -256,13 +262,11 @@ sys.exit(code)
     auto window = open(catalogue({game("c", "Closer")}));
     QTest::mouseClick(button(*window, 0), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(exists(gameDir("c") + "/closed"), LONG_WAIT);
-    QTest::qWait(100); // give Qt the chance to mistake the closed pipe for the end
-    QCOMPARE(window->processes.at("c")->state(), QProcess::Running);
-    QVERIFY(closer.boxes.isEmpty());
-    QCOMPARE(status(*window), QString("started Closer"));
-
+    // An end mistaken from the closed pipe would come before the real one and show in the
+    // status bar or as a box of its own, ahead of the real end's box.
     stop("c", told);
     QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
+    QCOMPARE(statusMessages, QStringList{"started Closer"});
     QCOMPARE(closer.boxes[0].title, QString("Closer stopped"));
     QCOMPARE(closer.boxes[0].text, QString("exit code %1\n\nbefore closing\n").arg(code));
 }
@@ -376,8 +380,7 @@ while time.monotonic() < deadline:
     QVERIFY(atClose > 0);
     QVERIFY2(later >= atClose + (16 << 20), qPrintable(QString("%1, %2").arg(atClose).arg(later)));
     QVERIFY(aliveAfterClose);
-    QCOMPARE(::kill(pid_t(pid), 0), -1); // ended and reaped
-    QTest::qWait(50);
+    QCOMPARE(::kill(pid_t(pid), 0), -1); // ended and reaped, and its end reported
     QVERIFY(closer.boxes.isEmpty());
 }
 
