@@ -893,11 +893,10 @@ void TestWindow::closingLeavesGamesRunning() {
     QVERIFY(closer.boxes.isEmpty());
     // Its failure is told where whoever started the launcher may still see it.
     err.seek(0);
-    QList<QByteArray> reports;
-    for (const QByteArray& line : err.readAll().split('\n'))
-        if (line.startsWith("orrimo-launcher: "))
-            reports << line;
-    QCOMPARE(reports, QList<QByteArray>{"orrimo-launcher: Waiter stopped: exit code 3"});
+    QCOMPARE(fixture::reports(err.readAll()),
+             (QList<QByteArray>{"orrimo-launcher: still running: Waiter; a game that fails will be "
+                                "reported here, and Ctrl+C stops waiting without ending them",
+                                "orrimo-launcher: Waiter stopped: exit code 3"}));
 }
 
 int main(int argc, char** argv) {
