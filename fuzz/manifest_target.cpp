@@ -31,8 +31,11 @@ bool valid_utf8(const std::string& text) {
     return !decoder.hasError();
 }
 
+// Every character kept: QString::fromUtf8 drops a leading U+FEFF as a byte-order mark, which
+// in an id or a name is a character like any other.
 QString qt(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
 // A catalogue written back as a manifest, for the round trip below.
