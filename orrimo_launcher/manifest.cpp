@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <simdjson.h>
 #include <string_view>
@@ -185,10 +186,12 @@ bool plain_component(const std::string& id) {
 
 // Nothing there to be a game directory: no error, only not installed. An id too long to name a
 // file cannot be a game directory either.
-bool nothing_there(const std::error_code& error) {
-    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory ||
-           error == std::errc::too_many_symbolic_link_levels ||
-           error == std::errc::filename_too_long;
+bool nothing_there(int error) {
+    return error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG;
+}
+
+[[noreturn]] void cannot(const char* what, const std::string& dir, int error) {
+    throw Error(std::string("cannot ") + what + " " + in_quotes(dir) + ": " + std::strerror(error));
 }
 
 } // namespace
@@ -201,20 +204,34 @@ fs::path Game::path() const {
     return root().native() + "/games/" + id;
 }
 
+// One opendir and one readdir answer, without a stat first; the directory is examined only
+// when it cannot be opened, to tell why.
 bool Game::installed() const {
     if (!plain_component(id))
         return false;
-    const fs::path dir = path();
-    std::error_code error;
-    const fs::file_status status = fs::status(dir, error);
-    if (error && !nothing_there(error))
-        throw Error("cannot examine " + in_quotes(dir.native()) + ": " + error.message());
-    if (!fs::is_directory(status))
-        return false;
-    const fs::directory_iterator entries(dir, error);
-    if (error)
-        throw Error("cannot list " + in_quotes(dir.native()) + ": " + error.message());
-    return entries != fs::directory_iterator();
+    const std::string dir = path().native();
+    DIR* const entries = ::opendir(dir.c_str());
+    if (!entries) {
+        const int error = errno;
+        if (nothing_there(error))
+            return false;
+        struct stat info {};
+        if (::stat(dir.c_str(), &info) != 0)
+            cannot("examine", dir, errno);
+        if (!S_ISDIR(info.st_mode))
+            return false;
+        cannot("list", dir, error);
+    }
+    errno = 0;
+    const dirent* entry = nullptr;
+    while ((entry = ::readdir(entries)) &&
+           (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)) {
+    }
+    const int error = errno;
+    ::closedir(entries);
+    if (!entry && error != 0)
+        cannot("list", dir, error);
+    return entry != nullptr;
 }
 
 Catalogue load(const std::optional<fs::path>& path) {

@@ -261,7 +261,7 @@ void TestCli::loadFailureInEachMode_data() {
          {std::pair{"list", QStringList{"--list"}}, std::pair{"run", QStringList{"--run", "g"}},
           std::pair{"window", QStringList{}}}) {
         QTest::addRow("%s: missing file", mode)
-            << QByteArray() << arguments << QByteArray("games.json: No such file");
+            << QByteArray() << arguments << QByteArray("games.json\": No such file");
         QTest::addRow("%s: syntax", mode)
             << syntax << arguments
             << QByteArray("games.json\": not valid JSON at line 1, column 12");
