@@ -184,14 +184,16 @@ std::optional<Fault> string_fault(std::string_view text) {
     return std::nullopt;
 }
 
-// Visits every value of the document with the on-demand reader. It gives up below the depth
-// that reader allows.
+// Visits every value of the document with the on-demand reader, and stops where containers
+// nest deeper than the document reader allows.
 simdjson::error_code visit(ondemand::value value, std::size_t depth = 1) {
-    if (depth >= simdjson::DEFAULT_MAX_DEPTH - 1)
-        return simdjson::DEPTH_ERROR;
     ondemand::json_type type;
     if (auto error = value.type().get(type))
         return error;
+    const bool container =
+        type == ondemand::json_type::array || type == ondemand::json_type::object;
+    if (container && depth > simdjson::DEFAULT_MAX_DEPTH)
+        return simdjson::DEPTH_ERROR;
     switch (type) {
     case ondemand::json_type::array: {
         ondemand::array array;
@@ -252,8 +254,6 @@ Stop structural_stop(std::string_view text) {
     simdjson::error_code error = document.get_value().get(top);
     if (!error)
         error = visit(top);
-    if (error == simdjson::DEPTH_ERROR)
-        return {Stop::unknown};
     const char* location = nullptr;
     const std::size_t end = text.find_last_not_of(" \t\r\n") + 1; // 0 when blank
     if (document.current_location().get(location) || location == nullptr ||
@@ -263,8 +263,15 @@ Stop structural_stop(std::string_view text) {
             static_cast<std::size_t>(location - padded.data()), error};
 }
 
+std::string nested_too_deep() {
+    return "values nested more than " + std::to_string(simdjson::DEFAULT_MAX_DEPTH) +
+           " levels deep";
+}
+
 // Why the character where the reader stopped with `error` cannot stand there.
 std::string unexpected(char c, simdjson::error_code error) {
+    if (error == simdjson::DEPTH_ERROR)
+        return nested_too_deep();
     const bool number = c == '-' || (c >= '0' && c <= '9');
     if (number && error != simdjson::TAPE_ERROR)
         return "a number that is malformed or out of range";
@@ -321,12 +328,8 @@ std::string in_quotes(std::string_view text) {
 }
 
 std::string refusal(std::string_view text, simdjson::error_code error) {
-    // Emptiness and depth belong to the document as a whole.
     if (error == simdjson::EMPTY)
         return "not valid JSON: the file holds no JSON";
-    if (error == simdjson::DEPTH_ERROR)
-        return "not valid JSON: values nested more than " +
-               std::to_string(simdjson::DEFAULT_MAX_DEPTH) + " levels deep";
     const auto fault = string_fault(text);
     const Stop stop = structural_stop(text.substr(0, fault ? fault->cut : text.size()));
     if (stop.kind == Stop::inside)
@@ -342,6 +345,8 @@ std::string refusal(std::string_view text, simdjson::error_code error) {
         return "not valid JSON at " + line_and_column(text, fault->at) + ": " + fault->what;
     if (fault)
         return "not valid JSON at the end of the file: " + fault->what;
+    if (error == simdjson::DEPTH_ERROR)
+        return "not valid JSON: " + nested_too_deep();
     if (stop.kind == Stop::at_end)
         return "not valid JSON at the end of the file: it ends before the document does (is a "
                "closing bracket or brace missing?)";

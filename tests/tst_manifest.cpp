@@ -160,10 +160,6 @@ void TestManifest::loadFailures_data() {
                                 << file + "not valid JSON: the file holds no JSON";
     QTest::newRow("only blanks") << QByteArray(" \n ")
                                  << file + "not valid JSON: the file holds no JSON";
-    QTest::newRow("deep nesting") << "{\"games\": [], \"x\": " + QByteArray(100000, '[') +
-                                         QByteArray(100000, ']') + "}"
-                                  << file +
-                                         "not valid JSON: values nested more than 1024 levels deep";
     QTest::newRow("top level array")
         << QByteArray("[]") << file + "the top level is an array, not an object";
     QTest::newRow("no games") << QByteArray("{\"game\": []}") << file + "has no \"games\" key";
@@ -304,6 +300,17 @@ void TestManifest::syntaxErrors_data() {
         << QByteArray("more text after the end of the document");
     QTest::newRow("ends early") << "{\"games\": [" + entry << QByteArray("the end of the file")
                                 << QByteArray("closing bracket or brace missing");
+    // The object and 1023 arrays are as deep as the reader goes; one more is too deep.
+    QTest::newRow("a fault as deep as values may nest")
+        << "{\"games\": [], \"x\": " + QByteArray(1023, '[') + "x" + QByteArray(1023, ']') + "}"
+        << QByteArray("line 1, column 1043") << QByteArray("not a JSON value");
+    QTest::newRow("nested too deep")
+        << "{\"games\": [], \"x\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + "}"
+        << QByteArray("line 1, column 1043")
+        << QByteArray("values nested more than 1024 levels deep");
+    QTest::newRow("nested too deep, never closed")
+        << "{\"games\": [], \"x\": " + QByteArray(100000, '[') << QByteArray("line 1, column 1043")
+        << QByteArray("values nested more than 1024 levels deep");
     QTest::newRow("number beyond a double")
         << QByteArray(R"({"games": [], "x": 1e309})") << QByteArray("line 1, column 20")
         << QByteArray("a number that is malformed or out of range");
