@@ -154,8 +154,9 @@ std::string control_in_string(char c) {
            formatted("\\u%04x", static_cast<unsigned char>(c)) + ")";
 }
 
-// The first fault inside a string, or the first byte that is not UTF-8, reading strings as the
-// reader's first stage does: from a quote to the next quote that no backslash escapes.
+// The first fault inside a string, a backslash outside one, or the first byte that is not UTF-8,
+// reading strings as the reader's first stage does: from a quote to the next quote that no
+// backslash escapes. The text before such a fault passes that stage.
 std::optional<Fault> string_fault(std::string_view text) {
     std::optional<std::size_t> opened; // the quote of the string being read
     for (std::size_t at = 0; at < text.size();) {
@@ -168,6 +169,10 @@ std::optional<Fault> string_fault(std::string_view text) {
         if (!opened) {
             if (c == '"')
                 opened = at;
+            // The reader's first stage would take it for an escape even here, and disagree
+            // about where strings begin.
+            if (c == '\\')
+                return Fault{at, at, "a backslash outside a string"};
         } else if (c == '"') {
             opened.reset();
         } else if (c == '\\') {

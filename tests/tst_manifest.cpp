@@ -269,6 +269,10 @@ void TestManifest::syntaxErrors_data() {
         << QByteArray(R"({"games": [], "x": "\ud800\u0041"})") << QByteArray("line 1, column 21")
         << QByteArray("lone surrogate escape \\ud800");
 
+    QTest::newRow("escaped quote outside a string")
+        << QByteArray(R"({"games": [], "x": \"a"})") << QByteArray("line 1, column 20")
+        << QByteArray("a backslash outside a string");
+
     // The structure, and what comes first when both are broken.
     QTest::newRow("not JSON") << QByteArray("games: []") << QByteArray("line 1, column 1")
                               << QByteArray("not a JSON value");
