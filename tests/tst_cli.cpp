@@ -678,8 +678,8 @@ void TestCli::windowLoadFailureIsReportedByTheEntry() {
     const auto outcome = bundle.runWindow({});
     QCOMPARE(outcome.status, QProcess::NormalExit);
     QCOMPARE(outcome.code, 1);
-    QVERIFY2(outcome.err.contains("orrimo-launcher: " + bundle.root().toUtf8() +
-                                  "/games.json: \"games\" is a number, not an array\n"),
+    QVERIFY2(outcome.err.contains("orrimo-launcher: \"" + bundle.root().toUtf8() +
+                                  "/games.json\": \"games\" is a number, not an array\n"),
              outcome.err.constData());
 }
 
