@@ -244,7 +244,9 @@ simdjson::error_code visit(ondemand::value value, std::size_t depth = 1) {
 
 // Where the on-demand reader stops reading `text`.
 struct Stop {
-    enum Kind { unknown, inside, after_document, at_end } kind;
+    // inside: where the structure breaks; after_document: where text follows a whole document;
+    // at_end: the text ends inside the document; complete: it ends with a whole document.
+    enum Kind { unknown, inside, after_document, at_end, complete } kind;
     std::size_t at = 0;
     simdjson::error_code error = simdjson::SUCCESS;
 };
@@ -263,7 +265,7 @@ Stop structural_stop(std::string_view text) {
     const std::size_t end = text.find_last_not_of(" \t\r\n") + 1; // 0 when blank
     if (document.current_location().get(location) || location == nullptr ||
         static_cast<std::size_t>(location - padded.data()) >= end)
-        return {error ? Stop::at_end : Stop::unknown};
+        return {error ? Stop::at_end : Stop::complete};
     return {error ? Stop::inside : Stop::after_document,
             static_cast<std::size_t>(location - padded.data()), error};
 }
@@ -342,6 +344,9 @@ std::string refusal(std::string_view text, simdjson::error_code error) {
                unexpected(text[stop.at], stop.error);
     if (stop.kind == Stop::after_document)
         return "not valid JSON at " + line_and_column(text, stop.at) +
+               ": more text after the end of the document";
+    if (stop.kind == Stop::complete && fault)
+        return "not valid JSON at " + line_and_column(text, fault->cut) +
                ": more text after the end of the document";
     if (fault && fault->utf8)
         return "not valid UTF-8 at " + line_and_column(text, fault->at) + " (byte " +

@@ -299,6 +299,9 @@ void TestManifest::syntaxErrors_data() {
     QTest::newRow("trailing garbage")
         << QByteArray("{\"games\": []} x") << QByteArray("line 1, column 15")
         << QByteArray("more text after the end of the document");
+    QTest::newRow("a broken string after the document")
+        << QByteArray(R"({"games": []} "\g")") << QByteArray("line 1, column 15")
+        << QByteArray("more text after the end of the document");
     QTest::newRow("two documents")
         << QByteArray("{\"games\": []}\n{}") << QByteArray("line 2, column 1")
         << QByteArray("more text after the end of the document");
