@@ -251,8 +251,15 @@ struct Stop {
     simdjson::error_code error = simdjson::SUCCESS;
 };
 
+// The reader refuses at once a document that does not end with the closing bracket of its first
+// one, wherever the fault really is; so the text before a fault gets that bracket behind it,
+// and whatever the reader finds there counts as the end of the text.
 Stop structural_stop(std::string_view text) {
-    const simdjson::padded_string padded(text);
+    const std::size_t end = text.find_last_not_of(" \t\r\n") + 1; // 0 when blank
+    std::string closed(text);
+    if (end > 0 && (text.front() == '{' || text.front() == '['))
+        closed += text.front() == '{' ? '}' : ']';
+    const simdjson::padded_string padded(closed);
     ondemand::parser parser;
     ondemand::document document;
     if (parser.iterate(padded).get(document))
@@ -262,12 +269,12 @@ Stop structural_stop(std::string_view text) {
     if (!error)
         error = visit(top);
     const char* location = nullptr;
-    const std::size_t end = text.find_last_not_of(" \t\r\n") + 1; // 0 when blank
-    if (document.current_location().get(location) || location == nullptr ||
-        static_cast<std::size_t>(location - padded.data()) >= end)
+    if (document.current_location().get(location) || location == nullptr) // read to the end
+        return {error || closed.size() > text.size() ? Stop::at_end : Stop::complete};
+    const auto at = static_cast<std::size_t>(location - padded.data());
+    if (at >= end) // at the bracket added, or blanks before it
         return {error ? Stop::at_end : Stop::complete};
-    return {error ? Stop::inside : Stop::after_document,
-            static_cast<std::size_t>(location - padded.data()), error};
+    return {error ? Stop::inside : Stop::after_document, at, error};
 }
 
 std::string nested_too_deep() {
