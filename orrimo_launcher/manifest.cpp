@@ -204,8 +204,9 @@ fs::path Game::path() const {
     return root().native() + "/games/" + id;
 }
 
-// One opendir and one readdir answer, without a stat first; the directory is examined only
-// when it cannot be opened, to tell why.
+// opendir and the first readdir answer; the directory is examined apart only when it cannot be
+// opened, to tell why. Reading its records by hand (getdents64) would save opendir's fstat:
+// about 2 µs of CPU a game, 20 ms on a listing of 10,000 games, which nobody notices.
 bool Game::installed() const {
     if (!plain_component(id))
         return false;
