@@ -45,7 +45,8 @@ class Descriptor {
 
 // The whole file, with room behind it for the JSON reader's padding, so that it reads the text
 // where it lies. Only a regular file, whose size is known before a byte is read: a pipe or a
-// device could feed the reader without end.
+// device could feed the reader without end. (simdjson's padded_string::load would wait for a
+// FIFO's writer, and take /dev/zero for an empty file.)
 std::string read_file(const fs::path& path) {
     // Without O_NONBLOCK, opening a FIFO would wait for a writer before it could be refused.
     const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
