@@ -36,12 +36,11 @@ void write_listing(const std::string& listing) {
 
 int list() {
     const auto games = manifest::load();
-    const manifest::GamesDirectory directory;
     // Built whole and written in one system call, however many games there are.
     std::string listing;
     try {
         for (const auto& game : games) {
-            const char* state = directory.installed(game) ? "\tok\t" : "\tmissing\t";
+            const char* state = game.installed() ? "\tok\t" : "\tmissing\t";
             listing.append(game.id).append(state).append(game.name).append("\n");
         }
     } catch (const Error&) {

@@ -196,25 +196,30 @@ void TestCli::listingWithoutGamesDirectory() {
 }
 
 void TestCli::listingUnderPermissions_data() {
+    QTest::addColumn<QString>("id");               // of the second game
     QTest::addColumn<QFile::Permissions>("games"); // of games/
-    QTest::addColumn<QFile::Permissions>("game");  // of games/g
+    QTest::addColumn<QFile::Permissions>("game");  // of games/<id>
     QTest::addColumn<int>("code");
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QByteArray>("err"); // {root} stands for the bundle's root
     const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     QTest::newRow("games searchable but not readable")
-        << QFile::Permissions(QFile::ExeOwner) << all << 0
+        << "g" << QFile::Permissions(QFile::ExeOwner) << all << 0
         << QByteArray("a\tok\tA\ng\tok\tG\nm\tmissing\tM\n") << QByteArray();
     QTest::newRow("games not searchable")
-        << (QFile::ReadOwner | QFile::WriteOwner) << all << 1 << QByteArray()
-        << QByteArray("orrimo-launcher: cannot examine {root}/games/a: Permission denied\n");
+        << "g" << (QFile::ReadOwner | QFile::WriteOwner) << all << 1 << QByteArray()
+        << QByteArray("orrimo-launcher: cannot examine \"{root}/games/a\": Permission denied\n");
     // The games before the one that cannot be listed are listed, then the error.
     QTest::newRow("a game not readable")
-        << all << QFile::Permissions() << 1 << QByteArray("a\tok\tA\n")
-        << QByteArray("orrimo-launcher: cannot list {root}/games/g: Permission denied\n");
+        << "g" << all << QFile::Permissions() << 1 << QByteArray("a\tok\tA\n")
+        << QByteArray("orrimo-launcher: cannot list \"{root}/games/g\": Permission denied\n");
+    QTest::newRow("a game whose id holds a line break not readable")
+        << "g\nh" << all << QFile::Permissions() << 1 << QByteArray("a\tok\tA\n")
+        << QByteArray("orrimo-launcher: cannot list \"{root}/games/g\\nh\": Permission denied\n");
 }
 
 void TestCli::listingUnderPermissions() {
+    QFETCH(QString, id);
     QFETCH(QFile::Permissions, games);
     QFETCH(QFile::Permissions, game);
     QFETCH(int, code);
@@ -225,16 +230,16 @@ void TestCli::listingUnderPermissions() {
               "directory: the launcher would read it anyway");
     Bundle bundle;
     bundle.writeManifest(
-        QJsonArray{entry("a", "A", "m"), entry("g", "G", "m"), entry("m", "M", "m")});
+        QJsonArray{entry("a", "A", "m"), entry(id, "G", "m"), entry("m", "M", "m")});
     bundle.write("games/a/m.py", "");
-    bundle.write("games/g/m.py", "");
+    bundle.write("games/" + id + "/m.py", "");
     const QString gamesDir = bundle.root() + "/games";
     const auto restore = qScopeGuard([&] {
         const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-        QFile::setPermissions(bundle.gamePath("g"), all);
+        QFile::setPermissions(bundle.gamePath(id), all);
         QFile::setPermissions(gamesDir, all);
     });
-    QVERIFY(QFile::setPermissions(bundle.gamePath("g"), game));
+    QVERIFY(QFile::setPermissions(bundle.gamePath(id), game));
     QVERIFY(QFile::setPermissions(gamesDir, games));
 
     const auto outcome = bundle.run({"--list"});
@@ -288,9 +293,10 @@ void TestCli::loadFailureInEachMode_data() {
          {std::pair{"list", QStringList{"--list"}}, std::pair{"run", QStringList{"--run", "g"}},
           std::pair{"window", QStringList{}}}) {
         QTest::addRow("%s: missing file", mode)
-            << QByteArray() << arguments << QByteArray("games.json: No such file");
+            << QByteArray() << arguments << QByteArray("games.json\": No such file");
         QTest::addRow("%s: syntax", mode)
-            << syntax << arguments << QByteArray("games.json: not valid JSON at line 1, column 12");
+            << syntax << arguments
+            << QByteArray("games.json\": not valid JSON at line 1, column 12");
         QTest::addRow("%s: unknown key", mode)
             << unknownKey << arguments << QByteArray("game 1 (id \"g\"): unknown key \"x\"\n");
     }
@@ -402,7 +408,7 @@ void TestCli::noDisplay_data() {
     QTest::newRow("help") << QStringList{"--help"} << good << cannotOpen;
     QTest::newRow("broken catalogue")
         << QStringList{} << QByteArray("{\"games\": [}")
-        << QByteArray("^orrimo-launcher: [^\n]*/games.json: not valid JSON at line 1, column "
+        << QByteArray("^orrimo-launcher: [^\n]*/games.json\": not valid JSON at line 1, column "
                       "12[^\n]*\n$");
 }
 
@@ -713,8 +719,8 @@ void TestCli::windowLoadFailureIsReportedByTheEntry() {
     const auto outcome = bundle.runWindow({});
     QCOMPARE(outcome.status, QProcess::NormalExit);
     QCOMPARE(outcome.code, 1);
-    QVERIFY2(outcome.err.contains("orrimo-launcher: " + bundle.root().toUtf8() +
-                                  "/games.json: \"games\" is a number, not an array\n"),
+    QVERIFY2(outcome.err.contains("orrimo-launcher: \"" + bundle.root().toUtf8() +
+                                  "/games.json\": \"games\" is a number, not an array\n"),
              outcome.err.constData());
 }
 

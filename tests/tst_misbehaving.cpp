@@ -408,18 +408,18 @@ void TestMisbehaving::catalogueChangesUnderTheWindow_data() {
     QTest::newRow("games.json rewritten with another module")
         << Change::RewrittenWithAnotherModule << "^exit code 1\n\n.*No module named gone\n$";
     QTest::newRow("games.json made invalid")
-        << Change::MadeInvalid << start + "{root}/games.json: not valid JSON at [^\n]*\n$";
+        << Change::MadeInvalid << start + "\"{root}/games.json\": not valid JSON at [^\n]*\n$";
     QTest::newRow("games.json removed")
-        << Change::Removed << start + "cannot read {root}/games.json: No such file or directory\n$";
+        << Change::Removed << start + "cannot read \"{root}/games.json\": No such file or directory\n$";
     QTest::newRow("games.json replaced by a directory")
         << Change::ReplacedByADirectory
-        << start + "cannot read {root}/games.json: Is a directory\n$";
+        << start + "cannot read \"{root}/games.json\": Is a directory\n$";
     QTest::newRow("game directory unreadable")
         << Change::GameDirectoryUnreadable
-        << start + "cannot list {root}/games/g: Permission denied\n$";
+        << start + "cannot list \"{root}/games/g\": Permission denied\n$";
     QTest::newRow("games directory unsearchable")
         << Change::GamesUnsearchable
-        << start + "cannot examine {root}/games/g: Permission denied\n$";
+        << start + "cannot examine \"{root}/games/g\": Permission denied\n$";
     QTest::newRow("module unreadable")
         << Change::ModuleUnreadable
         << "^exit code 1\n\nTraceback .*\nPermissionError: \\[Errno 13\\] Permission denied: "

@@ -833,7 +833,7 @@ void TestWindow::brokenCatalogueIsShownInABox() {
     } catch (const std::exception& error) {
         message = QString::fromUtf8(error.what());
     }
-    QVERIFY(message.contains("games.json: not valid JSON"));
+    QVERIFY(message.contains("games.json\": not valid JSON"));
     QVERIFY_THROWS_EXCEPTION(std::exception, app::main());
     QCOMPARE(closer.boxes.size(), 1);
     QCOMPARE(closer.boxes[0].title, QString("orrimo"));
