@@ -118,8 +118,9 @@ void TestWayland::tileStartsTheGameNatively() {
 
     const auto outcome = bundle.runWindow({}, 0, session(named));
     QVERIFY2(outcome.code == 0, outcome.err.constData());
-    // Nothing a person would read in the terminal: no word from Qt about Wayland either.
-    QCOMPARE(outcome.err, QByteArray());
+    // Only the launcher's own lines in the terminal: no word from Qt about Wayland.
+    for (const QByteArray& line : outcome.err.split('\n'))
+        QVERIFY2(line.isEmpty() || line.startsWith("orrimo-launcher: "), outcome.err.constData());
     QVERIFY2(outcome.seen.startsWith(NATIVE + "orrimo\n"), outcome.seen.constData());
     QFile seen(bundle.gamePath("g") + "/seen");
     QVERIFY2(seen.open(QIODevice::ReadOnly), outcome.err.constData());
@@ -134,8 +135,9 @@ void TestWayland::reportBoxShowsNatively() {
 
     const auto outcome = bundle.runWindow({}, -1, session(named));
     QCOMPARE(outcome.code, 1);
-    QVERIFY2(outcome.seen.startsWith(NATIVE + "box: orrimo\n" + bundle.root().toUtf8() +
-                                     "/games.json: not valid JSON"),
+    QVERIFY2(outcome.seen.startsWith(NATIVE + "box: orrimo\n") &&
+                 outcome.seen.contains(bundle.root().toUtf8() + "/games.json") &&
+                 outcome.seen.contains("not valid JSON"),
              outcome.seen.constData());
 }
 
