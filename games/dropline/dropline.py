@@ -38,7 +38,8 @@ diagonally) wins.  If the frame fills up first, the game is a draw.</p>
 <b>Ctrl+Z</b> takes back your last move and the computer's reply.<br>
 <b>Ctrl+N</b> starts a new game; you and the computer take turns at opening.<br>
 <b>Game ▸ Level</b> sets how strong the computer plays.  A dot marks the
-computer's last disc.</p>
+computer's last disc.<br>
+<b>H</b> shows a hint: a ring where the computer at its strongest would drop your disc.</p>
 <p>Game ▸ Records… shows the games won, lost and drawn on each level. """ + RECORDS_RULE + "</p>"
 
 
@@ -51,6 +52,7 @@ class BoardView(QWidget):
         self.column = COLS // 2  # the column chosen by keys or the mouse
         self.animations = True
         self.falling = None  # (row, col) of the disc shown falling
+        self.hint = None  # the column a hint suggests
         self.fall = QVariantAnimation(self)
         self.fall.setDuration(ANIMATION_MS)
         self.fall.setStartValue(0.0)
@@ -148,6 +150,13 @@ class BoardView(QWidget):
                 elif (row, col) == marked:
                     p.setBrush(MARK[who])
                     p.drawEllipse(QRectF(cx - radius * 0.2, cy - radius * 0.2, radius * 0.4, radius * 0.4))
+
+        if self.hint is not None and board.can_drop(self.hint):
+            cx = left + (self.hint + 0.5) * cell
+            cy = top + (ROWS - board.heights[self.hint] - 0.5) * cell
+            p.setPen(QPen(DISC[HUMAN], max(3.0, cell * 0.1), Qt.PenStyle.DashLine))
+            p.setBrush(Qt.BrushStyle.NoBrush)
+            p.drawEllipse(QRectF(cx - radius * 0.8, cy - radius * 0.8, radius * 1.6, radius * 1.6))
 
         if self.falling is not None:
             row, col = self.falling
@@ -269,6 +278,9 @@ class MainWindow(QMainWindow):
         self.search = Search(self)
         self.search.found.connect(self.computer_found)
         self.search.failed.connect(self.computer_failed)
+        self.hint_search = Search(self)
+        self.hint_search.found.connect(self.hint_found)
+        self.hint_search.failed.connect(self.computer_failed)
 
         self.resize(600, 600)
         self.view.setFocus()
@@ -290,6 +302,7 @@ class MainWindow(QMainWindow):
             group.addAction(action)
             level_menu.addAction(action)
             self.level_actions.append(action)
+        add_action(self, game, "&Hint", "H", self.show_hint)
         add_action(self, game, "&Records…", None, self.show_records)
         game.addSeparator()
         add_action(self, game, "&Quit", QKeySequence.StandardKey.Quit, self.close)
@@ -310,7 +323,29 @@ class MainWindow(QMainWindow):
     def stop_computer(self):
         """Call off the search under way; its answer, should one still come, is dropped."""
         self.search.cancel()
+        self.hint_search.cancel()
+        self.view.hint = None
         self.view.unsetCursor()
+
+    def show_hint(self):
+        """Look for the move the strongest level would play for the player."""
+        board = self.board
+        if board.over() or self.hint_search.busy():
+            return
+        if self.thinking or board.turn != HUMAN:
+            self.note = "Wait for the computer's move."
+            self.refresh()
+            return
+        board, rng = board.copy(), random.Random(len(board.history))
+        self.hint_search.start(lambda cancelled: ai.choose_move(board, ai.LEVELS[-1], rng, cancelled))
+        self.note = "Looking for a hint…"
+        self.refresh()
+
+    def hint_found(self, col):
+        self.took_back = True  # like a take-back, a hint keeps the game out of the records
+        self.view.hint = col
+        self.note = f"Hint: column {col + 1}."
+        self.refresh()
 
     def computer_found(self, col):
         board = self.board
@@ -366,6 +401,8 @@ class MainWindow(QMainWindow):
             self.note = "That column is full."
             self.refresh()
             return
+        self.hint_search.cancel()
+        self.view.hint = None
         row = board.drop(col)
         self.replay.moved()
         self.note = None

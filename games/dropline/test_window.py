@@ -394,6 +394,37 @@ class RecordTest(WindowTest):
 
 
 
+class HintTest(WindowTest):
+    def hint(self):
+        self.window.show_hint()
+        wait_until(lambda: not self.window.hint_search.busy(), "the hint")
+
+    def test_hint_shows_the_winning_column_and_keeps_the_game_out_of_the_records(self):
+        w = self.window
+        replies = iter([6, 6, 5])
+        with mock.patch.object(ai, "choose_move", lambda board, *args: next(replies)):
+            self.play([0, 1, 2])
+        self.hint()
+        self.assertEqual(w.view.hint, 3)
+        self.assertIn("Hint: column 4", w.status.text())
+        self.window.human_move(3)
+        self.assertIsNone(w.view.hint)
+        self.assertEqual(w.board.winner, HUMAN)
+        self.assertIn(gamekit.NO_RECORD, w.status.text())
+        self.assertIsNone(w.settings.value("records/Easy/wins"))
+
+    def test_no_hint_while_the_computer_thinks(self):
+        search = ScriptedSearch()
+        with mock.patch.object(ai, "choose_move", search):
+            self.window.human_move(3)
+            wait_until(search.started.is_set, "the search to start")
+            self.window.show_hint()
+            self.assertFalse(self.window.hint_search.busy())
+            self.assertIn("Wait for the computer", self.window.status.text())
+            search.release.set()
+            self.wait_for_reply()
+
+
 class LayoutTest(WindowTest):
     def assert_status_fits(self):
         w = self.window

@@ -18,7 +18,6 @@ APP_NAME = "flipside"
 DISPLAY_NAME = "Flipside"
 VERSION = "1.1"
 
-HUMAN, COMPUTER = DARK, LIGHT
 DEFAULT_LEVEL = 1   # Medium
 ANIMATION_MS = 150  # discs turning over; the move itself is already on the board
 START_CURSOR = (2, 3)
@@ -35,8 +34,8 @@ COLOUR_NAME = {DARK: "dark", LIGHT: "light"}
 HINT = QColor(255, 255, 255, 200)
 CURSOR_OUTER, CURSOR_INNER = QColor("#000000"), QColor("#ffffff")
 
-HELP = """<p>Flipside is played on a board of 8 by 8 squares.  You have the dark
-discs and move first; the computer has the light ones.</p>
+HELP = """<p>Flipside is played on a board of 8 by 8 squares.  Dark moves first.
+You choose your colour under Game ▸ Colour; the computer has the other one.</p>
 <p>A move puts a disc on an empty square so that one or more straight lines
 of the computer's discs (across, up and down, or diagonally) lie between it
 and another of your discs.  Those discs turn over to your colour.  Small
@@ -46,6 +45,7 @@ side can move, the one with more discs wins.</p>
 <b>Keys:</b> the arrow keys move the frame, Enter or Space plays there.<br>
 <b>Ctrl+Z</b> takes back your last move and the computer's reply.<br>
 <b>Ctrl+N</b> starts a new game.<br>
+<b>H</b> shows a hint: a ring where the computer at its strongest would play for you.<br>
 <b>Game ▸ Level</b> sets how strong the computer plays.  A dot marks the
 computer's last move.</p>
 <p>Game ▸ Records… shows the games won, lost and drawn on each level. """ + RECORDS_RULE + "</p>"
@@ -65,6 +65,7 @@ class BoardView(QWidget):
         self.square = START_CURSOR  # the square chosen by keys or the mouse
         self.animations = True
         self.turning = {}           # square -> the colour it had before the last move
+        self.hint = None            # (row, col) a hint suggests
         self.turn_over = QVariantAnimation(self)
         self.turn_over.setDuration(ANIMATION_MS)
         self.turn_over.setStartValue(0.0)
@@ -109,7 +110,7 @@ class BoardView(QWidget):
     def showing_reply(self):
         """Whether the computer's move is still turning discs over; the player waits for it."""
         return (self.turn_over.state() == QAbstractAnimation.State.Running
-                and HUMAN in self.turning.values())
+                and self.window_.human in self.turning.values())
 
     def still(self):
         """End any animation: show the board as it is."""
@@ -137,7 +138,7 @@ class BoardView(QWidget):
         for r, c in ((2, 2), (2, 6), (6, 2), (6, 6)):
             p.drawEllipse(QPointF(left + c * cell, top + r * cell), cell * 0.07, cell * 0.07)
 
-        playing = not board.over() and board.turn == HUMAN and not window.thinking
+        playing = not board.over() and board.turn == self.window_.human and not window.thinking
         hints = set(board.legal_moves()) if playing else set()
         marked = window.computer_last()
         radius = cell * 0.42
@@ -164,6 +165,11 @@ class BoardView(QWidget):
                     p.setPen(Qt.PenStyle.NoPen)
                     p.setBrush(HINT)
                     p.drawEllipse(centre, cell * 0.1, cell * 0.1)
+        if self.hint is not None and board.at(*self.hint) is None:
+            r, c = self.hint
+            p.setPen(QPen(DISC[self.window_.human], max(3.0, cell * 0.1), Qt.PenStyle.DashLine))
+            p.setBrush(Qt.BrushStyle.NoBrush)
+            p.drawEllipse(QPointF(left + (c + 0.5) * cell, top + (r + 0.5) * cell), radius * 0.8, radius * 0.8)
         if self.hasFocus() and not board.over():
             r, c = self.square
             rect = QRectF(left + c * cell, top + r * cell, cell, cell)
@@ -186,7 +192,7 @@ class BoardView(QWidget):
         font = QFont(self.font())
         font.setPixelSize(max(9, int(strip.height() * 0.45)))
         p.setFont(font)
-        text = f"You {board.count(HUMAN)}   ·   Computer {board.count(COMPUTER)}"
+        text = f"You {board.count(self.window_.human)}   ·   Computer {board.count(self.window_.computer)}"
         p.setPen(self.palette().color(QPalette.ColorRole.WindowText))
         p.drawText(strip, Qt.AlignmentFlag.AlignCenter, text)
 
@@ -232,7 +238,7 @@ class BoardView(QWidget):
         who = board.at(row, col)
         if who is not None:
             what = f"{COLOUR_NAME[who]} disc"
-        elif not board.over() and board.turn == HUMAN and board.is_legal(row, col):
+        elif not board.over() and board.turn == self.window_.human and board.is_legal(row, col):
             what = "empty, you can play here"
         else:
             what = "empty"
@@ -276,6 +282,7 @@ class MainWindow(QMainWindow):
         self.note = None
         self.rng = random.Random()
         self.level = self._stored_level()
+        self.human = self._stored_colour()  # DARK moves first
         self.game_level = self.level  # the weakest level the computer played at in this game
         self.took_back = False
         self.recorded = False
@@ -295,9 +302,14 @@ class MainWindow(QMainWindow):
         self.search = Search(self)
         self.search.found.connect(self.computer_found)
         self.search.failed.connect(self.computer_failed)
+        self.hint_search = Search(self)
+        self.hint_search.found.connect(self.hint_found)
+        self.hint_search.failed.connect(self.computer_failed)
 
         self.resize(560, 640)
         self.view.setFocus()
+        if self.board.turn == self.computer:
+            self.start_computer()
         self.refresh()
 
     def _build_menus(self):
@@ -316,6 +328,17 @@ class MainWindow(QMainWindow):
             group.addAction(action)
             level_menu.addAction(action)
             self.level_actions.append(action)
+        colour_menu = game.addMenu("&Colour")
+        group = QActionGroup(self)
+        self.colour_actions = {}
+        for colour, text in ((DARK, "&Dark (moves first)"), (LIGHT, "&Light")):
+            action = QAction(text, self, checkable=True)
+            action.setChecked(colour == self.human)
+            action.triggered.connect(lambda checked, colour=colour: self.set_colour(colour))
+            group.addAction(action)
+            colour_menu.addAction(action)
+            self.colour_actions[colour] = action
+        add_action(self, game, "&Hint", "H", self.show_hint)
         add_action(self, game, "&Records…", None, self.show_records)
         game.addSeparator()
         add_action(self, game, "&Quit", QKeySequence.StandardKey.Quit, self.close)
@@ -336,7 +359,29 @@ class MainWindow(QMainWindow):
     def stop_computer(self):
         """Call off the search under way; its answer, should one still come, is dropped."""
         self.search.cancel()
+        self.hint_search.cancel()
+        self.view.hint = None
         self.view.unsetCursor()
+
+    def show_hint(self):
+        """Look for the move the strongest level would play for the player."""
+        board = self.board
+        if board.over() or self.hint_search.busy() or not board.legal_moves():
+            return
+        if self.thinking or board.turn != self.human:
+            self.note = "Wait for the computer's move."
+            self.refresh()
+            return
+        board, rng = board.copy(), random.Random(len(board.history))
+        self.hint_search.start(lambda cancelled: ai.choose_move(board, ai.LEVELS[-1], rng, cancelled))
+        self.note = "Looking for a hint…"
+        self.refresh()
+
+    def hint_found(self, move):
+        self.took_back = True  # like a take-back, a hint keeps the game out of the records
+        self.view.hint = move
+        self.note = f"Hint: {place_words(*move)}."
+        self.refresh()
 
     def computer_found(self, move):
         board = self.board
@@ -346,7 +391,7 @@ class MainWindow(QMainWindow):
         self.view.unsetCursor()
         flipped = board.play(*move)
         self.note = None
-        self.view.show_move(flipped, HUMAN)
+        self.view.show_move(flipped, self.human)
         self.advance()
         self.computer_moved.emit()
 
@@ -360,7 +405,7 @@ class MainWindow(QMainWindow):
         """(row, col) of the computer's latest move, or None."""
         board = self.board
         for entry, mover in zip(reversed(board.history), reversed(board.movers)):
-            if mover == COMPUTER and entry is not None:
+            if mover == self.computer and entry is not None:
                 return entry
         return None
 
@@ -379,7 +424,7 @@ class MainWindow(QMainWindow):
             board.pass_turn()  # the other side can move, so never twice in a row
         if board.over():
             self.game_ended()
-        elif board.turn == COMPUTER:
+        elif board.turn == self.computer:
             self.start_computer()
         self.refresh()
 
@@ -389,20 +434,23 @@ class MainWindow(QMainWindow):
         board = self.board
         if board.over():
             return
-        if self.thinking or board.turn != HUMAN:
+        if self.thinking or board.turn != self.human:
             self.note = "Wait for the computer's move."
             self.refresh()
             return
         if self.view.showing_reply():
             return  # a move is taken only once the computer's reply is in view
         if not board.is_legal(row, col):
-            self.note = "You can't play there: a move must turn over at least one light disc."
+            self.note = (f"You can't play there: a move must turn over at least one "
+                         f"{COLOUR_NAME[self.computer]} disc.")
             self.refresh()
             return
+        self.hint_search.cancel()
+        self.view.hint = None
         flipped = board.play(row, col)
         self.replay.moved()
         self.note = None
-        self.view.show_move(flipped, COMPUTER)
+        self.view.show_move(flipped, self.computer)
         self.advance()
 
     def new_game(self):
@@ -416,11 +464,28 @@ class MainWindow(QMainWindow):
         self.view.square = START_CURSOR
         self.view.still()
         self.replay.begin(self.board)
+        if self.board.turn == self.computer:
+            self.start_computer()
         self.refresh()
+
+    @property
+    def computer(self):
+        return self.human ^ 1
+
+    def set_colour(self, colour):
+        """Play `colour` from a new game on; dark moves first."""
+        self.human = colour
+        self.colour_actions[colour].setChecked(True)
+        self.settings.setValue("colour", COLOUR_NAME[colour])
+        self.new_game()
+
+    def _stored_colour(self):
+        name = self.settings.value("colour", COLOUR_NAME[DARK])
+        return LIGHT if name == COLOUR_NAME[LIGHT] else DARK
 
     def can_undo(self):
         board = self.board
-        return any(m == HUMAN and e is not None for e, m in zip(board.history, board.movers))
+        return any(m == self.human and e is not None for e, m in zip(board.history, board.movers))
 
     def undo(self):
         """Take back the player's last move and everything after it."""
@@ -433,7 +498,7 @@ class MainWindow(QMainWindow):
         self.replay.took_back(self.replay.keep(board))
         while board.history:
             mover = board.movers[-1]
-            if board.undo() is not None and mover == HUMAN:
+            if board.undo() is not None and mover == self.human:
                 break
         self.took_back = True
         self.note = "Move taken back. Your move."
@@ -483,11 +548,11 @@ class MainWindow(QMainWindow):
             return  # a game with moves taken back sets no record
         key = f"records/{ai.LEVELS[self.game_level].name}"
         winner = board.winner()
-        outcome = "wins" if winner == HUMAN else "losses" if winner == COMPUTER else "draws"
+        outcome = "wins" if winner == self.human else "losses" if winner == self.computer else "draws"
         s = self.settings
         s.setValue(f"{key}/{outcome}", int(s.value(f"{key}/{outcome}", 0)) + 1)
-        if winner == HUMAN:
-            mine, theirs = board.count(HUMAN), board.count(COMPUTER)
+        if winner == self.human:
+            mine, theirs = board.count(self.human), board.count(self.computer)
             best = s.value(f"{key}/best_win")
             if best is None or mine - theirs > self._margin(best):
                 s.setValue(f"{key}/best_win", f"{mine}-{theirs}")
@@ -522,27 +587,27 @@ class MainWindow(QMainWindow):
 
     def verdict(self):
         board = self.board
-        dark, light = board.count(DARK), board.count(LIGHT)
-        if board.winner() == HUMAN:
-            return f"You win, {dark} to {light}!"
-        if board.winner() == COMPUTER:
-            return f"The computer wins, {light} to {dark}."
-        return f"A draw, {dark} all."
+        mine, theirs = board.count(self.human), board.count(self.computer)
+        if board.winner() == self.human:
+            return f"You win, {mine} to {theirs}!"
+        if board.winner() == self.computer:
+            return f"The computer wins, {theirs} to {mine}."
+        return f"A draw, {mine} all."
 
     def pass_note(self):
         """What the passes since the player's last move were, told from the game's own record."""
         board = self.board
         passed = []
         for entry, mover in zip(reversed(board.history), reversed(board.movers)):
-            if entry is not None and mover == HUMAN:
+            if entry is not None and mover == self.human:
                 break
             if entry is None:
                 passed.append(mover)
-        if board.turn == COMPUTER and passed[:1] == [HUMAN]:
+        if board.turn == self.computer and passed[:1] == [self.human]:
             return "You have no move and pass."
-        if board.turn == HUMAN and COMPUTER in passed:
+        if board.turn == self.human and self.computer in passed:
             return "The computer had no move and passed: your move again."
-        if board.turn == HUMAN and HUMAN in passed:
+        if board.turn == self.human and self.human in passed:
             return "You had no move and passed, so the computer moved again. Your move."
         return None
 
@@ -552,7 +617,7 @@ class MainWindow(QMainWindow):
         note = self.note or self.pass_note()
         if board.over():
             text = self.verdict()
-            if board.winner() == HUMAN:
+            if board.winner() == self.human:
                 if self.took_back:
                     text += " " + NO_RECORD
                 elif self.new_best:
@@ -560,10 +625,11 @@ class MainWindow(QMainWindow):
             text += " Ctrl+N for a new game."
         elif self.thinking:
             text = "The computer is thinking…" if note is None else f"{note} The computer is thinking…"
-        elif board.turn == COMPUTER:
+        elif board.turn == self.computer:
             text = note or "The computer's turn."
         else:
-            text = note or "Your move (dark): click a square with a dot, or use the arrow keys and Enter."
+            text = note or (f"Your move ({COLOUR_NAME[self.human]}): click a square with a dot, "
+                            "or use the arrow keys and Enter.")
         self.status.show_text(text)
         self.undo_action.setEnabled(self.can_undo())
         self.view.update()

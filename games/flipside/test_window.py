@@ -11,7 +11,7 @@ from unittest import mock
 
 import gamekit_testing  # first: it sets up Qt for the tests
 from gamekit_testing import (APP, GUARD, SETTINGS_DIR, ReplayChecks, ShellChecks, contrast,
-                             double_click_tail, settle, show_window, wait_until)
+                             double_click_tail, find_action, settle, show_window, wait_until)
 
 from PyQt6.QtCore import QEvent, QPointF, QRect, QSettings, Qt  # noqa: E402
 from PyQt6.QtGui import QColor, QKeyEvent, QMouseEvent, QPalette  # noqa: E402
@@ -21,11 +21,12 @@ import ai  # noqa: E402
 import gamekit  # noqa: E402
 import flipside  # noqa: E402
 from board import DARK, LIGHT, Board  # noqa: E402
-from flipside import COMPUTER, HUMAN, MainWindow  # noqa: E402
+from flipside import MainWindow  # noqa: E402
 from gamekit import name_application  # noqa: E402
 
 name_application(APP, flipside.APP_NAME, flipside.DISPLAY_NAME)
 EASY, MEDIUM, HARD = range(3)
+HUMAN, COMPUTER = DARK, LIGHT  # the colours unless a test chooses light
 FULL_ROW = "X" * 8
 
 
@@ -501,6 +502,58 @@ class RecordTest(WindowTest):
         self.assertEqual(int(w.settings.value("records/Easy/wins")), 1)
         self.assertIsNone(w.settings.value("records/Hard/wins"))
 
+
+
+class ColourTest(WindowTest):
+    def test_playing_light_lets_the_computer_open_and_is_kept(self):
+        w = self.window
+        with mock.patch.object(ai, "choose_move", first_legal):
+            find_action(self, w, "Light").trigger()
+            self.wait_for_reply()
+        self.assertEqual((w.human, w.board.movers, w.board.turn), (LIGHT, [DARK], LIGHT))
+        self.assertIn("Your move (light)", w.status.text())
+        move = w.board.legal_moves()[0]
+        with mock.patch.object(ai, "choose_move", first_legal):
+            w.human_move(*move)
+            self.wait_for_reply()
+        self.assertEqual(w.board.movers[:3], [DARK, LIGHT, DARK])
+        again = self.open_window(level=None)
+        self.assertEqual(again.human, LIGHT)
+        self.assertTrue(find_action(self, again, "Light").isChecked())
+
+    def test_the_score_and_verdict_follow_the_colour(self):
+        w = self.window
+        w.human = LIGHT
+        board = Board.from_rows(["XXXXXXXX"] * 8, LIGHT)  # every disc dark: light has lost
+        self.set_board(board)
+        self.assertEqual(w.verdict(), "The computer wins, 64 to 0.")
+        w.human = DARK
+        self.assertEqual(w.verdict(), "You win, 64 to 0!")
+
+
+class HintTest(WindowTest):
+    def hint(self):
+        self.window.show_hint()
+        wait_until(lambda: not self.window.hint_search.busy(), "the hint")
+
+    def test_hint_marks_a_legal_move_until_the_player_moves(self):
+        self.hint()
+        move = self.window.view.hint
+        self.assertIn(move, self.window.board.legal_moves())
+        self.assertIn(f"Hint: row {move[0] + 1}, column {move[1] + 1}", self.window.status.text())
+        with mock.patch.object(ai, "choose_move", first_legal):
+            self.window.human_move(*move)
+            self.assertIsNone(self.window.view.hint)
+            self.wait_for_reply()
+
+    def test_a_game_with_a_hint_sets_no_record(self):
+        w = self.window
+        self.set_board(WIN_64.copy())
+        self.hint()
+        self.assertEqual(w.view.hint, (0, 7))
+        self.finish(WIN_64)
+        self.assertIn(gamekit.NO_RECORD, w.status.text())
+        self.assertIsNone(w.settings.value("records/Easy/wins"))
 
 
 class LayoutTest(WindowTest):

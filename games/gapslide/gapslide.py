@@ -7,7 +7,7 @@ from PyQt6.QtCore import QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from board import GAP, OutOfBudget, shuffled, solve
+from board import GAP, plan, shuffled
 from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Motion, Records, Replay, Speaker, StatusLine,
                      add_action, add_choice_menu, add_help_menu, add_redo_and_restart, clock, place_words,
                      plural, run, show_records, stored_choice)
@@ -17,7 +17,9 @@ SIZES = (3, 4, 5)
 SHUFFLES = (("light", "&Light (12 steps)", 12),
             ("medium", "&Medium (40 steps)", 40),
             ("full", "&Full", None))
-HINT_BUDGET = 200_000  # positions the solver may look at for one hint; well under a second
+# Positions the shortest-route search may look at for one hint, a tenth of a second or so;
+# past that a hint follows a longer route that is always found at once.
+HINT_BUDGET = 150_000
 
 # Tile colours, chosen once.  A tile in its place is dark with light text and carries a bar
 # under its number; the others are light with dark text, so the two differ without hue.
@@ -39,7 +41,9 @@ A tile next to the gap slides into it. Click a tile in line with the gap to push
 tiles between along.
 
 Keys: the arrow keys slide the tile beside the gap in that direction. Shift+arrows move a \
-cursor; Enter or Space pushes the tile under it. Ctrl+Z takes a move back, H shows a hint.
+cursor; Enter or Space pushes the tile under it. Ctrl+Z takes a move back, H shows a hint: \
+the next move of the shortest way to the end when it is found at once, else of a longer way \
+that puts the top row or left column in place at a time, as the status line says.
 
 Dark tiles with a bar under the number are already in their place.
 
@@ -237,6 +241,7 @@ class MainWindow(QMainWindow):
         self.result = None  # the end banner's text once solved
         self.assisted = False
         self.plan = []  # the solver's remaining moves after the last hint
+        self.plan_shortest = False
         self.view.hint = None
         self.view.cursor = None
         self.view.motion.stop()
@@ -337,17 +342,14 @@ class MainWindow(QMainWindow):
         if board.solved():
             return
         if not self.plan:
-            try:
-                self.plan = solve(board.tiles, board.rows, board.cols, HINT_BUDGET)
-            except OutOfBudget:
-                self.refresh("No hint: too far from solved for the quick solver.")
-                return
+            self.plan, self.plan_shortest = plan(board.tiles, board.rows, board.cols, HINT_BUDGET)
         self.assisted = True
         row, col = self.plan[0]
         gr, gc = board.gap()
         way = {(-1, 0): "up", (1, 0): "down", (0, -1): "left", (0, 1): "right"}[(gr - row, gc - col)]
         self.view.hint = (row, col)
-        self.refresh(f"Hint: slide {board.at(row, col)} {way} ({plural(len(self.plan), 'move')} to go).")
+        route = "the fewest" if self.plan_shortest else "one line at a time, not the fewest"
+        self.refresh(f"Hint: slide {board.at(row, col)} {way} ({plural(len(self.plan), 'move')} to go, {route}).")
 
     def _finish(self):
         board = self.board

@@ -13,7 +13,7 @@ from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication  # noqa: E402
 
 import gapslide  # noqa: E402
-from board import GAP, Board, shuffled, solved_tiles  # noqa: E402
+from board import GAP, Board, shuffled, solve, solved_tiles  # noqa: E402
 from gamekit import BANNER_BACK, BANNER_TEXT, MOTION_MS, NO_RECORD, RECORDS_RULE  # noqa: E402
 
 
@@ -175,7 +175,7 @@ class LevelTest(WindowTest):
         self.assertEqual((self.window.board.rows, self.window.board.cols), (3, 3))
         find_action(self, self.window, "Light").trigger()
         self.assertEqual(self.window.level(), "3x3-light")
-        self.assertLessEqual(len(gapslide.solve(self.window.board.tiles, 3, 3)), 12)
+        self.assertLessEqual(len(solve(self.window.board.tiles, 3, 3)), 12)
         # The choice outlives the window.
         again = gapslide.MainWindow(self.settings)
         self.assertEqual(again.level(), "3x3-light")
@@ -233,7 +233,7 @@ class RecordTest(WindowTest):
 class HintTest(WindowTest):
     def test_hints_follow_a_shortest_solution(self):
         board = shuffled(3, 3, steps=16)
-        length = len(gapslide.solve(board.tiles, 3, 3))
+        length = len(solve(board.tiles, 3, 3))
         self.use(board)
         for _ in range(length):
             self.window.show_hint()
@@ -241,15 +241,23 @@ class HintTest(WindowTest):
             self.window.slide(*self.view.hint)
         self.assertTrue(self.window.board.solved())
 
-    def test_out_of_budget_says_so(self):
-        gapslide.HINT_BUDGET, budget = 1, gapslide.HINT_BUDGET
-        try:
-            self.use(shuffled(4, 4, steps=40))
-            self.window.show_hint()
-        finally:
-            gapslide.HINT_BUDGET = budget
-        self.assertIsNone(self.view.hint)
-        self.assertIn("No hint", self.window.status.text())
+    def test_a_hint_always_answers_and_says_whether_its_route_is_shortest(self):
+        cases = [
+            # label, board, search budget, shortest
+            ("quick", lambda: shuffled(3, 3, steps=16), 150_000, True),
+            ("full 4x4, no time to search", lambda: shuffled(4, 4), 1, False),
+            ("full 5x5", lambda: shuffled(5, 5), 1_000, False),
+        ]
+        for label, make, budget, shortest in cases:
+            with self.subTest(label):
+                gapslide.HINT_BUDGET, saved = budget, gapslide.HINT_BUDGET
+                self.addCleanup(setattr, gapslide, "HINT_BUDGET", saved)
+                self.use(make())
+                while not self.window.board.solved():
+                    self.window.show_hint()
+                    self.assertIsNotNone(self.view.hint)
+                    self.assertEqual(", the fewest)." in self.window.status.text(), shortest)
+                    self.window.slide(*self.view.hint)
 
 
 class ClickTest(WindowTest):

@@ -9,11 +9,22 @@ from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import CENTRE, HOLES, SIZE, Board, OutOfBudget, solve
 from gamekit import (NO_RECORD, RECORDS_RULE, REDO_KEYS, RESTART_KEY, GameClock, Motion, Records, Replay,
-                     Speaker, StatusLine, add_action, add_help_menu, clock, place_words, plural, run,
+                     Search, Speaker, StatusLine, add_action, add_help_menu, clock, place_words, plural, run,
                      show_records)
 
 LEVEL = "standard"  # one board, one level
-HINT_BUDGET = 60_000  # positions one hint may look at; about half a second at most
+# Positions one hint may look at.  The search runs beside the window, so a long one does not
+# freeze it; most hints need a few thousand, and what a search learns is kept for the next.
+HINT_BUDGET = 150_000
+GAVE_UP = "gave up"
+
+
+def find_hint(pegs, hopeless, cancelled):
+    """The hint search, as run off the GUI thread: a winning line, None, or GAVE_UP."""
+    try:
+        return solve(pegs, HINT_BUDGET, hopeless, cancelled)
+    except OutOfBudget:
+        return GAVE_UP
 
 # Colours, chosen once.  Pegs are dark on light wood, the peg in hand is light with a dark
 # rim, holes to jump into get a dark ring: each cue differs in lightness, not only in hue.
@@ -193,6 +204,9 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.status)
         self.setCentralWidget(central)
         self.speaker = Speaker(self.view, self.view.cell_words, self.status)
+        self.hint_search = Search(self)
+        self.hint_search.found.connect(self._hint_found)
+        self.hint_search.failed.connect(lambda message: self.refresh(f"No hint: {message}"))
         game = self.menuBar().addMenu("&Game")
         for text, shortcut, slot in (("&New game", "Ctrl+N", self.new_game),
                                      ("&Undo jump", "Ctrl+Z", self.undo),
@@ -212,6 +226,7 @@ class MainWindow(QMainWindow):
         show_records(self, self.records.text([(LEVEL, "The cross")]), self.records.clear)
 
     def _reset_round(self):
+        self.hint_search.cancel()
         self.clock.reset()
         self.result = None
         self.assisted = False
@@ -230,6 +245,7 @@ class MainWindow(QMainWindow):
     def undo(self):
         kept = self.replay.keep(self.board)
         if self.board.undo():
+            self.hint_search.cancel()
             self.replay.took_back(kept)
             self.assisted = True
             self.view.selected = None
@@ -244,6 +260,7 @@ class MainWindow(QMainWindow):
             self.refresh("Nothing to redo.")
             return
         self.board = state
+        self.hint_search.cancel()
         self.view.selected = None
         self.view.hint = None
         self.view.motion.stop()
@@ -260,7 +277,10 @@ class MainWindow(QMainWindow):
         self.refresh()
 
     def put_down(self):
-        if self.view.selected is not None:
+        if self.hint_search.busy():
+            self.hint_search.cancel()
+            self.refresh("Hint called off.")
+        elif self.view.selected is not None:
             self.view.selected = None
             self.refresh()
 
@@ -287,6 +307,7 @@ class MainWindow(QMainWindow):
             self.clock.start()
             self.records.count(LEVEL, "played")
         self.replay.moved()
+        self.hint_search.cancel()
         board.jump(start, to)
         # Keep the jumping peg in hand when it can go on jumping.
         view.selected = to if board.jumps_from(to) else None
@@ -300,18 +321,23 @@ class MainWindow(QMainWindow):
         board = self.board
         if board.finished():
             return
-        try:
-            jumps = solve(board.pegs, HINT_BUDGET, self.hopeless)
-        except OutOfBudget:
+        if self.hint_search.busy():
+            self.refresh("Still looking for a hint…  Esc calls it off.")
+            return
+        pegs, hopeless = frozenset(board.pegs), self.hopeless
+        self.hint_search.start(lambda cancelled: find_hint(pegs, hopeless, cancelled))
+        self.refresh("Looking for a hint…  Esc calls it off.")
+
+    def _hint_found(self, jumps):
+        if jumps == GAVE_UP:
             self.refresh("No hint: the search gave up. Ask again to search on.")
-            return
-        if not jumps:
+        elif not jumps:
             self.refresh("No hint: one peg can no longer be reached. Ctrl+Z takes jumps back.")
-            return
-        self.assisted = True
-        start, to = jumps[0]
-        self.view.hint = (start, to)
-        self.refresh(f"Hint: jump the peg at {cell_name(start)} to {cell_name(to)}.")
+        else:
+            self.assisted = True
+            start, to = jumps[0]
+            self.view.hint = (start, to)
+            self.refresh(f"Hint: jump the peg at {cell_name(start)} to {cell_name(to)}.")
 
     def verdict(self):
         board = self.board

@@ -5,7 +5,7 @@ import unittest
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
 from gamekit_testing import (ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, show_window,
-                             shown_message, text_fits)
+                             shown_message, text_fits, wait_until)
 
 from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QPalette, QKeyEvent  # noqa: E402
@@ -14,6 +14,7 @@ from PyQt6.QtWidgets import QApplication  # noqa: E402
 
 import hopcross  # noqa: E402
 from board import CENTRE, HOLES, Board  # noqa: E402
+from test_board import played  # noqa: E402
 from gamekit import BANNER_BACK, BANNER_TEXT, MOTION_MS, NO_RECORD, RECORDS_RULE  # noqa: E402
 
 
@@ -35,6 +36,11 @@ class WindowTest(unittest.TestCase):
 
     def click(self, cell):
         QTest.mouseClick(self.view, Qt.MouseButton.LeftButton, pos=self.view.centre_of(cell).toPoint())
+
+    def hint(self):
+        """Press H and wait for the search beside the window to answer."""
+        self.window.show_hint()
+        wait_until(lambda: not self.window.hint_search.busy(), "the hint")
 
 
 
@@ -115,10 +121,10 @@ class EndTest(WindowTest):
         self.use({(0, 2), (0, 3), (6, 4), (4, 4)})  # (0, 3) has no jump; nothing leads to one peg
         self.click((0, 3))
         texts.append(self.window.status.text())
-        self.window.show_hint()
+        self.hint()
         texts.append(self.window.status.text())
         self.use(CHAIN)
-        self.window.show_hint()
+        self.hint()
         texts.append(self.window.status.text())
         self.window.board.history = [((5, 2), (4, 2), (3, 2))] * 1000  # a long game to record
         self.click((5, 4))
@@ -157,7 +163,7 @@ class HintTest(WindowTest):
     def test_hint_leads_to_one_peg(self):
         self.use({(4, 2), (4, 3), (4, 4), (3, 3), (2, 3)})
         for _ in range(4):
-            self.window.show_hint()
+            self.hint()
             start, to = self.view.hint
             self.assertIn(to, self.window.board.jumps_from(start))
             self.window.act(start)
@@ -168,17 +174,48 @@ class HintTest(WindowTest):
 
     def test_no_hint_said_honestly(self):
         self.use({(3, 2), (3, 3), (0, 2), (6, 4)})
-        self.window.show_hint()
+        self.hint()
         self.assertIsNone(self.view.hint)
         self.assertIn("no longer be reached", self.window.status.text())
         hopcross.HINT_BUDGET, budget = 2, hopcross.HINT_BUDGET
         try:
             self.use(HOLES - {CENTRE, (1, 3), (2, 3)} | {CENTRE})
-            self.window.show_hint()
+            self.hint()
         finally:
             hopcross.HINT_BUDGET = budget
         self.assertIsNone(self.view.hint)
         self.assertIn("gave up", self.window.status.text())
+
+    def test_a_long_search_can_be_called_off_and_does_not_stack(self):
+        hopcross.HINT_BUDGET, budget = 10**9, hopcross.HINT_BUDGET
+        self.addCleanup(setattr, hopcross, "HINT_BUDGET", budget)
+        # Random play strands pegs here in a way that takes long to prove.
+        self.use(played(2, 6, keep_winnable=False))
+        self.window.show_hint()
+        self.assertTrue(self.window.hint_search.busy())
+        started = self.window.hint_search.number
+        self.window.show_hint()
+        self.assertEqual(self.window.hint_search.number, started, "a second press starts no second search")
+        self.assertIn("Still looking", self.window.status.text())
+        QTest.keyClick(self.view, Qt.Key.Key_Escape)
+        self.assertFalse(self.window.hint_search.busy())
+        self.assertIn("called off", self.window.status.text())
+        # The next search runs only once the one called off has stopped; its answer is the
+        # only one to show.
+        self.use(CHAIN)
+        self.hint()
+        self.assertEqual(self.view.hint, ((5, 4), (3, 4)))
+
+    def test_a_jump_calls_off_the_search(self):
+        hopcross.HINT_BUDGET, budget = 10**9, hopcross.HINT_BUDGET
+        self.addCleanup(setattr, hopcross, "HINT_BUDGET", budget)
+        self.use(played(2, 6, keep_winnable=False))
+        self.window.show_hint()
+        start, to = self.window.board.legal_jumps()[0]
+        self.window.act(start)
+        self.window.act(to)
+        self.assertFalse(self.window.hint_search.busy())
+        self.assertIsNone(self.view.hint)
 
 
 class RecordTest(WindowTest):

@@ -6,9 +6,10 @@ import sys
 
 from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen, QPolygonF
-from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
+from PyQt6.QtWidgets import (QDialog, QDialogButtonBox, QFormLayout, QLabel, QMainWindow, QSizePolicy, QSpinBox,
+                             QVBoxLayout, QWidget)
 
-from field import LOST, PLAYING, WON, Field
+from field import LOST, MAX_COLS, MAX_ROWS, PLAYING, WON, Field, check_size
 from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Records, Replay, Speaker, StatusLine, add_action,
                      add_choice_menu, add_help_menu, add_redo_and_restart, available_area, clock,
                      fit_to_screen, place_words, plural, run, show_records)
@@ -20,11 +21,13 @@ MIN_WIDTH = 200  # room for the status line's text
 LEVELS = (("&Small field", "Ctrl+1", 9, 9, 10),
           ("&Medium field", "Ctrl+2", 16, 16, 40),
           ("&Large field", "Ctrl+3", 16, 30, 99))
+PRESETS = [(r, c, m) for _, _, r, c, m in LEVELS]
 
 # Colours, chosen once.  Closed and opened cells differ in lightness as well as in shape; the
 # numbers are dark enough to read on an opened cell; flags and mines carry a dark outline.
 CLOSED = QColor("#6a8099")
 CLOSED_EDGE = QColor("#4f637a")
+QUERY_TEXT = QColor("#ffffff")  # a question mark on a closed cell
 OPENED = QColor("#e7ebef")
 FLAG = QColor("#d32f2f")
 MINE = QColor("#212121")
@@ -40,13 +43,15 @@ An opened cell shows how many of its eight neighbours hide a mine; a cell with n
 opens its neighbours by itself. The first cell you open is always safe.
 
 Mouse: a left click opens a cell; a right click puts a flag on a cell you believe hides \
-a mine, or takes it off. Opening a number whose mines are all flagged opens the rest of \
+a mine, a second one turns the flag into a question mark for a cell you are unsure of, and \
+a third clears it. A question mark does not stop the cell from opening. Opening a number whose mines are all flagged opens the rest of \
 its neighbours.
 
 Keys: the arrow keys move the frame from cell to cell; Enter or Space opens the cell in \
-it, F flags it. Ctrl+Z takes the last opening or flag back, Ctrl+N starts a new game.
+it, F marks it as a right click does. Ctrl+Z takes the last opening or flag back, Ctrl+N starts a new game.
 
-Game > Field size (Ctrl+1, Ctrl+2, Ctrl+3) sets the size of the field; Game > Records… \
+Game > Field size (Ctrl+1, Ctrl+2, Ctrl+3, or Custom… for rows, columns and mines of \
+your own) sets the size of the field; Game > Records… \
 shows the games played and won, and the best time and the fewest openings of each size. \
 """ + RECORDS_RULE
 
@@ -120,6 +125,10 @@ class FieldView(QWidget):
                 self._flag(p, rect, wrong=show_mines and not is_mine)
             elif show_mines and is_mine:
                 self._mine(p, rect)
+            elif (r, c) in field.queries:
+                p.setPen(QUERY_TEXT)
+                p.setFont(self._query_font(cell))
+                p.drawText(rect, Qt.AlignmentFlag.AlignCenter, "?")
             elif field.state == PLAYING:
                 p.setPen(QPen(CLOSED_EDGE, max(1.0, cell * 0.05)))
                 p.setBrush(Qt.BrushStyle.NoBrush)
@@ -129,6 +138,13 @@ class FieldView(QWidget):
             p.setPen(QPen(pal.color(QPalette.ColorRole.Highlight), max(2.0, cell * 0.1)))
             p.setBrush(Qt.BrushStyle.NoBrush)
             p.drawRect(QRectF(left + c * cell + pad, top + r * cell + pad, cell - 2 * pad, cell - 2 * pad))
+
+    @staticmethod
+    def _query_font(cell):
+        font = QFont()
+        font.setBold(True)
+        font.setPixelSize(max(8, int(cell * 0.6)))
+        return font
 
     def _flag(self, p, rect, wrong):
         w, h = rect.width(), rect.height()
@@ -165,6 +181,8 @@ class FieldView(QWidget):
             what = "mine" + (", flagged" if cell in field.flags else "")
         elif cell in field.flags:
             what = "flagged"
+        elif cell in field.queries:
+            what = "question mark"
         else:
             what = "closed"
         return f"{place_words(*cell)}: {what}"
@@ -230,9 +248,14 @@ class MainWindow(QMainWindow):
         add_redo_and_restart(self, game, self.redo, self.restart)
         add_action(self, game, "&Records…", None, self.show_records)
         game.addSeparator()
-        add_choice_menu(self, game, "&Field size",
-                        [((r, c, m), f"{text} ({c}×{r}, {m} mines)", shortcut) for text, shortcut, r, c, m in LEVELS],
-                        self.level, lambda level: self.set_level(*level))
+        self.size_menu = add_choice_menu(
+            self, game, "&Field size",
+            [((r, c, m), f"{text} ({c}×{r}, {m} mines)", shortcut) for text, shortcut, r, c, m in LEVELS],
+            self.level, lambda level: self.set_level(*level))
+        self.custom_action = add_action(self, self.size_menu, "&Custom…", None, self.ask_custom_size)
+        self.custom_action.setCheckable(True)
+        self.size_menu.actions()[0].actionGroup().addAction(self.custom_action)
+        self._check_size_menu()
         game.addSeparator()
         add_action(self, game, "&Quit", "Ctrl+Q", self.close)
         add_help_menu(self, "Quiet Field", RULES, VERSION)
@@ -302,10 +325,22 @@ class MainWindow(QMainWindow):
         self._after_move()
 
     def flag(self, row, col):
+        """Step the cell's mark on: a flag, a question mark, none."""
         if self.field.state == PLAYING:
             self.replay.moved()
-            self.field.toggle_flag(row, col)
+            self.field.cycle_mark(row, col)
             self._after_move()
+
+    def ask_custom_size(self):
+        dialog = CustomSizeDialog(self, self.level)
+        if dialog.exec() == QDialog.DialogCode.Accepted:
+            self.set_level(*dialog.level())
+        self._check_size_menu()
+
+    def _check_size_menu(self):
+        """Tick the entry of the size in play: a preset, else Custom…."""
+        presets = dict(zip(PRESETS, self.size_menu.actions()))
+        presets.get(self.level, self.custom_action).setChecked(True)
 
     def undo(self):
         field = self.field
@@ -375,11 +410,46 @@ def stored_level(settings):
 
 def valid_level(rows, cols, mines):
     """What is wrong with a field of that size, or None."""
-    if not (2 <= rows <= 40 and 2 <= cols <= 60):
-        return "the field must have 2 to 40 rows and 2 to 60 columns"
-    if not 1 <= mines < rows * cols:
-        return f"a {cols}x{rows} field holds 1 to {rows * cols - 1} mines"
+    try:
+        check_size(rows, cols, mines)
+    except ValueError as problem:
+        return str(problem)
     return None
+
+
+class CustomSizeDialog(QDialog):
+    """Rows, columns and mines of the player's own choosing; OK only for a field that can be
+    played, with what is wrong said beside it."""
+
+    def __init__(self, parent, level):
+        super().__init__(parent)
+        self.setWindowTitle("Custom field")
+        form = QFormLayout(self)
+        self.rows, self.cols, self.mines = (QSpinBox(self) for _ in range(3))
+        for box, label, top, value in ((self.rows, "&Rows:", MAX_ROWS, level[0]),
+                                       (self.cols, "&Columns:", MAX_COLS, level[1]),
+                                       (self.mines, "&Mines:", MAX_ROWS * MAX_COLS - 1, level[2])):
+            box.setRange(1, top)
+            box.setValue(value)
+            box.valueChanged.connect(self._check)
+            form.addRow(label, box)
+        self.problem = QLabel(self)
+        self.problem.setWordWrap(True)
+        form.addRow(self.problem)
+        self.buttons = QDialogButtonBox(QDialogButtonBox.StandardButton.Ok | QDialogButtonBox.StandardButton.Cancel,
+                                        self)
+        self.buttons.accepted.connect(self.accept)
+        self.buttons.rejected.connect(self.reject)
+        form.addRow(self.buttons)
+        self._check()
+
+    def level(self):
+        return self.rows.value(), self.cols.value(), self.mines.value()
+
+    def _check(self):
+        problem = valid_level(*self.level())
+        self.problem.setText(problem or "")
+        self.buttons.button(QDialogButtonBox.StandardButton.Ok).setEnabled(problem is None)
 
 
 def parse_args(argv):

@@ -9,10 +9,10 @@ from contextlib import redirect_stderr
 from gamekit_testing import (ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, show_window,
                              shown_message, text_fits)
 
-from PyQt6.QtCore import QPoint, Qt  # noqa: E402
+from PyQt6.QtCore import QPoint, Qt, QTimer  # noqa: E402
 from PyQt6.QtGui import QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
-from PyQt6.QtWidgets import QApplication  # noqa: E402
+from PyQt6.QtWidgets import QApplication, QDialogButtonBox  # noqa: E402
 
 import quietfield  # noqa: E402
 from field import LOST, PLAYING, WON, Field  # noqa: E402
@@ -128,6 +128,85 @@ class LookTest(unittest.TestCase):
         for label, fore, back, least in cases:
             with self.subTest(label):
                 self.assertGreaterEqual(contrast(fore, back), least)
+
+
+class MarkTest(WindowTest):
+    def test_right_click_and_f_cycle_flag_question_mark_nothing(self):
+        for label, press in (("right click", lambda: self.click(4, 4, Qt.MouseButton.RightButton)),
+                             ("F", lambda: QTest.keyClick(self.view, Qt.Key.Key_F))):
+            with self.subTest(label):
+                self.window.field = small_field()
+                self.view.cursor = (4, 4)
+                blank = self.view.grab().toImage()
+                seen = []
+                for _ in range(3):
+                    press()
+                    seen.append((self.window.field.mark(4, 4), self.view.cell_words()))
+                self.assertEqual(seen, [("flag", "row 5, column 5: flagged"),
+                                        ("query", "row 5, column 5: question mark"),
+                                        (None, "row 5, column 5: closed")])
+                self.assertEqual(self.view.grab().toImage(), blank)
+
+    def test_a_question_mark_is_drawn(self):
+        before = self.view.grab().toImage()
+        for _ in range(2):
+            self.click(4, 4, Qt.MouseButton.RightButton)
+        self.assertNotEqual(self.view.grab().toImage(), before)
+        self.click(4, 4)
+        self.assertIn((4, 4), self.window.field.opened)
+
+
+class CustomSizeTest(WindowTest):
+    def custom(self, fill):
+        """Open Custom… and let `fill(dialog)` answer it."""
+        answered = []
+
+        def answer():
+            dialog = QApplication.activeModalWidget()
+            answered.append(fill(dialog))
+
+        QTimer.singleShot(0, answer)
+        find_action(self, self.window, "Custom").trigger()
+        self.assertEqual(len(answered), 1)
+        return answered[0]
+
+    def test_a_field_of_ones_own_size(self):
+        def fill(dialog):
+            dialog.rows.setValue(12)
+            dialog.cols.setValue(20)
+            dialog.mines.setValue(50)
+            dialog.accept()
+
+        self.custom(fill)
+        field = self.window.field
+        self.assertEqual((field.rows, field.cols, field.mine_count), (12, 20, 50))
+        self.assertEqual([self.settings.value(f"level/{k}") for k in ("rows", "cols", "mines")], [12, 20, 50])
+        self.assertTrue(find_action(self, self.window, "Custom").isChecked())
+        self.assertFalse(find_action(self, self.window, "Small field").isChecked())
+
+    def test_sizes_that_cannot_be_played_are_refused(self):
+        cases = [
+            # rows, cols, mines, what the dialog says
+            (1, 9, 5, "2 to 40 rows"),
+            (9, 9, 81, "holds 1 to 80 mines"),
+            (2, 2, 4, "holds 1 to 3 mines"),
+        ]
+        for rows, cols, mines, problem in cases:
+            with self.subTest(rows=rows, cols=cols, mines=mines):
+                def fill(dialog):
+                    dialog.rows.setValue(rows)
+                    dialog.cols.setValue(cols)
+                    dialog.mines.setValue(mines)
+                    shown = (dialog.buttons.button(QDialogButtonBox.StandardButton.Ok).isEnabled(),
+                             dialog.problem.text())
+                    dialog.reject()
+                    return shown
+
+                enabled, text = self.custom(fill)
+                self.assertFalse(enabled)
+                self.assertIn(problem, text)
+                self.assertEqual((self.window.field.rows, self.window.field.cols), (9, 9))
+                self.assertTrue(find_action(self, self.window, "Small field").isChecked())
 
 
 class PlayTest(WindowTest):
