@@ -3,7 +3,6 @@
 # Front door: every target works from a fresh clone on Debian 12.
 BUILD ?= build
 PREFIX ?= /usr/local
-PYTHON := /usr/bin/python3
 PACKAGES := build-essential dpkg-dev file cmake ninja-build pkg-config git qt6-base-dev python3-dev \
 	python3-pyqt6 libsimdjson-dev xauth xvfb
 # The games' icons on the tiles, drawn with Qt's SVG module.
@@ -14,15 +13,17 @@ PACKAGES += clang-14 libclang-rt-14-dev valgrind
 # bindings for launching desktop actions in the tests.
 PACKAGES += librsvg2-bin desktop-file-utils appstream lintian python3-gi gir1.2-glib-2.0
 # The Debian package build (debian/, with dpkg-buildpackage).
-PACKAGES += debhelper
+PACKAGES += debhelper dh-python
+# Wayland: the platform plugin and a headless compositor for the tests.
+PACKAGES += qt6-wayland weston
 # Only `make bench` needs these.
 BENCH_PACKAGES := valgrind
 BENCH_BUILD ?= build-release
 BENCH_ARGS ?=
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all build deps bench-deps configure run test check bench games install package clean \
-	test-sanitize fuzz
+.PHONY: all build deps bench-deps configure run test check bench bench-build games install \
+	package clean test-sanitize fuzz
 
 all: build
 
@@ -37,14 +38,25 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
 
-# Warnings become errors where ORRIMO_WERROR=ON is set (CI sets it).
+# Warnings become errors where ORRIMO_WERROR=ON is set (CI sets it). The games' interpreter is
+# the build's own default (cmake/requirements.cmake).
 ORRIMO_WERROR ?= OFF
-CMAKE_FLAGS := -G Ninja -DPython3_EXECUTABLE=$(PYTHON) -DORRIMO_WERROR=$(ORRIMO_WERROR)
+CMAKE_FLAGS := -G Ninja -DORRIMO_WERROR=$(ORRIMO_WERROR)
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+# $(call configure,DIR,FLAGS): configures DIR unless it was last configured with these very
+# flags, so that a changed flag (ORRIMO_WERROR=ON on an existing build) is never ignored.
+define configure
+	@mkdir -p $(1); printf '%s\n' '$(2)' >$(1)/make-flags.new; \
+	if [ -f $(1)/build.ninja ] && cmp -s $(1)/make-flags.new $(1)/make-flags; then \
+	  rm -f $(1)/make-flags.new; \
+	else \
+	  echo "cmake -S . -B $(1) $(2)"; \
+	  cmake -S . -B $(1) $(2) && mv -f $(1)/make-flags.new $(1)/make-flags; \
+	fi
+endef
 
-configure: $(BUILD)/build.ninja
+configure:
+	$(call configure,$(BUILD),$(CMAKE_FLAGS))
 
 # Plain `make` builds only; `make run` and `make test` first install what is missing.
 build: configure
@@ -63,18 +75,22 @@ check: build
 bench-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
 
+# The benchmark helpers and anchors, compiled only (CI does this, so that they cannot rot).
+bench-build:
+	$(call configure,$(BENCH_BUILD),$(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DORRIMO_BENCH=ON)
+	cmake --build $(BENCH_BUILD) -j2
+
 # Timings, instruction counts and memory against anchors measured in the same run; see
 # README.md. BENCH_ARGS=--quick for a smoke run. Never part of `make test`.
-bench: deps bench-deps games
-	cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) \
-	  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DORRIMO_BENCH=ON
-	cmake --build $(BENCH_BUILD) -j2
-	$(PYTHON) bench/bench.py $(BENCH_BUILD) $(BENCH_ARGS)
+bench: deps bench-deps games bench-build
+	$(BENCH_BUILD)/bench.sh $(BENCH_ARGS)
 
 games:
 	@if [ -f .gitmodules ]; then git submodule update --init --recursive; fi
 
-install: deps build
+# Installs what was built; the packages it needs are `make deps`'s business, not install's.
+install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The .deb, its debug symbols and the relocatable .tar.gz, into $(BUILD)/, built by
@@ -89,11 +105,8 @@ clean:
 # The whole suite on a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 SANITIZE_BUILD ?= build-sanitize
 
-$(SANITIZE_BUILD)/build.ninja:
-	cmake -S . -B $(SANITIZE_BUILD) $(CMAKE_FLAGS) \
-	  -DCMAKE_BUILD_TYPE=Debug -DORRIMO_SANITIZE=ON
-
-test-sanitize: deps games $(SANITIZE_BUILD)/build.ninja
+test-sanitize: deps games
+	$(call configure,$(SANITIZE_BUILD),$(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DORRIMO_SANITIZE=ON)
 	cmake --build $(SANITIZE_BUILD) -j2
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure --timeout 600 -j2
 
@@ -104,12 +117,11 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_MAX_LEN ?= 65536
 
-$(FUZZ_BUILD)/build.ninja:
-	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) \
-	  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORRIMO_FUZZ=ON \
-	  -DBUILD_TESTING=OFF
+FUZZ_FLAGS = -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORRIMO_FUZZ=ON \
+	-DBUILD_TESTING=OFF
 
-fuzz: deps $(FUZZ_BUILD)/build.ninja
+fuzz: deps
+	$(call configure,$(FUZZ_BUILD),$(CMAKE_FLAGS) $(FUZZ_FLAGS))
 	cmake --build $(FUZZ_BUILD) --target manifest_fuzzer
 	mkdir -p $(FUZZ_BUILD)/corpus
 	nice -n 19 $(FUZZ_BUILD)/fuzz/manifest_fuzzer -max_total_time=$(FUZZ_SECONDS) \

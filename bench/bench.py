@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """Runs the launcher's benchmarks against fair anchors and prints the tables.
 
-usage: /usr/bin/python3 bench/bench.py BUILD_DIR [--quick]
+usage: BUILD_DIR/bench.sh [--quick]  (or: PYTHON bench/bench.py BUILD_DIR [--quick], with the
+games' interpreter; `make bench` runs it)
 
 BUILD_DIR is a Release build configured with -DORRIMO_BENCH=ON. Each goal compares the launcher
 with an anchor: a plain program doing the same job (bench/plain_window, bench/minimal_list,
@@ -75,16 +76,17 @@ class Plan:
     memory_pairs: int
     clicks: int
     floods: int
+    game_pairs: int  # interleaved pairs per real game, compiled and not
     warmup: int  # pairs run first and not counted
 
 
 FULL = Plan(sizes=(10, 100, 1_000, 10_000), counted_windows=(10, 100, 1_000),
             list_pairs={10: 150, 100: 150, 1_000: 100, 10_000: 30},
             window_pairs={10: 10, 100: 10, 1_000: 5, 10_000: 3},
-            memory_pairs=10, clicks=30, floods=5, warmup=3)
+            memory_pairs=10, clicks=30, floods=5, game_pairs=20, warmup=3)
 QUICK = Plan(sizes=(10, 100, 1_000), counted_windows=(10, 100),
              list_pairs={10: 20, 100: 20, 1_000: 10}, window_pairs={10: 2, 100: 2, 1_000: 1},
-             memory_pairs=2, clicks=3, floods=1, warmup=1)
+             memory_pairs=2, clicks=3, floods=1, game_pairs=2, warmup=1)
 
 
 class Bundle:
@@ -180,6 +182,7 @@ class Bench:
         self.goals = []  # (measure, ours, anchor, ratio, goal, verdict, decided by, spread)
         self.floors = []  # (measure, ours, floor, ratio, measured by)
         self.scale = {}  # (what, size) -> (ours, anchor), in seconds or instructions
+        self.compiled = []  # (game, from source, compiled, saved, CPU saved, instructions, spreads)
         self.bundles = {}
 
     # ---- measuring ----
@@ -348,7 +351,7 @@ class Bench:
             ours = self.instructions([str(bundle.exe), "--run", game_id], self.env, cwd)
             anchor = self.instructions([str(self.helpers / "minimal_embedder"), game_id],
                                        self.env, cwd)
-            floor = self.instructions(["/usr/bin/python3", "-B", "-m", game_id], self.env, cwd)
+            floor = self.instructions([sys.executable, "-B", "-m", game_id], self.env, cwd)
             self.goal(f"--run, {what} (vs minimal embedder)", mega(ours), mega(anchor),
                       ours / anchor, 1.02, "instructions, callgrind")
             self.floors.append((f"--run, {what} (vs python3 -B -m)", mega(ours), mega(floor),
@@ -375,6 +378,37 @@ class Bench:
                            f"+{mib(growth)}", f"{mib(before)} before", "-", "<= +2 MiB",
                            "met" if growth <= 2 * 2**20 else "NOT MET",
                            f"VmHWM growth, median of {self.plan.floods}", ""))
+
+    def compiled_games(self) -> None:
+        """Each real game from --run until its first frame, its modules compiled as the bundle
+        ships them (packaging/build_packages.sh) and from source only: what a click saves, in
+        wall-clock and CPU time of interleaved runs, and in instructions (callgrind)."""
+        source = Path(__file__).resolve().parent.parent
+        catalogue = json.loads((source / "games.json").read_text())["games"]
+        bundles = {}
+        for compiled in (False, True):
+            bundle = Bundle(self.build, self.work / f"games-{compiled}", 0, {"noop": NOOP_GAME})
+            shutil.rmtree(bundle.root / "games")
+            shutil.copytree(source / "games", bundle.root / "games",
+                            ignore=shutil.ignore_patterns("__pycache__", "*.pyc", "test_*.py"))
+            bundle.manifest.write_text(json.dumps({"games": catalogue}))
+            if compiled:
+                subprocess.run([sys.executable, "-m", "compileall", "-q", "--invalidation-mode",
+                                "checked-hash", "-d", "games", str(bundle.root / "games")],
+                               check=True)
+            bundles[compiled] = bundle
+        for game in catalogue:
+            commands = {compiled: [str(bundle.exe), "--run", game["id"]]
+                        for compiled, bundle in bundles.items()}
+            times = self.interleaved(commands, self.plan.game_pairs, self.first_frame)
+            plain, compiled = times[False], times[True]
+            counts = {which: self.instructions(argv, self.first_frame)
+                      for which, argv in commands.items()}
+            self.compiled.append((game["id"], ms(plain.median), ms(compiled.median),
+                                  ms(plain.median - compiled.median),
+                                  ms(plain.cpu_median - compiled.cpu_median),
+                                  f"{mega(counts[False])} / {mega(counts[True])}",
+                                  f"{plain.spread()} / {compiled.spread()} ms"))
 
     def drive(self, bundle: Bundle, mode: str, runs: int, settings: dict) -> dict:
         out = self.work / f"drive-{mode}.json"
@@ -420,6 +454,12 @@ class Bench:
         sizes = " / ".join(f"{size:,}" for size in self.plan.sizes)
         print_table(("measure", "who", f"at {sizes} games", "per game, step by step",
                      "growth"), rows)
+        print()
+        print(f"Games: --run until the first frame, modules from source and compiled as the "
+              f"bundle ships them; wall median of {self.plan.game_pairs} interleaved pairs")
+        print_table(("game", "from source", "compiled", "saved", "CPU saved",
+                     "instructions, source / compiled", "spread (p25-p75), source / compiled"),
+                    self.compiled)
 
 
 def print_table(header: tuple, rows: list) -> None:
@@ -462,7 +502,8 @@ def main() -> None:
     print(f"load average: {os.getloadavg()[0]:.2f} on {os.cpu_count()} cores", file=sys.stderr)
     with tempfile.TemporaryDirectory(prefix="orrimo-bench-") as work:
         bench = Bench(build, Path(work), plan)
-        for step in (bench.listing, bench.window, bench.run_mode, bench.window_games):
+        for step in (bench.listing, bench.window, bench.run_mode, bench.window_games,
+                     bench.compiled_games):
             print(f"bench: {step.__name__} ...", file=sys.stderr)
             step()
         bench.print_tables()

@@ -38,14 +38,20 @@ void record_peak(const char* file) {
 
 } // namespace
 
-// void QBackingStore::flush(const QRegion&, QWindow*, const QPoint&)
-extern "C" void orrimo_bench_flush(
+// void QBackingStore::flush(const QRegion&, QWindow*, const QPoint&), visible whatever the
+// build's default, so that it takes the place of Qt's.
+extern "C" [[gnu::visibility("default")]] void orrimo_bench_flush(
     void* store, const void* region, void* window,
     const void* offset) __asm__("_ZN13QBackingStore5flushERK7QRegionP7QWindowRK6QPoint");
 
 extern "C" void orrimo_bench_flush(void* store, const void* region, void* window,
                                    const void* offset) {
     auto real = reinterpret_cast<Flush>(::dlsym(RTLD_NEXT, FLUSH));
+    // PyQt6 loads Qt privately (RTLD_LOCAL), where RTLD_NEXT does not look: ask Qt's own
+    // library, which is loaded by the time anything is flushed.
+    if (!real)
+        if (void* gui = ::dlopen("libQt6Gui.so.6", RTLD_LAZY | RTLD_NOLOAD))
+            real = reinterpret_cast<Flush>(::dlsym(gui, FLUSH));
     if (!real) {
         std::fprintf(stderr, "first_frame: %s\n", ::dlerror());
         ::_exit(3);

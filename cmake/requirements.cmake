@@ -32,6 +32,7 @@ if(ORRIMO_PYQT6_VERSION VERSION_LESS ORRIMO_MIN_PYQT6)
     "${ORRIMO_PYQT6_VERSION}.")
 endif()
 
-find_package(Qt6 ${ORRIMO_MIN_QT} REQUIRED COMPONENTS Widgets)
+# Searched for once, for every target: the tests' Qt Test is needed only where tests are built.
+find_package(Qt6 ${ORRIMO_MIN_QT} REQUIRED COMPONENTS Widgets Svg OPTIONAL_COMPONENTS Test)
 message(STATUS "Games' interpreter: ${ORRIMO_PYTHON} (Python ${Python3_VERSION}, "
   "PyQt6 ${ORRIMO_PYQT6_VERSION}); Qt ${Qt6_VERSION}")

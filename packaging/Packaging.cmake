@@ -5,7 +5,6 @@
 # (`make package`) with debian/. Included from the top-level CMakeLists.txt after the
 # launcher's own install rules.
 
-find_program(RSVG_CONVERT rsvg-convert REQUIRED) # librsvg2-bin
 find_program(GZIP gzip REQUIRED)
 
 set(ORRIMO_APP_ID org.orrimo.Launcher)
@@ -14,26 +13,9 @@ set(packaging_source ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 set(packaging_build ${CMAKE_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${packaging_build})
 
-# The release date is the date of the newest entry of debian/changelog, whose version the
-# tests hold to the project's.
-set(changelog ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
-file(STRINGS ${changelog} trailer REGEX "^ -- " LIMIT_COUNT 1)
-if(NOT trailer MATCHES "  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
-  message(FATAL_ERROR "${changelog}: the first entry has no date of the form "
-    "'Tue, 15 Dec 2026 07:00:00 +0000' on its ' -- ' line")
-endif()
-set(day ${CMAKE_MATCH_1})
-set(year ${CMAKE_MATCH_3})
-set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(FIND months ${CMAKE_MATCH_2} month)
-if(month EQUAL -1)
-  message(FATAL_ERROR "${changelog}: the first entry's date has no month: ${trailer}")
-endif()
-math(EXPR month "${month} + 1")
-string(REGEX REPLACE "^(.)$" "0\\1" month "${month}")
-string(REGEX REPLACE "^(.)$" "0\\1" day "${day}")
-set(ORRIMO_RELEASE_DATE ${year}-${month}-${day})
+# The release date: SOURCE_DATE_EPOCH's where it is set (package builds take it from
+# debian/changelog), so that two builds of one release say the same; else today's.
+string(TIMESTAMP ORRIMO_RELEASE_DATE "%Y-%m-%d" UTC)
 
 # The manual page names the installed places in full.
 set(ORRIMO_FULL_DATA_DIR ${CMAKE_INSTALL_PREFIX}/${ORRIMO_DATA_DIR})
@@ -62,19 +44,22 @@ add_custom_command(OUTPUT ${packaging_build}/${ORRIMO_APP_ID}.desktop
   COMMENT "Writing the desktop entry from games.json"
   VERBATIM)
 
-# Desktops look for PNGs of these sizes beside the scalable icon; all come from the one SVG.
-set(icon_pngs "")
-foreach(size ${ORRIMO_ICON_SIZES})
-  set(png ${packaging_build}/icons/${size}x${size}/${ORRIMO_APP_ID}.png)
-  add_custom_command(OUTPUT ${png}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${packaging_build}/icons/${size}x${size}
-    COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --format=png
-            --output=${png} ${packaging_source}/${ORRIMO_APP_ID}.svg
-    DEPENDS ${packaging_source}/${ORRIMO_APP_ID}.svg
-    VERBATIM)
-  list(APPEND icon_pngs ${png})
-  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
-endforeach()
+# Desktops look for PNGs of these sizes beside the scalable icon. They are rendered from the SVG
+# when installing, so that only an install needs rsvg-convert (librsvg2-bin), not a build.
+find_program(RSVG_CONVERT rsvg-convert)
+# orrimo_install_icon(SVG NAME): SVG as the scalable icon NAME, and as a PNG of every size.
+function(orrimo_install_icon svg name)
+  install(FILES ${svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+    RENAME ${name}.svg)
+  install(CODE "set(icon_svg \"${svg}\")
+    set(icon_name \"${name}\")
+    set(icon_sizes \"${ORRIMO_ICON_SIZES}\")
+    set(icon_rsvg_convert \"${RSVG_CONVERT}\")
+    set(icon_rendered \"${packaging_build}/icons\")
+    set(icon_theme \"${CMAKE_INSTALL_DATADIR}/icons/hicolor\")
+    include(\"${packaging_source}/install_icon.cmake\")")
+endfunction()
+orrimo_install_icon(${packaging_source}/${ORRIMO_APP_ID}.svg ${ORRIMO_APP_ID})
 
 # Compressed with no name or time in the header (gzip -n), so that packages are reproducible.
 add_custom_command(OUTPUT ${packaging_build}/orrimo-launcher.6.gz
@@ -85,15 +70,12 @@ add_custom_command(OUTPUT ${packaging_build}/orrimo-launcher.6.gz
 
 add_custom_target(orrimo_desktop_files ALL DEPENDS
   ${packaging_build}/${ORRIMO_APP_ID}.desktop
-  ${icon_pngs}
   ${packaging_build}/orrimo-launcher.6.gz)
 
 install(FILES ${packaging_build}/${ORRIMO_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging_build}/${ORRIMO_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${packaging_source}/${ORRIMO_APP_ID}.svg
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${packaging_build}/orrimo-launcher.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The Debian package carries its licence as /usr/share/doc/<package>/copyright instead.
@@ -106,7 +88,15 @@ endif()
 # the interpreter that run mode names as sys.executable, the PyQt6 the games import, and a Qt
 # platform plugin for the window. All from what this build found, the minimums from
 # cmake/requirements.cmake.
+# PyQt6's compiled modules are built for the release's default python3 only, so the embedded
+# Python must stay that default: the range keeps this package from outliving a Python
+# transition with games that can no longer import PyQt6, as dh-python does for extensions.
+math(EXPR python_next_minor "${Python3_VERSION_MINOR} + 1")
 set(ORRIMO_PYTHON_PACKAGE python${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR})
+set(ORRIMO_PYTHON_RANGE
+  "python3 (>= ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR}~), python3 (<< ${Python3_VERSION_MAJOR}.${python_next_minor})")
 set(ORRIMO_RUNTIME_DEPENDS
-  "${ORRIMO_PYTHON_PACKAGE}, python3-pyqt6 (>= ${ORRIMO_MIN_PYQT6}), qt6-qpa-plugins (>= ${ORRIMO_MIN_QT})")
+  "${ORRIMO_PYTHON_PACKAGE}, ${ORRIMO_PYTHON_RANGE}, python3-pyqt6 (>= ${ORRIMO_MIN_PYQT6}), qt6-qpa-plugins (>= ${ORRIMO_MIN_QT})")
 file(WRITE ${packaging_build}/runtime-depends "${ORRIMO_RUNTIME_DEPENDS}\n")
+# The interpreter, for compiling the games' modules into the relocatable bundle.
+file(WRITE ${packaging_build}/python "${ORRIMO_PYTHON}\n")

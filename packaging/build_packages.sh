@@ -4,11 +4,15 @@
 # usage: packaging/build_packages.sh OUTDIR [JOBS]
 #
 # Builds the packages of this checkout into OUTDIR:
-#   orrimo-launcher_VERSION_ARCH.deb         with dpkg-buildpackage -us -uc -b and debian/
+#   orrimo-launcher_VERSION.dsc, .tar.xz     the source package
+#   orrimo-launcher_VERSION_ARCH.deb         with dpkg-buildpackage -us -uc and debian/
 #   orrimo-launcher-dbgsym_VERSION_ARCH.deb  the debug symbols of its binaries
 #   orrimo-launcher_VERSION_ARCH.buildinfo, .changes
 #   orrimo-launcher-VERSION-CPU.tar.gz       the .deb's /usr tree under one top directory,
-#                                            relocatable: unpack it anywhere and run bin/
+#                                            its games/ as bin/, relocatable: unpack it
+#                                            anywhere and run bin/orrimo-launcher;
+#                                            with the games' modules compiled, which the .deb
+#                                            leaves to its installation
 # The build runs on a copy of the checkout's tracked files (as they are in the working tree),
 # so the checkout stays clean and nothing untracked gets in. Its time stamps come from
 # SOURCE_DATE_EPOCH, by default the date of debian/changelog's newest entry, so that two builds
@@ -64,9 +68,9 @@ git -C "$src" ls-files -z --recurse-submodules |
 unset MAKEFLAGS MFLAGS MAKELEVEL
 (
     cd "$tree"
-    DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc -b
+    DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc
 )
-for file in "$work"/*.deb "$work"/*.buildinfo "$work"/*.changes; do
+for file in "$work"/*.deb "$work"/*.buildinfo "$work"/*.changes "$work"/*.dsc "$work"/*.tar.xz; do
     mv -f "$file" "$out/"
 done
 
@@ -75,6 +79,18 @@ done
 mkdir "$work/tar"
 dpkg-deb --fsys-tarfile "$out/$deb" | tar -C "$work/tar" -xpf - ./usr
 mv "$work/tar/usr" "$work/tar/$top"
+# Debian's /usr/games is the bundle's bin/; both are siblings of lib/ and share/.
+mv "$work/tar/$top/games" "$work/tar/$top/bin"
+# The games' modules compiled for the interpreter the build embeds, so that no game start
+# compiles them (run mode never writes them). Checked against a hash of the source rather than
+# its time stamp, so the same bytes from every build; the recorded path is relative, as the
+# tree can be moved, and umask 022 keeps the new directories' modes those of the rest.
+python=$(cat "$tree"/obj-*/packaging/python)
+(
+    umask 022
+    "$python" -m compileall -q --invalidation-mode checked-hash -d games \
+        "$work/tar/$top/share/orrimo/games"
+)
 tar -C "$work/tar" --sort=name --format=gnu --mtime="@$SOURCE_DATE_EPOCH" \
     --owner=0 --group=0 --numeric-owner -cf - "$top" | gzip -9n >"$out/$top.tar.gz.part"
 mv -f "$out/$top.tar.gz.part" "$out/$top.tar.gz"

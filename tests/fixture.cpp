@@ -88,20 +88,20 @@ Outcome run(const QString& program, const QStringList& arguments, const QString&
     return runIn(environment(), program, arguments, workingDirectory);
 }
 
-QProcessEnvironment windowEnvironment(const QString& report, int click) {
-    auto env = environment();
+QProcessEnvironment windowEnvironment(const QString& report, int click, QProcessEnvironment env) {
     env.insert("LD_PRELOAD", ORRIMO_WINDOW_PROBE_PRELOAD);
     env.insert("ORRIMO_WINDOW_PROBE", report);
     env.insert("ORRIMO_WINDOW_PROBE_CLICK", QString::number(click));
     return env;
 }
 
-WindowOutcome runWindow(const QString& program, const QStringList& arguments, int click) {
+WindowOutcome runWindow(const QString& program, const QStringList& arguments, int click,
+                        const QProcessEnvironment& environment) {
     QTemporaryDir dir;
     const QString report = dir.filePath("seen");
     WindowOutcome outcome;
     static_cast<Outcome&>(outcome) =
-        runIn(windowEnvironment(report, click), program, arguments, {});
+        runIn(windowEnvironment(report, click, environment), program, arguments, {});
     QFile seen(report);
     if (seen.open(QIODevice::ReadOnly))
         outcome.seen = seen.readAll();

@@ -47,12 +47,14 @@ Outcome run(const QString& program, const QStringList& arguments,
 // The launcher in window mode with the window probe preloaded (see window_probe.cpp), which
 // reports in `seen` what the window and any message box showed, and closes them; given a
 // button's index, it clicks that button before it closes the window.
-// The environment of such a run, for a test that drives the launcher while it runs.
-QProcessEnvironment windowEnvironment(const QString& report, int click = -1);
+// The environment of such a run, from `base`, for a test that drives the launcher while it runs.
+QProcessEnvironment windowEnvironment(const QString& report, int click = -1,
+                                      QProcessEnvironment base = fixture::environment());
 struct WindowOutcome : Outcome {
     QByteArray seen;
 };
-WindowOutcome runWindow(const QString& program, const QStringList& arguments, int click = -1);
+WindowOutcome runWindow(const QString& program, const QStringList& arguments, int click = -1,
+                        const QProcessEnvironment& environment = fixture::environment());
 
 // A manifest entry; "args" and "inspired_by" are left out unless given.
 QJsonObject entry(const QString& id, const QString& name, const QString& module,
@@ -80,8 +82,9 @@ class Bundle {
     Outcome run(const QStringList& arguments) const {
         return fixture::run(executable(), arguments);
     }
-    WindowOutcome runWindow(const QStringList& arguments, int click = -1) const {
-        return fixture::runWindow(executable(), arguments, click);
+    WindowOutcome runWindow(const QStringList& arguments, int click = -1,
+                            const QProcessEnvironment& environment = fixture::environment()) const {
+        return fixture::runWindow(executable(), arguments, click, environment);
     }
 
   private:

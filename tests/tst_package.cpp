@@ -28,15 +28,29 @@ const QString APP_ID = "org.orrimo.Launcher";
 const QString PROBE_ID = "orrimo-probe";
 const QList<int> ICON_SIZES{16, 22, 24, 32, 48, 64, 128, 256};
 const QString MODULE_DIR = QString("/usr/lib/%1/orrimo").arg(ORRIMO_DEB_MULTIARCH);
-const QStringList BINARIES{"/usr/bin/orrimo-launcher", MODULE_DIR + "/liborrimo_window.so",
+const QString RTUPDATE_HOOK = "/usr/share/python3/runtime.d/orrimo-launcher.rtupdate";
+// Debian keeps games' commands in /usr/games; the relocatable bundle has its bin/.
+const QString DEB_COMMAND = "/usr/games/orrimo-launcher";
+const QStringList BINARIES{DEB_COMMAND, MODULE_DIR + "/liborrimo_window.so",
                            MODULE_DIR + "/liborrimo_python.so"};
 
-// What lintian --pedantic may still say about the package, and why each stays. Anything else,
-// an error or a warning above all, fails the test.
+// What lintian --pedantic may still say about the packages, source package included, on Debian
+// 12, 13 or unstable, and why each stays. Anything else, an error or a warning above all, fails
+// the test.
 const QMap<QString, QString> ACCEPTED_LINTIAN_TAGS{
     {"repeated-path-segment",
      "games/glowgrid/glowgrid/: the game is a Python package named like its directory, which "
      "run mode puts first on the module path"},
+    {"out-of-date-standards-version",
+     "4.6.2 is the newest Standards-Version that Debian 12's lintian knows; a newer one is a "
+     "warning there (newer-standards-version)"},
+    {"package-uses-old-debhelper-compat-version",
+     "compat 13 is the newest that Debian 12's debhelper has as stable"},
+    {"redundant-priority-optional-field",
+     "newer dpkg takes optional by default; Debian 12's lintian warns without it "
+     "(recommended-field)"},
+    {"redundant-rules-requires-root-no-field",
+     "newer dpkg takes no by default; Debian 12's dpkg would build under fakeroot without it"},
 };
 
 // Reports where it started, and imports a module of its own directory, which is where a
@@ -87,6 +101,39 @@ QSize pngSize(const QByteArray& bytes) {
     return {number(16), number(20)};
 }
 
+// Every file and directory under root, relative to it, sorted.
+QStringList filesUnder(const QString& root) {
+    QStringList found;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(root).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+// Each module of the games under root, but those of the game `skip`, has a compiled copy that
+// the interpreter the launcher embeds takes as it is: in its cache, checked against the hash of
+// the source, and that hash the source's. Prints how many modules it looked at.
+const QByteArray CHECK_COMPILED = R"(import importlib.util, pathlib, sys
+root, skip = pathlib.Path(sys.argv[1]), sys.argv[2]
+checked, bad = 0, []
+for source in sorted(root.rglob("*.py")):
+    if source.relative_to(root).parts[0] == skip:
+        continue
+    checked += 1
+    cached = pathlib.Path(importlib.util.cache_from_source(source))
+    data = cached.read_bytes() if cached.is_file() else b""
+    if data[:4] != importlib.util.MAGIC_NUMBER:
+        bad.append(f"{source}: no {cached.name} for this Python")
+    elif int.from_bytes(data[4:8], "little") != 0b11:
+        bad.append(f"{source}: {cached.name} is not checked against the source's hash")
+    elif data[8:16] != importlib.util.source_hash(source.read_bytes()):
+        bad.append(f"{source}: {cached.name} is not this source's")
+print(checked)
+sys.exit("\n".join(bad) or None)
+)";
+
 QStringList collectionLines(const QByteArray& manifest, const QString& share) {
     QStringList lines;
     for (const auto& value : QJsonDocument::fromJson(manifest).object()["games"].toArray()) {
@@ -111,6 +158,9 @@ class TestPackage : public QObject {
     void debHoldsTheTreeRootOwnedAndReadOnly();
     void debInstallsOnlyWhatRuns();
     void debDeclaresItsDependencies();
+    void debCompilesTheGamesWhenInstalled();
+    void bundleShipsTheGamesCompiled();
+    void smokeTestFindsGamesThatEndAtOnce();
     void binariesAreStrippedWithSymbolsInTheDebugPackage();
     void lintianPedanticIsClean();
     void searchWordsFindThePackage_data();
@@ -136,6 +186,10 @@ class TestPackage : public QObject {
     QTemporaryDir unpacked_;
 
     void addProbeGame(const QString& tree) const;
+    QString commandIn(bool deb) const {
+        return deb ? debTree_ + DEB_COMMAND.mid(QString("/usr").size())
+                   : tarTree_ + "/bin/orrimo-launcher";
+    }
 };
 
 void TestPackage::initTestCase() {
@@ -204,7 +258,9 @@ void TestPackage::debHoldsTheTreeRootOwnedAndReadOnly() {
         QVERIFY2(!mode.contains(QRegularExpression("[sStT]")), qPrintable("special mode: " + line));
         QVERIFY2(!path.contains("__pycache__") && !path.endsWith(".pyc"),
                  qPrintable("compiled Python in the package: " + line));
-        if (path.startsWith("/usr/share/") && mode[0] == '-')
+        // Python's hook for a change of its default version is a script that python3 runs.
+        const bool hook = path == RTUPDATE_HOOK;
+        if (path.startsWith("/usr/share/") && mode[0] == '-' && !hook)
             QVERIFY2(!mode.contains('x'), qPrintable("executable data file: " + line));
     }
 
@@ -263,7 +319,7 @@ void TestPackage::debInstallsOnlyWhatRuns() {
 void TestPackage::debDeclaresItsDependencies() {
     const auto field = fixture::run("dpkg-deb", {"--field", deb_, "Depends"});
     QCOMPARE(field.code, 0);
-    QMap<QString, QString> depends; // name -> "(>= version)" or ""
+    QMultiMap<QString, QString> depends; // name -> "(>= version)" or ""
     for (const auto& item : QString::fromUtf8(field.out).split(',', Qt::SkipEmptyParts)) {
         const QString relation = item.simplified();
         depends.insert(relation.section(' ', 0, 0), relation.section(' ', 1));
@@ -281,8 +337,23 @@ void TestPackage::debDeclaresItsDependencies() {
         QVERIFY2(depends.contains(it.key()),
                  qPrintable("Depends lacks " + it.key() + ": " + QString::fromUtf8(field.out)));
         if (it.value() != "*")
-            QCOMPARE(depends[it.key()], it.value());
+            QCOMPARE(depends.value(it.key()), it.value());
     }
+    // PyQt6's compiled modules exist for the release's default python3 only: the package goes
+    // with the python3 whose version is the embedded one's.
+    const QString version = python.mid(QString("python").size());
+    const QString next = QString("%1.%2")
+                             .arg(version.section('.', 0, 0))
+                             .arg(version.section('.', 1, 1).toInt() + 1);
+    auto python3 = QStringList(depends.values("python3"));
+    python3.sort();
+    QCOMPARE(python3, (QStringList{"(<< " + next + ")", "(>= " + version + "~)"}));
+    // Wayland sessions get the launcher and its games as native windows.
+    const auto recommends = fixture::run("dpkg-deb", {"--field", deb_, "Recommends"});
+    QVERIFY2(QString::fromUtf8(recommends.out).simplified().split(", ").contains("qt6-wayland"),
+             recommends.out.constData());
+    const auto section = fixture::run("dpkg-deb", {"--field", deb_, "Section"});
+    QCOMPARE(section.out, QByteArray("games\n"));
     // No other Python than the one the launcher embeds.
     for (const auto& name : depends.keys())
         QVERIFY2(!name.contains(QRegularExpression("^(lib)?python3\\.\\d+$")) ||
@@ -342,6 +413,57 @@ void TestPackage::lintianPedanticIsClean() {
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
 }
 
+// Debian's Python policy keeps compiled modules out of the .deb: its installation compiles the
+// games' for the Python the launcher embeds, and its removal removes them.
+void TestPackage::debCompilesTheGamesWhenInstalled() {
+    QTemporaryDir control;
+    const auto extract = fixture::run("dpkg-deb", {"--control", deb_, control.path() + "/c"});
+    QVERIFY2(extract.code == 0, qPrintable(describe(extract)));
+    const QString postinst = QString::fromUtf8(readFile(control.path() + "/c/postinst"));
+    const QString prerm = QString::fromUtf8(readFile(control.path() + "/c/prerm"));
+    QVERIFY2(postinst.contains(QRegularExpression(
+                 "\\bpy3compile -p orrimo-launcher\\b.* /usr/share/orrimo/games\\b")),
+             qPrintable("postinst:\n" + postinst));
+    QVERIFY2(prerm.contains(QRegularExpression("\\bpy3clean -p orrimo-launcher\\b")),
+             qPrintable("prerm:\n" + prerm));
+    // And compiles them again when the release changes its default Python.
+    const QString hook = QString::fromUtf8(readFile(debTree_ + RTUPDATE_HOOK.mid(4)));
+    QVERIFY2(hook.contains(QRegularExpression("\\bpy3compile -p orrimo-launcher\\b.* "
+                                              "/usr/share/orrimo/games\\b")),
+             qPrintable(RTUPDATE_HOOK + ":\n" + hook));
+}
+
+// The relocatable bundle has no installation step: it carries the games compiled.
+void TestPackage::bundleShipsTheGamesCompiled() {
+    const auto check = fixture::run(
+        ORRIMO_PYTHON, {"-B", "-c", CHECK_COMPILED, tarTree_ + "/share/orrimo/games", PROBE_ID});
+    QVERIFY2(check.code == 0, qPrintable(describe(check)));
+    QVERIFY2(check.out.trimmed().toInt() > 0, "no modules in the bundle's games");
+}
+
+// The autopkgtest smoke test (debian/tests/smoke), with the unpacked .deb first on PATH: each
+// shipped game is still running after two seconds; the probe game, which ends at once, fails it.
+void TestPackage::smokeTestFindsGamesThatEndAtOnce() {
+    QTemporaryDir scratch;
+    auto env = fixture::environment();
+    env.insert("PATH", QFileInfo(commandIn(true)).path() + ":" + env.value("PATH"));
+    env.insert("AUTOPKGTEST_TMP", scratch.path());
+    QProcess smoke;
+    smoke.setProcessEnvironment(env);
+    smoke.start(QString(ORRIMO_SOURCE_ROOT) + "/debian/tests/smoke", {});
+    QVERIFY2(smoke.waitForFinished(600000), qPrintable(smoke.errorString()));
+    const QString out = QString::fromUtf8(smoke.readAllStandardOutput());
+    const QString err = QString::fromUtf8(smoke.readAllStandardError());
+    QVERIFY2(smoke.exitCode() == 1, qPrintable(out + err));
+    for (const auto& value :
+         QJsonDocument::fromJson(shippedManifest_).object()["games"].toArray()) {
+        const QString id = value.toObject()["id"].toString();
+        QVERIFY2(out.contains(id + ": still running after 2 s\n"), qPrintable(out + err));
+    }
+    // Nothing else on standard error, where autopkgtest takes any word for a failure.
+    QCOMPARE(err, "smoke: " + PROBE_ID + " ended within 2 s, with status 0; its standard error:\n");
+}
+
 // Words people search for, in the package's description (apt search) and in the desktop
 // entry's keywords (menus and software centres).
 void TestPackage::searchWordsFindThePackage_data() {
@@ -370,7 +492,8 @@ void TestPackage::searchWordsFindThePackage() {
 void TestPackage::listingShowsTheInstalledCollection() {
     QFETCH(bool, deb);
     const QString tree = deb ? debTree_ : tarTree_;
-    const auto outcome = fixture::run(tree + "/bin/orrimo-launcher", {"--list"});
+    const QString command = commandIn(deb);
+    const auto outcome = fixture::run(command, {"--list"});
     QVERIFY2(outcome.code == 0, qPrintable(describe(outcome)));
     QCOMPARE(outcome.err, QByteArray());
     QStringList expected = collectionLines(shippedManifest_, tree + "/share/orrimo");
@@ -381,20 +504,21 @@ void TestPackage::listingShowsTheInstalledCollection() {
 void TestPackage::runStartsTheGameFromTheTree() {
     QFETCH(bool, deb);
     const QString tree = deb ? debTree_ : tarTree_;
+    const QString command = commandIn(deb);
     const QString gameDir = canonical(tree + "/share/orrimo/games/" + PROBE_ID);
 
-    const auto outcome = fixture::run(tree + "/bin/orrimo-launcher", {"--run", PROBE_ID, "x y"});
+    const auto before = filesUnder(tree + "/share/orrimo");
+    const auto outcome = fixture::run(command, {"--run", PROBE_ID, "x y"});
     QVERIFY2(outcome.code == 0, qPrintable(describe(outcome)));
     QCOMPARE(outcome.err, QByteArray());
     const auto seen = QJsonDocument::fromJson(outcome.out).object();
     QCOMPARE(seen["cwd"].toString(), gameDir);
     QCOMPARE(seen["argv"].toArray(), (QJsonArray{gameDir + "/probe.py", "x y"}));
     QCOMPARE(seen["helper"].toString(), gameDir + "/probe_helper.py");
-    QCOMPARE(seen["exe"].toString(), canonical(tree + "/bin/orrimo-launcher"));
+    QCOMPARE(seen["exe"].toString(), canonical(command));
 
-    QDirIterator cached(tree + "/share/orrimo", {"__pycache__", "*.pyc"},
-                        QDir::AllEntries | QDir::Hidden, QDirIterator::Subdirectories);
-    QVERIFY2(!cached.hasNext(), qPrintable("run mode wrote " + cached.next()));
+    // The probe imported a module of its own, which no build compiled: run mode wrote nothing.
+    QCOMPARE(filesUnder(tree + "/share/orrimo"), before);
 }
 
 // The window's child command line comes from runner::command() of the running copy; the
@@ -403,6 +527,7 @@ void TestPackage::runStartsTheGameFromTheTree() {
 void TestPackage::childCommandNamesTheCopysOwnExecutable() {
     QFETCH(bool, deb);
     const QString tree = deb ? debTree_ : tarTree_;
+    const QString command = commandIn(deb);
     QTemporaryDir scratch;
     const QString out = scratch.path() + "/command";
 
@@ -412,14 +537,14 @@ void TestPackage::childCommandNamesTheCopysOwnExecutable() {
     environment.insert("ORRIMO_COMMAND_PROBE", out);
     environment.insert("ORRIMO_COMMAND_PROBE_ID", PROBE_ID);
     copy.setProcessEnvironment(environment);
-    copy.start(tree + "/bin/orrimo-launcher", {"--list"});
+    copy.start(command, {"--list"});
     QVERIFY(copy.waitForFinished(60000));
     QVERIFY2(copy.exitCode() == 0, copy.readAllStandardError().constData());
     QVERIFY2(copy.readAllStandardOutput().isEmpty(), "the probe did not run in the copy");
 
     auto words = QString::fromUtf8(readFile(out)).split(QChar(0));
     QCOMPARE(words.takeLast(), QString()); // after the last terminator
-    const QString executable = canonical(tree + "/bin/orrimo-launcher");
+    const QString executable = canonical(command);
     QCOMPARE(words, (QStringList{executable, "--run", PROBE_ID}));
 
     const auto child = fixture::run(words.first(), words.mid(1), scratch.path());
@@ -432,6 +557,7 @@ void TestPackage::childCommandNamesTheCopysOwnExecutable() {
 void TestPackage::desktopIntegrationIsValid() {
     QFETCH(bool, deb);
     const QString tree = deb ? debTree_ : tarTree_;
+    const QString command = commandIn(deb);
     const QString entry = tree + "/share/applications/" + APP_ID + ".desktop";
     const QString metainfo = tree + "/share/metainfo/" + APP_ID + ".metainfo.xml";
 
@@ -451,7 +577,7 @@ void TestPackage::desktopIntegrationIsValid() {
     // to the entry by its X11 class.
     QVERIFY(text.contains("\nStartupNotify=true\n"));
     QVERIFY(text.contains("\nStartupWMClass=orrimo-launcher\n"));
-    QVERIFY(QFileInfo(tree + "/bin/orrimo-launcher").isExecutable());
+    QVERIFY(QFileInfo(command).isExecutable());
     QVERIFY(text.contains("\nCategories=Game;BoardGame;LogicGame;\n"));
     QVERIFY(text.contains("\nIcon=" + APP_ID + "\n"));
     QVERIFY(

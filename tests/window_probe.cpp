@@ -8,14 +8,18 @@
 //   button; and it closes the window;
 // - once a message box is on screen: "box: {title}", then its text, each followed by a line
 //   break; and it closes the box.
+// With ORRIMO_WINDOW_PROBE_PLATFORM set, it first waits until the compositor has put the window
+// or box on screen (exposed it) and writes "platform: {name}" and "desktop file: {name}".
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <cstdlib>
 
 namespace {
@@ -37,14 +41,29 @@ class Probe : public QObject {
         // After the show has been handled, as the window is on screen.
         if (auto* window = qobject_cast<QMainWindow*>(watched); window && !reported_) {
             reported_ = true;
-            QTimer::singleShot(0, window, [window] { report(window); });
+            whenExposed(window, [window] { report(window); });
         } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-            QTimer::singleShot(0, box, [box] { report(box); });
+            whenExposed(box, [box] { report(box); });
         }
         return false;
     }
 
   private:
+    // A compositor maps a window in its own time: look again from the event loop until it has.
+    template <typename Report> static void whenExposed(QWidget* widget, Report report) {
+        QTimer::singleShot(0, widget, [widget, report] {
+            if (!std::getenv("ORRIMO_WINDOW_PROBE_PLATFORM")) {
+                report();
+            } else if (widget->windowHandle() && widget->windowHandle()->isExposed()) {
+                append("platform: " + QGuiApplication::platformName().toUtf8() +
+                       "\ndesktop file: " + QGuiApplication::desktopFileName().toUtf8() + '\n');
+                report();
+            } else {
+                QTimer::singleShot(10, widget, [widget, report] { whenExposed(widget, report); });
+            }
+        });
+    }
+
     static void report(QMainWindow* window) {
         QByteArray text = window->windowTitle().toUtf8() + '\n';
         const auto buttons = window->findChildren<QPushButton*>();
