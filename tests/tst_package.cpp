@@ -285,7 +285,8 @@ void TestPackage::debHoldsTheTreeRootOwnedAndReadOnly() {
         QVERIFY2(line.contains("\tok\t"), qPrintable("game not in the package: " + line));
 }
 
-// The games are installed as they are in the checkout, less their tests and their Makefiles.
+// The games are installed as they are in the checkout, less their tests, their test
+// scaffolding, their Makefiles and the kit's canonical source.
 void TestPackage::debInstallsOnlyWhatRuns() {
     const auto files = [](const QString& root) {
         QStringList found;
@@ -299,6 +300,7 @@ void TestPackage::debInstallsOnlyWhatRuns() {
     for (const auto& file : files(QString(ORRIMO_SOURCE_ROOT) + "/games")) {
         const QString name = QFileInfo(file).fileName();
         const bool kept = !name.startsWith("test_") && name != "Makefile" &&
+                          name != "gamekit_testing.py" && !file.startsWith("kit/") &&
                           !name.startsWith(".git") && !name.endsWith(".pyc") &&
                           !file.contains("__pycache__/");
         if (kept)
