@@ -1,13 +1,14 @@
 # SPDX-License-Identifier: MIT
 #
-# Front door: every target works from a fresh clone on Debian 12.
+# Front door: every target works from a fresh clone on Debian 13, 12 and unstable. Package
+# names are those every one of these releases has: no versioned names.
 BUILD ?= build
 PREFIX ?= /usr/local
 PYTHON := /usr/bin/python3
 PACKAGES := build-essential dpkg-dev file cmake ninja-build pkg-config git qt6-base-dev python3-dev \
 	python3-pyqt6 libsimdjson-dev xauth xvfb
-# Hardening: the fuzzer's compiler and runtime, and valgrind for the memory-check tests.
-PACKAGES += clang-14 libclang-rt-14-dev valgrind
+# The memory-check tests. (The sanitizer build uses the C++ compiler above.)
+PACKAGES += valgrind
 # Packages: icon rendering, desktop entry and AppStream validators, lintian, and GLib's Python
 # bindings for launching desktop actions in the tests.
 PACKAGES += librsvg2-bin desktop-file-utils appstream lintian python3-gi gir1.2-glib-2.0
@@ -15,12 +16,14 @@ PACKAGES += librsvg2-bin desktop-file-utils appstream lintian python3-gi gir1.2-
 PACKAGES += debhelper
 # Only `make bench` needs these.
 BENCH_PACKAGES := valgrind
+# Only `make fuzz` needs these: libFuzzer comes with clang, whichever version the release has.
+FUZZ_PACKAGES := clang libclang-rt-dev
 BENCH_BUILD ?= build-release
 BENCH_ARGS ?=
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all build deps bench-deps configure run test bench games install package clean \
-	test-sanitize fuzz
+	test-sanitize fuzz fuzz-deps test-release
 
 all: build
 
@@ -100,10 +103,13 @@ FUZZ_MAX_LEN ?= 65536
 
 $(FUZZ_BUILD)/build.ninja:
 	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) \
-	  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORRIMO_FUZZ=ON \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORRIMO_FUZZ=ON \
 	  -DBUILD_TESTING=OFF
 
-fuzz: deps $(FUZZ_BUILD)/build.ninja
+fuzz-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
+
+fuzz: deps fuzz-deps $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) --target manifest_fuzzer
 	mkdir -p $(FUZZ_BUILD)/corpus
 	nice -n 19 $(FUZZ_BUILD)/fuzz/manifest_fuzzer -max_total_time=$(FUZZ_SECONDS) \

@@ -6,6 +6,7 @@
 #include "manifest.h"
 #include "report.h"
 #include "runner.h"
+#include "utf8_locale.h"
 #include "window_module.h"
 
 #include <cerrno>
@@ -76,6 +77,7 @@ int open_window() {
 
 int main(std::optional<Arguments> arguments) {
     deployment::own_executable();
+    prefer_utf8_locale();
     if (!arguments)
         arguments = deployment::process_arguments();
     if (!arguments->empty() && arguments->front() == "--list")
