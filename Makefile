@@ -23,7 +23,7 @@ BENCH_ARGS ?=
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all build deps bench-deps configure run test bench games install package clean \
-	test-sanitize fuzz fuzz-deps test-release
+	test-sanitize fuzz fuzz-deps test-release print-deps
 
 all: build
 
@@ -37,6 +37,10 @@ deps:
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
+
+# The packages `make deps` installs, on one line.
+print-deps:
+	@echo $(PACKAGES)
 
 # Warnings become errors where ORRIMO_WERROR=ON is set (CI sets it).
 ORRIMO_WERROR ?= OFF
@@ -81,6 +85,14 @@ package: deps games
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+
+# `make test` on a clean system of another Debian release (RELEASE=trixie, sid, bookworm), made
+# with mmdebstrap and kept under /var/cache/orrimo-ci; needs root. See tests/release/run.
+RELEASE ?= trixie
+RELEASE_PACKAGES := mmdebstrap
+test-release:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(RELEASE_PACKAGES)"
+	tests/release/run $(RELEASE) test
 
 # ---- Hardening ----
 # The whole suite on a build with AddressSanitizer and UndefinedBehaviorSanitizer.
