@@ -4,7 +4,7 @@
 
 #include <clocale>
 #include <cstdlib>
-#include <cstring>
+#include <string>
 
 namespace orrimo_launcher {
 
@@ -12,18 +12,24 @@ namespace {
 
 constexpr const char* UTF8 = "C.UTF-8";
 
-// What setlocale() makes of the environment for the character set; a name the system does not
-// know leaves the C locale in force, as it does for every program.
-bool environment_asks_for_c() {
-    const char* chosen = std::setlocale(LC_CTYPE, "");
-    const bool c = !chosen || std::strcmp(chosen, "C") == 0 || std::strcmp(chosen, "POSIX") == 0;
-    std::setlocale(LC_CTYPE, "C");
-    return c;
-}
-
 bool set(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
+}
+
+// The variable to set to C.UTF-8, or none. A locale name the system does not know leaves every
+// category in C (setlocale() takes all or nothing), so only LC_ALL can mend that; otherwise only
+// the character set changes, through LC_ALL where that is what chose C.
+const char* variable_to_override() {
+    if (!std::setlocale(LC_ALL, "")) {
+        std::setlocale(LC_ALL, "C");
+        return "LC_ALL";
+    }
+    const std::string ctype = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_ALL, "C");
+    if (ctype != "C" && ctype != "POSIX")
+        return nullptr;
+    return set("LC_ALL") ? "LC_ALL" : "LC_CTYPE";
 }
 
 } // namespace
@@ -33,14 +39,13 @@ bool set(const char* name) {
 // only in run mode. Choosing it here, before either starts, gives the window, the games and
 // the games' error output one character set, and Qt nothing to warn about.
 void prefer_utf8_locale() {
-    if (!environment_asks_for_c())
+    const char* variable = variable_to_override();
+    if (!variable)
         return;
-    // Only the character set changes; LC_ALL overrides every category, so it is rewritten
-    // where it is what chose C.
     if (!std::setlocale(LC_CTYPE, UTF8)) // a system without it: leave things as they are
         return;
     std::setlocale(LC_CTYPE, "C");
-    ::setenv(set("LC_ALL") ? "LC_ALL" : "LC_CTYPE", UTF8, 1);
+    ::setenv(variable, UTF8, 1);
 }
 
 } // namespace orrimo_launcher
