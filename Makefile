@@ -7,6 +7,8 @@ PREFIX ?= /usr/local
 PYTHON := /usr/bin/python3
 PACKAGES := build-essential dpkg-dev file cmake ninja-build pkg-config git qt6-base-dev python3-dev \
 	python3-pyqt6 libsimdjson-dev xauth xvfb
+# The games' icons on the tiles, drawn with Qt's SVG module.
+PACKAGES += qt6-svg-dev
 # The memory-check tests. (The sanitizer build uses the C++ compiler above.)
 PACKAGES += valgrind
 # Packages: icon rendering, desktop entry and AppStream validators, lintian, and GLib's Python
