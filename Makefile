@@ -24,7 +24,7 @@ BENCH_BUILD ?= build-release
 BENCH_ARGS ?=
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all build deps bench-deps configure run test bench games install package clean \
+.PHONY: all build deps bench-deps configure run test check bench games install package clean \
 	test-sanitize fuzz fuzz-deps test-release print-deps
 
 all: build
@@ -62,6 +62,10 @@ run: deps games build
 
 test: deps games build
 	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j2
+
+# The fast loop while changing the code: the in-process tests only.
+check: build
+	cd $(BUILD) && ctest -L unit --output-on-failure --timeout 300 -j2
 
 bench-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"

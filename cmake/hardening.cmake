@@ -45,6 +45,9 @@ function(orrimo_sanitize_tests)
     COMMAND ${CMAKE_COMMAND} -DREPORTS=${reports} -DACTION=check -P ${supp}/reports.cmake)
   set_tests_properties(sanitizer-reports-clear PROPERTIES FIXTURES_SETUP sanitizer_reports)
   set_tests_properties(sanitizer-reports PROPERTIES FIXTURES_CLEANUP sanitizer_reports)
+  # They frame every test, whichever label is run.
+  set_tests_properties(sanitizer-reports-clear sanitizer-reports PROPERTIES
+    LABELS "unit;e2e;package;slow")
   # handle_segv, handle_sigbus, handle_sigfpe: in run mode the launcher is the game, and a
   # game that dies by a signal must die by it (the window reports the signal), with Python's
   # own fault handler saying where; the sanitizer's handler would turn that into exit status 1.

@@ -25,14 +25,27 @@ using orrimo_launcher::manifest::parse;
     std::abort();
 }
 
+// A code name of the JSON reader such as TAPE_ERROR, or tAPE_ERROR with its first letter
+// lowered: a word with an underscore between capitals.
+bool has_code_name(const std::string& text) {
+    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    for (std::size_t at = 1; at + 1 < text.size(); ++at)
+        if (text[at] == '_' && capital(text[at - 1]) && capital(text[at + 1]))
+            return true;
+    return false;
+}
+
 bool valid_utf8(const std::string& text) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     (void)QString(decoder(QByteArrayView(text.data(), qsizetype(text.size()))));
     return !decoder.hasError();
 }
 
+// Every character kept: QString::fromUtf8 drops a leading U+FEFF as a byte-order mark, which
+// in an id or a name is a character like any other.
 QString qt(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
 // A catalogue written back as a manifest, for the round trip below.
@@ -71,6 +84,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             finding("message spans lines", message);
         if (!valid_utf8(message))
             finding("message is not UTF-8", message);
+        // Syntax errors are placed, in our words or the reader's sentence.
+        const std::string syntax = "\"games.json\": not valid JSON";
+        if (message.starts_with(syntax)) {
+            if (message.find(" at ", syntax.size()) != syntax.size() &&
+                message != syntax + ": the file holds no JSON")
+                finding("a syntax error without a place", message);
+            if (has_code_name(message))
+                finding("a code name of the reader in a message", message);
+        }
         return 0;
     }
     // What was accepted holds only UTF-8 texts, and reads back as the same catalogue.

@@ -4,54 +4,64 @@
 
 #include "error.h"
 
-#include <cerrno>
-#include <dlfcn.h>
-#include <fcntl.h>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <sys/auxv.h>
 #include <unistd.h>
 
 namespace orrimo_launcher::deployment {
 
+namespace {
+
+const char* program_name = nullptr;
+
+// As a shell finds a command without a slash in its name: the first executable file of that
+// name in a directory of PATH.
+std::filesystem::path search_path(std::string_view name) {
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    for (;;) {
+        const auto colon = dirs.find(':');
+        const std::filesystem::path dir(dirs.substr(0, colon));
+        const auto candidate = (dir.empty() ? "." : dir) / name;
+        if (::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        if (colon == std::string_view::npos)
+            return {};
+        dirs.remove_prefix(colon + 1);
+    }
+}
+
+std::filesystem::path from_program_name() {
+    const std::string_view name = program_name ? program_name : "";
+    const std::filesystem::path found =
+        name.find('/') != std::string_view::npos ? std::filesystem::path(name) : search_path(name);
+    std::error_code error;
+    auto resolved = found.empty() ? found : std::filesystem::canonical(found, error);
+    if (resolved.empty())
+        throw Error("cannot find the launcher's own executable: /proc/self/exe cannot be read "
+                    "and the program was started as \"" +
+                    std::string(name) + "\"");
+    return resolved;
+}
+
+} // namespace
+
+void started_as(const char* program) {
+    program_name = program;
+}
+
 std::filesystem::path resolve_own_executable() {
-    return std::filesystem::read_symlink("/proc/self/exe");
-}
-
-void* load_entry(const char* module, const char* entry, const char* what) {
-    const auto path = module_dir() / module;
-    // Bound lazily, as the loader binds a program's own libraries: binding all of libpython's
-    // functions at once costs run mode a third of a million instructions, and the modules
-    // were linked with every symbol they need resolved.
-    void* handle = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_GLOBAL);
-    void* function = handle ? ::dlsym(handle, entry) : nullptr;
-    if (!function)
-        throw Error(std::string("cannot load the ") + what + ": " + ::dlerror());
-    return function;
-}
-
-std::vector<std::string> process_arguments() {
-    // Read with plain system calls: a stream costs run mode more than everything else the
-    // launcher does before the game's interpreter starts.
-    std::string all;
-    if (const int fd = ::open("/proc/self/cmdline", O_RDONLY | O_CLOEXEC); fd >= 0) {
-        char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            all.append(buffer, static_cast<std::size_t>(n));
-        }
-        ::close(fd);
+    // Started through the dynamic loader, the kernel ran the loader, which had no interpreter
+    // of its own: AT_BASE is 0, and /proc/self/exe names the loader, not the launcher.
+    if (::getauxval(AT_BASE) != 0) {
+        std::error_code error;
+        auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (!error)
+            return executable;
     }
-    std::vector<std::string> words;
-    for (std::size_t start = 0; start < all.size();) {
-        const auto end = all.find('\0', start);
-        words.push_back(all.substr(start, end - start));
-        start = end == std::string::npos ? all.size() : end + 1;
-    }
-    if (!words.empty())
-        words.erase(words.begin());
-    return words;
+    return from_program_name();
 }
 
 } // namespace orrimo_launcher::deployment

@@ -10,8 +10,6 @@
 //                               that loaded it.
 
 #include <filesystem>
-#include <string>
-#include <vector>
 
 namespace orrimo_launcher::deployment {
 
@@ -23,20 +21,13 @@ const std::filesystem::path& own_executable();
 // The directory of the window and interpreter modules.
 std::filesystem::path module_dir();
 
-// The path of this process's executable as the kernel resolves it now.
+// The path of this process's executable as the kernel resolves it now; where the kernel cannot
+// say (no /proc) or names the dynamic loader (`ld.so orrimo-launcher ...`), the name the
+// program was started under, resolved.
 std::filesystem::path resolve_own_executable();
 
-// The window code lives in a module of its own so that the listing and run mode never load Qt,
-// and the games' interpreter in another, so that the listing and the window never load
-// libpython.
-inline constexpr const char* WINDOW_MODULE = "liborrimo_window.so";
-inline constexpr const char* INTERPRETER_MODULE = "liborrimo_python.so";
-
-// The entry function of one of the modules above, loaded with its symbols in the global scope,
-// where the games' extension modules look for libpython's. `what` names it in the message.
-void* load_entry(const char* module, const char* entry, const char* what);
-
-// The process's own arguments, less the program name, exactly as the kernel recorded them.
-std::vector<std::string> process_arguments();
+// The name the program was started under (argv[0]), for resolve_own_executable(). The process
+// entry gives it before anything asks for the own executable.
+void started_as(const char* program);
 
 } // namespace orrimo_launcher::deployment

@@ -12,7 +12,7 @@
 namespace orrimo_launcher::deployment {
 
 // Both answers follow from the executable's path alone, which is fixed for the life of the
-// process; the listing asks for the root once per game.
+// process.
 std::filesystem::path root() {
     static const auto data =
         (own_executable().parent_path() / ORRIMO_DATA_FROM_BIN).lexically_normal();

@@ -34,6 +34,21 @@ bool failed(PyStatus status, char* error, size_t size) {
     return true;
 }
 
+// The pending Python exception as the reason of a failure, so that the launcher reports it in
+// its own line rather than Python writing a report of its own before it.
+void take_exception(const char* what, char* error, size_t size) {
+    PyObject *type, *value, *traceback;
+    PyErr_Fetch(&type, &value, &traceback);
+    PyObject* text = value ? PyObject_Str(value) : nullptr;
+    const char* reason = text ? PyUnicode_AsUTF8(text) : nullptr;
+    snprintf(error, size, "%s: %s", what, reason ? reason : "unknown error");
+    Py_XDECREF(text);
+    Py_XDECREF(type);
+    Py_XDECREF(value);
+    Py_XDECREF(traceback);
+    PyErr_Clear();
+}
+
 bool insert_search_path(const char* directory) {
     PyObject* search_path = PySys_GetObject("path"); // borrowed
     PyObject* entry = PyUnicode_DecodeFSDefault(directory);
@@ -67,6 +82,43 @@ bool enable_fault_handler() {
 #endif
 }
 
+// Whether a module of that name can be found, as `python -m` looks for it: importlib's
+// find_spec, which imports the packages the name lies in. Python itself would say that the
+// module is missing under the interpreter's name; the launcher says it under its own. A
+// failure while importing those packages is the game's: its traceback is Python's to write.
+enum class Found { yes, no, game_failed };
+
+Found find_module(const char* module, char* error, size_t size) {
+    PyObject* util = PyImport_ImportModule("importlib.util");
+    PyObject* spec = util ? PyObject_CallMethod(util, "find_spec", "s", module) : nullptr;
+    Py_XDECREF(util);
+    if (!spec) {
+        if (!PyErr_ExceptionMatches(PyExc_ModuleNotFoundError)) {
+            PyErr_Print();
+            return Found::game_failed;
+        }
+        take_exception("cannot run the game", error, size);
+        return Found::no;
+    }
+    if (spec == Py_None) {
+        Py_DECREF(spec);
+        snprintf(error, size, "cannot run the game: No module named %s", module);
+        return Found::no;
+    }
+    // A package runs its __main__ submodule.
+    PyObject* locations = PyObject_GetAttrString(spec, "submodule_search_locations");
+    const bool package = locations && locations != Py_None;
+    Py_XDECREF(locations);
+    Py_DECREF(spec);
+    PyErr_Clear();
+    if (!package)
+        return Found::yes;
+    char main[1024];
+    if (snprintf(main, sizeof main, "%s.__main__", module) >= int(sizeof main))
+        return Found::yes; // runpy says what is wrong with so long a name
+    return find_module(main, error, size);
+}
+
 } // namespace
 
 extern "C" bool orrimo_interpreter_run(const char* executable, const char* module,
@@ -95,14 +147,22 @@ extern "C" bool orrimo_interpreter_run(const char* executable, const char* modul
     if (failed(started, error, error_size))
         return false;
     if (!insert_search_path(directory)) {
-        PyErr_Print();
-        snprintf(error, error_size, "cannot put %s on the module search path", directory);
+        take_exception("cannot put the game's directory on the module search path", error,
+                       error_size);
         return false;
     }
     if (!enable_fault_handler()) {
-        PyErr_Print();
-        snprintf(error, error_size, "cannot enable Python's fault handler");
+        take_exception("cannot enable Python's fault handler", error, error_size);
         return false;
+    }
+    switch (find_module(module, error, error_size)) {
+    case Found::no:
+        return false;
+    case Found::game_failed:
+        *status = Py_FinalizeEx() < 0 ? 120 : 1; // 120: as Python, for output it could not flush
+        return true;
+    case Found::yes:
+        break;
     }
     *status = Py_RunMain();
     return true;

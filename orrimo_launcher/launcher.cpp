@@ -4,11 +4,13 @@
 
 #include "deployment.h"
 #include "manifest.h"
+#include "modules.h"
 #include "report.h"
 #include "runner.h"
 #include "utf8_locale.h"
 #include "window_module.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -35,12 +37,11 @@ void write_listing(const std::string& listing) {
 
 int list() {
     const auto games = manifest::load();
-    const manifest::GamesDirectory directory;
     // Built whole and written in one system call, however many games there are.
     std::string listing;
     try {
         for (const auto& game : games) {
-            const char* state = directory.installed(game) ? "\tok\t" : "\tmissing\t";
+            const char* state = game.installed() ? "\tok\t" : "\tmissing\t";
             listing.append(game.id).append(state).append(game.name).append("\n");
         }
     } catch (const Error&) {
@@ -63,7 +64,7 @@ int run(const Arguments& arguments) {
 // The window and Qt are loaded only here, so the other modes start without them.
 int open_window() {
     const auto window_main = reinterpret_cast<decltype(orrimo_window_main)*>(
-        deployment::load_entry(deployment::WINDOW_MODULE, "orrimo_window_main", "window"));
+        modules::load_entry(modules::WINDOW, "orrimo_window_main", "window"));
     char* error = nullptr;
     const int status = window_main(deployment::root().c_str(), deployment::own_executable().c_str(),
                                    deployment::module_dir().c_str(), &error);
@@ -75,21 +76,20 @@ int open_window() {
 
 } // namespace
 
-int main(std::optional<Arguments> arguments) {
+int main(const Arguments& arguments) {
     deployment::own_executable();
     prefer_utf8_locale();
-    if (!arguments)
-        arguments = deployment::process_arguments();
-    if (!arguments->empty() && arguments->front() == "--list")
+    if (!arguments.empty() && arguments.front() == "--list")
         return list();
-    if (!arguments->empty() && arguments->front() == "--run")
-        return run(*arguments);
+    if (!arguments.empty() && arguments.front() == "--run")
+        return run(arguments);
     return open_window();
 }
 
-int entry() {
+int entry(int argc, char** argv) {
     try {
-        return main();
+        deployment::started_as(argc > 0 ? argv[0] : nullptr);
+        return main(Arguments(argv + std::min(argc, 1), argv + argc));
     } catch (const std::exception& error) {
         const auto* ours = dynamic_cast<const Error*>(&error);
         if (ours && ours->form() == Error::Form::whole_line)

@@ -2,7 +2,6 @@
 
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,12 +9,13 @@ namespace orrimo_launcher {
 
 using Arguments = std::vector<std::string>;
 
-// Chooses the mode by the first argument alone and returns the exit status. Without a
-// vector it takes the process's own arguments, less the program name.
-int main(std::optional<Arguments> arguments = std::nullopt);
+// Chooses the mode by the first argument alone and returns the exit status. `arguments` is the
+// argument vector without the program name, used as it is (an empty one opens the window).
+int main(const Arguments& arguments);
 
-// The process entry of both deployments: main() without a vector, with any error that
-// escapes turned into one line on standard error and status 1.
-int entry();
+// The process entry of both deployments: main() on the process's own arguments, less the
+// program name, with any error that escapes turned into one line on standard error and
+// status 1.
+int entry(int argc, char** argv);
 
 } // namespace orrimo_launcher

@@ -2,6 +2,6 @@
 
 #include "launcher.h"
 
-int main() {
-    return orrimo_launcher::entry();
+int main(int argc, char** argv) {
+    return orrimo_launcher::entry(argc, argv);
 }

@@ -3,13 +3,12 @@
 #include "manifest.h"
 
 #include "deployment.h"
+#include "manifest_errors.h"
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <iconv.h>
 #include <simdjson.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -19,82 +18,65 @@ namespace orrimo_launcher::manifest {
 
 namespace fs = std::filesystem;
 namespace dom = simdjson::dom;
-namespace ondemand = simdjson::ondemand;
 
 namespace {
 
-// The whole file, with room behind it for the JSON reader's padding, so it reads the text
-// where it lies instead of copying it. A regular file comes in one read: as many bytes as its
-// size and one more, so that a read that stops short at that size shows its end. Anything
-// else (a pipe, a file that grows meanwhile) is read on until a read returns nothing.
-std::string read_file(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw Error("cannot read " + path.string() + ": " + std::strerror(errno));
-    struct stat info {};
-    const std::size_t expected = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
-                                     ? static_cast<std::size_t>(info.st_size)
-                                     : 0;
-    std::string text;
-    text.reserve(expected + 1 + simdjson::SIMDJSON_PADDING);
-    text.resize(expected + 1);
-    std::size_t size = 0;
-    for (;;) {
-        if (size == text.size())
-            text.resize(2 * size + 65536);
-        const ssize_t n = ::read(fd, text.data() + size, text.size() - size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            ::close(fd);
-            throw Error("cannot read " + path.string() + ": " + std::strerror(error));
-        }
-        if (n == 0)
-            break;
-        size += static_cast<std::size_t>(n);
-        if (expected > 0 && size == expected)
-            break;
+// Far beyond any catalogue (100,000 games take about 10 MB), and little enough to hold.
+constexpr std::size_t LARGEST_MANIFEST = std::size_t(64) << 20;
+
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
     }
-    ::close(fd);
-    text.resize(size);
-    text.reserve(size + simdjson::SIMDJSON_PADDING);
-    return text;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+[[noreturn]] void cannot_read(const fs::path& path, const std::string& why) {
+    throw Error("cannot read " + in_quotes(path.native()) + ": " + why);
 }
 
-// A text for messages: quoted, with quotes, backslashes and control characters escaped as JSON
-// writes them, so that any key or id keeps the report on one line. simdjson 3.0 writes only
-// whole elements, not a bare key, so these few escapes are our own.
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                std::array<char, 8> escape{};
-                std::snprintf(escape.data(), escape.size(), "\\u%04x", c);
-                out += escape.data();
-            } else {
-                out += c;
-            }
-        }
+// The whole file, with room behind it for the JSON reader's padding, so that it reads the text
+// where it lies. Only a regular file, whose size is known before a byte is read: a pipe or a
+// device could feed the reader without end. (simdjson's padded_string::load would wait for a
+// FIFO's writer, and take /dev/zero for an empty file.)
+std::string read_file(const fs::path& path) {
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer before it could be refused.
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0)
+        cannot_read(path, std::strerror(errno));
+    if (S_ISDIR(info.st_mode))
+        cannot_read(path, std::strerror(EISDIR));
+    if (!S_ISREG(info.st_mode))
+        cannot_read(path, "not a regular file");
+    const auto size = static_cast<std::size_t>(info.st_size);
+    if (size > LARGEST_MANIFEST)
+        cannot_read(path, "the file is too large (" + std::to_string(size) +
+                              " bytes; a catalogue may have at most 64 MiB)");
+    std::string text;
+    text.reserve(size + simdjson::SIMDJSON_PADDING);
+    text.resize(size);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd.get(), text.data() + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            cannot_read(path, std::strerror(errno));
+        if (n == 0)
+            break; // it shrank meanwhile
+        done += static_cast<std::size_t>(n);
     }
-    return out + '"';
+    text.resize(done);
+    return text;
 }
 
 std::string a_or_an(dom::element_type type) {
@@ -114,156 +96,6 @@ std::string a_or_an(dom::element_type type) {
     }
 }
 
-// "line L, column C" of a byte offset; columns count characters, starting at 1.
-std::string line_and_column(std::string_view text, std::size_t offset) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-// The byte offset of the first sequence that is not UTF-8, as the C library's converter finds
-// it (it refuses overlong forms, surrogates and anything above U+10FFFF, as the JSON reader
-// does), or nullopt.
-std::optional<std::size_t> invalid_utf8_at(const std::string& text) {
-    const iconv_t converter = ::iconv_open("UTF-32LE", "UTF-8");
-    if (converter == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
-    char* in = const_cast<char*>(text.data());
-    std::size_t left = text.size();
-    std::optional<std::size_t> at;
-    while (left > 0) {
-        std::array<char, 4096> buffer;
-        char* out = buffer.data();
-        std::size_t room = buffer.size();
-        if (::iconv(converter, &in, &left, &out, &room) == static_cast<std::size_t>(-1) &&
-            errno != E2BIG) {
-            at = static_cast<std::size_t>(in - text.data());
-            break;
-        }
-    }
-    ::iconv_close(converter);
-    return at;
-}
-
-// Visits every value of the document with the on-demand reader, which, unlike the document
-// reader, knows where it stopped. It gives up below the depth that reader allows.
-simdjson::error_code visit(ondemand::value value, std::size_t depth = 1) {
-    if (depth >= simdjson::DEFAULT_MAX_DEPTH - 1)
-        return simdjson::DEPTH_ERROR;
-    ondemand::json_type type;
-    if (auto error = value.type().get(type))
-        return error;
-    switch (type) {
-    case ondemand::json_type::array: {
-        ondemand::array array;
-        if (auto error = value.get_array().get(array))
-            return error;
-        for (auto item : array) {
-            ondemand::value inner;
-            if (auto error = item.get(inner))
-                return error;
-            if (auto error = visit(inner, depth + 1))
-                return error;
-        }
-        return simdjson::SUCCESS;
-    }
-    case ondemand::json_type::object: {
-        ondemand::object object;
-        if (auto error = value.get_object().get(object))
-            return error;
-        for (auto field : object) {
-            ondemand::raw_json_string key;
-            ondemand::value inner;
-            if (auto error = field.key().get(key))
-                return error;
-            if (auto error = field.value().get(inner))
-                return error;
-            if (auto error = visit(inner, depth + 1))
-                return error;
-        }
-        return simdjson::SUCCESS;
-    }
-    case ondemand::json_type::number:
-        return value.get_number().error();
-    case ondemand::json_type::string:
-        return value.get_string().error();
-    case ondemand::json_type::boolean:
-        return value.get_bool().error();
-    case ondemand::json_type::null:
-        return value.is_null().error();
-    }
-    return simdjson::SUCCESS;
-}
-
-// Where a document that the document reader refused stops being JSON: "at line L, column C",
-// "at the end of the file", or empty when the on-demand reader cannot place it.
-std::string syntax_error_place(const std::string& text) {
-    const simdjson::padded_string padded(text);
-    ondemand::parser parser;
-    ondemand::document document;
-    if (parser.iterate(padded).get(document))
-        return {}; // refused as a whole, before any value is read
-    ondemand::value top;
-    simdjson::error_code error = document.get_value().get(top);
-    if (!error)
-        error = visit(top);
-    if (error == simdjson::DEPTH_ERROR)
-        return {};
-    const char* location = nullptr;
-    if (document.current_location().get(location) || location == nullptr)
-        return "at the end of the file";
-    const std::size_t offset = static_cast<std::size_t>(location - padded.data());
-    if (offset >= text.find_last_not_of(" \t\r\n") + 1)
-        return "at the end of the file";
-    return "at " + line_and_column(text, offset);
-}
-
-std::string reader_message(simdjson::error_code error) {
-    switch (error) {
-    case simdjson::EMPTY:
-        return "the file holds no JSON";
-    case simdjson::DEPTH_ERROR:
-        return "values nested more than " + std::to_string(simdjson::DEFAULT_MAX_DEPTH) +
-               " levels deep";
-    case simdjson::NUMBER_ERROR:
-        return "a number that is malformed or out of range";
-    case simdjson::CAPACITY:
-        return "the file is too large";
-    default: {
-        // The reader's own sentences, such as "The JSON document has an improper structure:
-        // missing or superfluous commas, braces, missing keys, etc."
-        std::string message = simdjson::error_message(error);
-        if (!message.empty())
-            message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
-        return message;
-    }
-    }
-}
-
-[[noreturn]] void refuse_document(const fs::path& file, const std::string& text,
-                                  simdjson::error_code error) {
-    if (error == simdjson::UTF8_ERROR) {
-        const auto at = invalid_utf8_at(text);
-        throw Error(
-            file.string() + ": not valid UTF-8" +
-            (at ? " at " + line_and_column(text, *at) + " (byte " + std::to_string(*at) + ")"
-                : std::string()));
-    }
-    // Emptiness, depth and size belong to the document as a whole.
-    const bool placed =
-        error != simdjson::EMPTY && error != simdjson::DEPTH_ERROR && error != simdjson::CAPACITY;
-    const std::string place = placed ? syntax_error_place(text) : std::string();
-    throw Error(file.string() + ": not valid JSON" + (place.empty() ? "" : " " + place) + ": " +
-                reader_message(error));
-}
-
 class EntryReader {
   public:
     EntryReader(const fs::path& file, std::size_t position, dom::element entry)
@@ -281,7 +113,7 @@ class EntryReader {
                 unknown = key;
         }
         if (unknown)
-            fail("unknown key " + quoted(*unknown));
+            fail("unknown key " + in_quotes(*unknown));
         return Game{
             text("id", id_), text("name", name_), text("blurb", blurb_), text("module", module_),
             args(),          inspired_by()};
@@ -305,9 +137,9 @@ class EntryReader {
     }
 
     [[noreturn]] void fail(const std::string& what) const {
-        std::string where = file_.string() + ": game " + std::to_string(position_);
+        std::string where = in_quotes(file_.native()) + ": game " + std::to_string(position_);
         if (id_ && id_->is_string())
-            where += " (id " + quoted(std::string_view(*id_)) + ")";
+            where += " (id " + in_quotes(std::string_view(*id_)) + ")";
         throw Error(where + ": " + what);
     }
 
@@ -353,48 +185,14 @@ bool plain_component(const std::string& id) {
            id.find('\0') == std::string::npos;
 }
 
-std::string game_dir(const std::string& id) {
-    return deployment::root().native() + "/games/" + id;
+// Nothing there to be a game directory: no error, only not installed. An id too long to name a
+// file cannot be a game directory either.
+bool nothing_there(int error) {
+    return error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG;
 }
 
-// Whether the directory `name`, relative to the descriptor `at`, holds at least one entry. One
-// read of the directory answers, without a separate stat: this runs for every game of every
-// listing and every window. `shown` gives the directory's path for messages.
-template <typename Shown> bool has_entries(int at, const char* name, Shown shown) {
-    const int fd = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        // An id too long to name a file cannot be a game directory either.
-        if (error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG)
-            return false;
-        // Tell a directory that cannot be reached from one that cannot be read.
-        struct stat info {};
-        if (::fstatat(at, name, &info, 0) != 0)
-            throw Error("cannot examine " + shown() + ": " + std::strerror(errno));
-        if (!S_ISDIR(info.st_mode))
-            return false;
-        throw Error("cannot list " + shown() + ": " + std::strerror(error));
-    }
-    alignas(dirent64) char buffer[4096];
-    for (;;) {
-        const ssize_t size = ::getdents64(fd, buffer, sizeof buffer);
-        if (size <= 0) {
-            const int error = errno;
-            ::close(fd);
-            if (size == 0)
-                return false;
-            throw Error("cannot list " + shown() + ": " + std::strerror(error));
-        }
-        for (ssize_t at = 0; at < size;) {
-            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
-            const std::string_view name = entry->d_name;
-            if (name != "." && name != "..") {
-                ::close(fd);
-                return true;
-            }
-            at += entry->d_reclen;
-        }
-    }
+[[noreturn]] void cannot(const char* what, const std::string& dir, int error) {
+    throw Error(std::string("cannot ") + what + " " + in_quotes(dir) + ": " + std::strerror(error));
 }
 
 } // namespace
@@ -404,33 +202,38 @@ fs::path root() {
 }
 
 fs::path Game::path() const {
-    return game_dir(id);
+    return root().native() + "/games/" + id;
 }
 
+// opendir and the first readdir answer; the directory is examined apart only when it cannot be
+// opened, to tell why. Reading its records by hand (getdents64) would save opendir's fstat:
+// about 2 µs of CPU a game, 20 ms on a listing of 10,000 games, which nobody notices.
 bool Game::installed() const {
     if (!plain_component(id))
         return false;
-    const std::string dir = game_dir(id);
-    return has_entries(AT_FDCWD, dir.c_str(), [&] { return dir; });
-}
-
-GamesDirectory::GamesDirectory()
-    : prefix_(deployment::root().native() + "/games/"),
-      // O_PATH: looking games up in it needs the same permission as looking them up by path.
-      fd_(::open(prefix_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
-
-GamesDirectory::~GamesDirectory() {
-    if (fd_ >= 0)
-        ::close(fd_);
-}
-
-bool GamesDirectory::installed(const Game& game) const {
-    // Without the directory, each game answers for itself, and reports why where it must.
-    if (fd_ < 0)
-        return game.installed();
-    if (!plain_component(game.id))
-        return false;
-    return has_entries(fd_, game.id.c_str(), [&] { return prefix_ + game.id; });
+    const std::string dir = path().native();
+    DIR* const entries = ::opendir(dir.c_str());
+    if (!entries) {
+        const int error = errno;
+        if (nothing_there(error))
+            return false;
+        struct stat info {};
+        if (::stat(dir.c_str(), &info) != 0)
+            cannot("examine", dir, errno);
+        if (!S_ISDIR(info.st_mode))
+            return false;
+        cannot("list", dir, error);
+    }
+    errno = 0;
+    const dirent* entry = nullptr;
+    while ((entry = ::readdir(entries)) &&
+           (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)) {
+    }
+    const int error = errno;
+    ::closedir(entries);
+    if (!entry && error != 0)
+        cannot("list", dir, error);
+    return entry != nullptr;
 }
 
 Catalogue load(const std::optional<fs::path>& path) {
@@ -439,25 +242,25 @@ Catalogue load(const std::optional<fs::path>& path) {
 }
 
 Catalogue parse(const std::string& text, const fs::path& file) {
+    const std::string name = in_quotes(file.native());
     // The reader would take a byte-order mark for the start of a value and call the document
     // malformed; name it instead.
     if (text.starts_with("\xEF\xBB\xBF"))
-        throw Error(file.string() + ": begins with a byte-order mark, which JSON does not allow");
+        throw Error(name + ": begins with a byte-order mark, which JSON does not allow");
     dom::parser parser;
     dom::element document;
     if (const auto error = parser.parse(text).get(document))
-        refuse_document(file, text, error);
+        throw Error(name + ": " + refusal(text, error));
     if (!document.is_object())
-        throw Error(file.string() + ": the top level is " + a_or_an(document.type()) +
-                    ", not an object");
+        throw Error(name + ": the top level is " + a_or_an(document.type()) + ", not an object");
     std::optional<dom::element> games;
     for (const auto [key, value] : dom::object(document))
         if (key == "games")
             games = value;
     if (!games)
-        throw Error(file.string() + ": has no \"games\" key");
+        throw Error(name + ": has no \"games\" key");
     if (!games->is_array())
-        throw Error(file.string() + ": \"games\" is " + a_or_an(games->type()) + ", not an array");
+        throw Error(name + ": \"games\" is " + a_or_an(games->type()) + ", not an array");
 
     const dom::array entries(*games);
     Catalogue catalogue;

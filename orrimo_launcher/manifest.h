@@ -31,23 +31,6 @@ struct Game {
 
 using Catalogue = std::vector<Game>;
 
-// The games' directory, opened once to ask of many games whether they are installed: the same
-// answers and errors as Game::installed(), each game looked up relative to the one descriptor
-// instead of along its whole path.
-class GamesDirectory {
-  public:
-    GamesDirectory();
-    ~GamesDirectory();
-    GamesDirectory(const GamesDirectory&) = delete;
-    GamesDirectory& operator=(const GamesDirectory&) = delete;
-
-    bool installed(const Game& game) const;
-
-  private:
-    std::string prefix_; // root()/games/, to name a game's directory in messages
-    int fd_;             // -1 when it could not be opened
-};
-
 std::filesystem::path root();
 Catalogue load(const std::optional<std::filesystem::path>& path = std::nullopt);
 // The catalogue in the bytes of a manifest; origin names the file in messages.

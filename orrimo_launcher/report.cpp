@@ -11,6 +11,8 @@ namespace orrimo_launcher {
 
 namespace {
 
+constexpr std::string_view PREFIX = "orrimo-launcher: ";
+
 // One write(2), so that lines of two processes sharing the terminal never interleave.
 void write_all(const std::string& line) noexcept {
     for (std::size_t written = 0; written < line.size();) {
@@ -37,9 +39,27 @@ void report_line(std::string_view line) noexcept {
     }
 }
 
+void report_lines(std::string_view text) noexcept {
+    try {
+        if (text.ends_with('\n'))
+            text.remove_suffix(1);
+        std::string lines;
+        for (;;) {
+            const auto end = text.find('\n');
+            lines.append(PREFIX).append(text.substr(0, end));
+            if (end == std::string_view::npos)
+                break;
+            lines += '\n';
+            text.remove_prefix(end + 1);
+        }
+        report_line(lines);
+    } catch (...) {
+    }
+}
+
 void report(std::string_view message) noexcept {
     try {
-        std::string line = "orrimo-launcher: ";
+        std::string line(PREFIX);
         line += message;
         report_line(line);
     } catch (...) {

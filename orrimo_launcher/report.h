@@ -10,7 +10,11 @@ namespace orrimo_launcher {
 // after whatever standard output still holds. The one place that writes the prefix.
 void report(std::string_view message) noexcept;
 
-// The same, for a message that is a whole line of its own (no prefix).
+// Each line of `text` as a line of the launcher's, prefixed alike, in one write. A last line
+// break ends the text; it does not start another line.
+void report_lines(std::string_view text) noexcept;
+
+// The same as report(), for a message that is a whole line of its own (no prefix).
 void report_line(std::string_view line) noexcept;
 
 } // namespace orrimo_launcher

@@ -4,6 +4,7 @@
 
 #include "deployment.h"
 #include "interpreter.h"
+#include "modules.h"
 
 #include <cerrno>
 #include <cstring>
@@ -35,8 +36,8 @@ int run_here(const manifest::Game& game, const std::vector<std::string>& extra) 
         argv.push_back(word.data());
 
     // libpython comes with the interpreter module, loaded only here.
-    const auto run = reinterpret_cast<decltype(orrimo_interpreter_run)*>(deployment::load_entry(
-        deployment::INTERPRETER_MODULE, "orrimo_interpreter_run", "Python interpreter"));
+    const auto run = reinterpret_cast<decltype(orrimo_interpreter_run)*>(
+        modules::load_entry(modules::INTERPRETER, "orrimo_interpreter_run", "Python interpreter"));
     if (::chdir(dir.c_str()) != 0)
         throw Error("cannot enter " + dir + ": " + std::strerror(errno));
 

@@ -48,5 +48,9 @@ extern "C" int orrimo_window_main(const char* root, const char* executable, cons
     } catch (const std::exception& failure) {
         *error = ::strdup(failure.what());
         return -1;
+    } catch (...) {
+        // Nothing may unwind into the launcher, which was built apart from this module.
+        *error = ::strdup("the window failed with an unknown error");
+        return -1;
     }
 }

@@ -13,7 +13,9 @@ installs it under in the icon theme: org.orrimo.<id>.
 """
 
 import json
+import math
 import os
+import stat
 import sys
 
 LAUNCHER = "orrimo-launcher"
@@ -28,27 +30,109 @@ class ManifestError(Exception):
     pass
 
 
-def load_games(path):
-    """The manifest's entries, read as strictly as the launcher reads them."""
+# The launcher's own limits: a regular file of at most 64 MiB, containers nested at most 1024
+# deep, integers that fit 64 bits, numbers that fit a double, texts without lone surrogates.
+LARGEST = 64 << 20
+MAX_DEPTH = 1024
+REQUIRED = ("id", "name", "blurb", "module")
+OPTIONAL = ("args", "inspired_by")
+
+
+def refuse_constant(word):
+    raise ValueError(f"{word} is not JSON")
+
+
+def strict_float(text):
+    value = float(text)
+    if math.isinf(value):
+        raise ValueError(f"the number {text} is beyond a double")
+    return value
+
+
+def strict_int(text):
+    value = int(text)
+    if not -(2 ** 63) <= value < 2 ** 64:
+        raise ValueError(f"the integer {text} does not fit 64 bits")
+    return value
+
+
+def check_value(value, depth=1):
+    """Refuses what the launcher refuses and Python's reader lets through: lone surrogate
+    escapes and nesting deeper than the launcher's."""
+    if isinstance(value, str):
+        value.encode("utf-8")  # a lone surrogate raises UnicodeEncodeError
+    elif isinstance(value, (list, dict)):
+        if depth > MAX_DEPTH:
+            raise ValueError(f"values nested more than {MAX_DEPTH} levels deep")
+        for item in value.values() if isinstance(value, dict) else value:
+            check_value(item, depth + 1)
+
+
+def every_pair(pairs):
+    """An object as the launcher reads it: the last of repeated keys counts, yet every key and
+    value is checked, the repeated ones too."""
+    for key, value in pairs:
+        check_value(key)
+        if isinstance(value, str):
+            check_value(value)
+    return dict(pairs)
+
+
+def read_manifest(path):
+    with open(path, "rb") as file:
+        info = os.fstat(file.fileno())
+        if not stat.S_ISREG(info.st_mode):
+            raise ManifestError("not a regular file")
+        if info.st_size > LARGEST:
+            raise ManifestError("the file is too large")
+        return file.read()
+
+
+def parse_document(data):
+    text = data.decode("utf-8")  # strict: bytes that are not UTF-8 fail
+    if text.startswith("\ufeff"):
+        raise ManifestError("begins with a byte-order mark")
+    limit = sys.getrecursionlimit()
+    sys.setrecursionlimit(max(limit, 4 * MAX_DEPTH))  # Python's reader recurses per level
     try:
-        with open(path, "rb") as file:
-            text = file.read().decode("utf-8")
-        if text.startswith("\ufeff"):
-            raise ManifestError("begins with a byte-order mark")
-        document = json.loads(text)
-    except (OSError, UnicodeDecodeError, ValueError) as error:
+        document = json.loads(text, object_pairs_hook=every_pair, parse_float=strict_float,
+                              parse_int=strict_int, parse_constant=refuse_constant)
+        check_value(document)
+    finally:
+        sys.setrecursionlimit(limit)
+    return document
+
+
+def game_of(number, entry):
+    """(id, name) of one game entry, checked as the launcher checks it."""
+    if not isinstance(entry, dict):
+        raise ManifestError(f"game {number} is not an object")
+    unknown = [key for key in entry if key not in REQUIRED + OPTIONAL]
+    if unknown:
+        raise ManifestError(f"game {number}: unknown key {unknown[0]!r}")
+    for key in REQUIRED:
+        if not isinstance(entry.get(key), str):
+            raise ManifestError(f'game {number} needs a text "{key}"')
+    args = entry.get("args", [])
+    if not isinstance(args, list) or not all(isinstance(word, str) for word in args):
+        raise ManifestError(f'game {number}: "args" must be an array of strings')
+    if not isinstance(entry.get("inspired_by"), (str, type(None))):
+        raise ManifestError(f'game {number}: "inspired_by" must be a string or null')
+    return entry["id"], entry["name"]
+
+
+def load_games(path):
+    """The manifest's entries, read with the launcher's rules: strict UTF-8, no byte-order
+    mark, the last of repeated keys counts, unknown or missing keys and values of the wrong
+    type refused, and the launcher's limits (see read_manifest, check_value). Whatever the
+    launcher refuses, this refuses, so no package is built from a catalogue it cannot read."""
+    try:
+        document = parse_document(read_manifest(path))
+    except (OSError, UnicodeError, ValueError, RecursionError) as error:
         raise ManifestError(str(error)) from error
     if not isinstance(document, dict) or not isinstance(document.get("games"), list):
         raise ManifestError('needs an object with a "games" array')
-    games = []
-    for number, entry in enumerate(document["games"], 1):
-        if not isinstance(entry, dict):
-            raise ManifestError(f"game {number} is not an object")
-        for key in ("id", "name"):
-            if not isinstance(entry.get(key), str):
-                raise ManifestError(f'game {number} needs a text "{key}"')
-        games.append((entry["id"], entry["name"]))
-    return games
+    return [game_of(number, entry) for number, entry in enumerate(document["games"], 1)]
 
 
 def is_control(character):

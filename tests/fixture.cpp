@@ -78,19 +78,32 @@ Outcome runIn(const QProcessEnvironment& environment, const QString& program,
 
 } // namespace
 
+QList<QByteArray> reports(const QByteArray& err) {
+    QList<QByteArray> found;
+    for (const QByteArray& line : err.split('\n'))
+        if (line.startsWith("orrimo-launcher: "))
+            found << line;
+    return found;
+}
+
 Outcome run(const QString& program, const QStringList& arguments, const QString& workingDirectory) {
     return runIn(environment(), program, arguments, workingDirectory);
+}
+
+QProcessEnvironment windowEnvironment(const QString& report, int click) {
+    auto env = environment();
+    env.insert("LD_PRELOAD", ORRIMO_WINDOW_PROBE_PRELOAD);
+    env.insert("ORRIMO_WINDOW_PROBE", report);
+    env.insert("ORRIMO_WINDOW_PROBE_CLICK", QString::number(click));
+    return env;
 }
 
 WindowOutcome runWindow(const QString& program, const QStringList& arguments, int click) {
     QTemporaryDir dir;
     const QString report = dir.filePath("seen");
-    auto env = environment();
-    env.insert("LD_PRELOAD", ORRIMO_WINDOW_PROBE_PRELOAD);
-    env.insert("ORRIMO_WINDOW_PROBE", report);
-    env.insert("ORRIMO_WINDOW_PROBE_CLICK", QString::number(click));
     WindowOutcome outcome;
-    static_cast<Outcome&>(outcome) = runIn(env, program, arguments, {});
+    static_cast<Outcome&>(outcome) =
+        runIn(windowEnvironment(report, click), program, arguments, {});
     QFile seen(report);
     if (seen.open(QIODevice::ReadOnly))
         outcome.seen = seen.readAll();

@@ -37,6 +37,10 @@ void writeFile(const QString& path, const QByteArray& content);
 // its own, so it can still clean up. False where that cannot be done.
 bool childrenObeyPermissions();
 
+// The launcher's own lines among what a process wrote on standard error (Qt and Python may
+// have words of their own to say), each without its line break.
+QList<QByteArray> reports(const QByteArray& err);
+
 // Runs a program to its end and collects what it wrote.
 Outcome run(const QString& program, const QStringList& arguments,
             const QString& workingDirectory = {});
@@ -44,6 +48,8 @@ Outcome run(const QString& program, const QStringList& arguments,
 // The launcher in window mode with the window probe preloaded (see window_probe.cpp), which
 // reports in `seen` what the window and any message box showed, and closes them; given a
 // button's index, it clicks that button before it closes the window.
+// The environment of such a run, for a test that drives the launcher while it runs.
+QProcessEnvironment windowEnvironment(const QString& report, int click = -1);
 struct WindowOutcome : Outcome {
     QByteArray seen;
 };

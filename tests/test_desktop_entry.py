@@ -227,6 +227,16 @@ class DesktopEntryTest(unittest.TestCase):
         self.assertEqual([self.launched_argv(generated, a) for a in actions],
                          [["--run", "a b"], ["--run", "a-b"], ["--run", "a.b"]])
 
+    def test_read_as_the_launcher_reads(self):
+        # The last of repeated keys counts; nesting to the launcher's limit is fine.
+        raw = (b'{"games": [{"id": "x", "name": "X", "blurb": "b", "module": "m"}], "deep": '
+               + b"[" * 1023 + b"]" * 1023
+               + b', "games": [{"id": "g", "name": "First", "blurb": "b", "module": "m", '
+               b'"name": "G", "args": ["-1", "2"], "inspired_by": null}]}')
+        keys = self.generate(None, raw).keyfile()
+        self.assertEqual(keys.get_string_list("Desktop Entry", "Actions"), ["game-g"])
+        self.assertEqual(keys.get_string("Desktop Action game-g", "Name"), "G")
+
     def test_manifests_the_launcher_cannot_load_fail_the_build(self):
         good = json.dumps(manifest(("g", "G"))).encode()
         cases = {
@@ -238,6 +248,17 @@ class DesktopEntryTest(unittest.TestCase):
             "entry not an object": b'{"games": ["g"]}',
             "id not text": b'{"games": [{"id": 3, "name": "G", "blurb": "b", "module": "m"}]}',
             "no name": b'{"games": [{"id": "g", "blurb": "b", "module": "m"}]}',
+            "no blurb": b'{"games": [{"id": "g", "name": "G", "module": "m"}]}',
+            "unknown key": good.replace(b'"module"', b'"inspired": "X", "module"'),
+            "args not strings": good.replace(b'"module"', b'"args": [1], "module"'),
+            "credit a number": good.replace(b'"module"', b'"inspired_by": 1, "module"'),
+            "NaN": good.replace(b'{"games"', b'{"x": NaN, "games"'),
+            "number beyond a double": good.replace(b'{"games"', b'{"x": 1e309, "games"'),
+            "integer beyond 64 bits": good.replace(b'{"games"', b'{"x": 18446744073709551616, "games"'),
+            "lone surrogate": good.replace(b'"G"', b'"\\ud800"'),
+            "lone surrogate in a replaced value": good.replace(b'"G"', b'"\\udc00", "name": "G"'),
+            "nested too deep": good.replace(b'{"games"', b'{"x": ' + b"[" * 1025 + b"]" * 1025 + b', "games"'),
+            "raw tab in a string": good.replace(b'"G"', b'"a\tb"'),
         }
         for case, raw in cases.items():
             with self.subTest(case):

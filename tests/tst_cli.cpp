@@ -18,6 +18,7 @@
 #include <QTest>
 #include <csignal>
 #include <filesystem>
+#include <unistd.h>
 
 using fixture::Bundle;
 using fixture::entry;
@@ -55,6 +56,28 @@ void expectOneLineReport(const fixture::Outcome& outcome) {
     QVERIFY2(outcome.err.startsWith("orrimo-launcher: "), outcome.err.constData());
     QVERIFY2(outcome.err.endsWith('\n') && outcome.err.count('\n') == 1, outcome.err.constData());
 }
+
+// What a running process has written on standard error so far, once it has written `text`
+// (or has ended, or a minute has passed).
+QByteArray errorOutputUntil(QProcess& process, const QByteArray& text) {
+    QByteArray err;
+    const QDeadlineTimer deadline(60000);
+    process.waitForStarted(int(deadline.remainingTime()));
+    process.setReadChannel(QProcess::StandardError);
+    while (!err.contains(text) && process.state() == QProcess::Running && !deadline.hasExpired()) {
+        process.waitForReadyRead(int(deadline.remainingTime()));
+        err += process.readAllStandardError();
+    }
+    return err;
+}
+
+qint64 numberIn(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toLongLong() : -1;
+}
+
+const QByteArray STILL_RUNNING = "; a game that fails will be reported here, and Ctrl+C stops "
+                                 "waiting without ending them";
 
 QStringList filesNamed(const QString& dir, const QStringList& patterns) {
     QStringList found;
@@ -112,6 +135,14 @@ class TestCli : public QObject {
     void commandIsTheLauncherItself();
     void installedCopyIsRelocatable();
     void developmentTreeIsRootedAtTheCheckout();
+    void hundredThousandGames();
+    void deepNesting();
+    void argumentsWithoutProc_data();
+    void argumentsWithoutProc();
+    void missingModuleIsTheLaunchersReport_data();
+    void missingModuleIsTheLaunchersReport();
+    void gamesOutliveTheTerminal_data();
+    void gamesOutliveTheTerminal();
 };
 
 void TestCli::listingShowsEveryGameWithItsState() {
@@ -168,25 +199,30 @@ void TestCli::listingWithoutGamesDirectory() {
 }
 
 void TestCli::listingUnderPermissions_data() {
+    QTest::addColumn<QString>("id");               // of the second game
     QTest::addColumn<QFile::Permissions>("games"); // of games/
-    QTest::addColumn<QFile::Permissions>("game");  // of games/g
+    QTest::addColumn<QFile::Permissions>("game");  // of games/<id>
     QTest::addColumn<int>("code");
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QByteArray>("err"); // {root} stands for the bundle's root
     const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     QTest::newRow("games searchable but not readable")
-        << QFile::Permissions(QFile::ExeOwner) << all << 0
+        << "g" << QFile::Permissions(QFile::ExeOwner) << all << 0
         << QByteArray("a\tok\tA\ng\tok\tG\nm\tmissing\tM\n") << QByteArray();
     QTest::newRow("games not searchable")
-        << (QFile::ReadOwner | QFile::WriteOwner) << all << 1 << QByteArray()
-        << QByteArray("orrimo-launcher: cannot examine {root}/games/a: Permission denied\n");
+        << "g" << (QFile::ReadOwner | QFile::WriteOwner) << all << 1 << QByteArray()
+        << QByteArray("orrimo-launcher: cannot examine \"{root}/games/a\": Permission denied\n");
     // The games before the one that cannot be listed are listed, then the error.
     QTest::newRow("a game not readable")
-        << all << QFile::Permissions() << 1 << QByteArray("a\tok\tA\n")
-        << QByteArray("orrimo-launcher: cannot list {root}/games/g: Permission denied\n");
+        << "g" << all << QFile::Permissions() << 1 << QByteArray("a\tok\tA\n")
+        << QByteArray("orrimo-launcher: cannot list \"{root}/games/g\": Permission denied\n");
+    QTest::newRow("a game whose id holds a line break not readable")
+        << "g\nh" << all << QFile::Permissions() << 1 << QByteArray("a\tok\tA\n")
+        << QByteArray("orrimo-launcher: cannot list \"{root}/games/g\\nh\": Permission denied\n");
 }
 
 void TestCli::listingUnderPermissions() {
+    QFETCH(QString, id);
     QFETCH(QFile::Permissions, games);
     QFETCH(QFile::Permissions, game);
     QFETCH(int, code);
@@ -197,16 +233,16 @@ void TestCli::listingUnderPermissions() {
               "directory: the launcher would read it anyway");
     Bundle bundle;
     bundle.writeManifest(
-        QJsonArray{entry("a", "A", "m"), entry("g", "G", "m"), entry("m", "M", "m")});
+        QJsonArray{entry("a", "A", "m"), entry(id, "G", "m"), entry("m", "M", "m")});
     bundle.write("games/a/m.py", "");
-    bundle.write("games/g/m.py", "");
+    bundle.write("games/" + id + "/m.py", "");
     const QString gamesDir = bundle.root() + "/games";
     const auto restore = qScopeGuard([&] {
         const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-        QFile::setPermissions(bundle.gamePath("g"), all);
+        QFile::setPermissions(bundle.gamePath(id), all);
         QFile::setPermissions(gamesDir, all);
     });
-    QVERIFY(QFile::setPermissions(bundle.gamePath("g"), game));
+    QVERIFY(QFile::setPermissions(bundle.gamePath(id), game));
     QVERIFY(QFile::setPermissions(gamesDir, games));
 
     const auto outcome = bundle.run({"--list"});
@@ -260,9 +296,10 @@ void TestCli::loadFailureInEachMode_data() {
          {std::pair{"list", QStringList{"--list"}}, std::pair{"run", QStringList{"--run", "g"}},
           std::pair{"window", QStringList{}}}) {
         QTest::addRow("%s: missing file", mode)
-            << QByteArray() << arguments << QByteArray("games.json: No such file");
+            << QByteArray() << arguments << QByteArray("games.json\": No such file");
         QTest::addRow("%s: syntax", mode)
-            << syntax << arguments << QByteArray("games.json: not valid JSON at line 1, column 12");
+            << syntax << arguments
+            << QByteArray("games.json\": not valid JSON at line 1, column 12");
         QTest::addRow("%s: unknown key", mode)
             << unknownKey << arguments << QByteArray("game 1 (id \"g\"): unknown key \"x\"\n");
     }
@@ -286,15 +323,13 @@ void TestCli::loadFailureInEachMode() {
     QCOMPARE(outcome.code, 1);
     QCOMPARE(outcome.out, QByteArray());
     // Qt may have a word of its own to say in window mode; the launcher's report is one line.
-    QList<QByteArray> reports;
-    for (const QByteArray& line : outcome.err.split('\n'))
-        if (line.startsWith("orrimo-launcher: "))
-            reports << line + '\n';
-    QVERIFY2(reports.size() == 1 && reports[0].contains(message), outcome.err.constData());
+    const auto reports = fixture::reports(outcome.err);
+    QVERIFY2(reports.size() == 1 && (reports[0] + '\n').contains(message), outcome.err.constData());
     if (!arguments.isEmpty())
         expectOneLineReport(outcome);
     else // and in a box, for whoever started it from a menu
-        QCOMPARE(outcome.seen, "box: orrimo\n" + reports[0].mid(qstrlen("orrimo-launcher: ")));
+        QCOMPARE(outcome.seen,
+                 "box: orrimo\n" + reports[0].mid(qstrlen("orrimo-launcher: ")) + '\n');
 }
 
 void TestCli::duplicateIdsAreAllListedAndTheFirstRuns() {
@@ -376,7 +411,7 @@ void TestCli::noDisplay_data() {
     QTest::newRow("help") << QStringList{"--help"} << good << cannotOpen;
     QTest::newRow("broken catalogue")
         << QStringList{} << QByteArray("{\"games\": [}")
-        << QByteArray("^orrimo-launcher: [^\n]*/games.json: not valid JSON at line 1, column "
+        << QByteArray("^orrimo-launcher: [^\n]*/games.json\": not valid JSON at line 1, column "
                       "12[^\n]*\n$");
 }
 
@@ -466,26 +501,37 @@ void TestCli::gameEndAfterTheWindowClosed() {
     QFETCH(QByteArray, directory);
     QTemporaryDir outer;
     const std::filesystem::path base = outer.path().toStdString();
+    const auto place = base / directory.toStdString();
     {
         Bundle bundle;
         bundle.writeManifest(QJsonArray{entry("g", "Game & Co", "m")});
         bundle.addGame("g", "m",
-                       "import sys, time\ntime.sleep(0.5)\nopen('ran', 'w').close()\n"
-                       "sys.stderr.write('lost\\n')\nsys.exit(3)\n");
-        std::filesystem::rename(bundle.base().toStdString(), base / directory.toStdString());
+                       "import os, sys, time\n"
+                       "deadline = time.monotonic() + 120\n"
+                       "while not os.path.exists('go') and time.monotonic() < deadline:\n"
+                       "    time.sleep(0.02)\n"
+                       "sys.stderr.write('lost\\nand gone\\n')\nsys.exit(3)\n");
+        std::filesystem::rename(bundle.base().toStdString(), place);
     }
+    const auto guard = qScopeGuard([&] { std::filesystem::remove_all(place); });
     // The test reaches it through a name it can write; the launcher resolves its own path.
-    std::filesystem::create_directory_symlink(base / directory.toStdString(), base / "link");
-    const auto outcome = fixture::runWindow(outer.path() + "/link/bin/orrimo-launcher", {}, 0);
-    QCOMPARE(outcome.code, 0);
-    QCOMPARE(outcome.seen, QByteArray("orrimo\nGame && Co\n"));
-    QVERIFY(std::filesystem::exists(base / directory.toStdString() / "share/orrimo/games/g/ran"));
-    std::filesystem::remove_all(base / directory.toStdString()); // QTemporaryDir cannot name it
-    QList<QByteArray> reports;
-    for (const QByteArray& report : outcome.err.split('\n'))
-        if (report.startsWith("orrimo-launcher: "))
-            reports << report;
-    QCOMPARE(reports, QList<QByteArray>{"orrimo-launcher: Game & Co stopped: exit code 3"});
+    std::filesystem::create_directory_symlink(place, base / "link");
+    QProcess launcher;
+    launcher.setProcessEnvironment(fixture::windowEnvironment(outer.filePath("seen"), 0));
+    launcher.start(outer.path() + "/link/bin/orrimo-launcher", {});
+    // The game ends only once the window has closed.
+    QByteArray err = errorOutputUntil(launcher, STILL_RUNNING);
+    fixture::writeFile(outer.path() + "/link/share/orrimo/games/g/go", {});
+    QVERIFY(launcher.waitForFinished(60000));
+    err += launcher.readAllStandardError();
+    QCOMPARE(launcher.exitCode(), 0);
+    QFile seen(outer.filePath("seen"));
+    QVERIFY(seen.open(QIODevice::ReadOnly));
+    QCOMPARE(seen.readAll(), QByteArray("orrimo\nGame && Co\n"));
+    QCOMPARE(fixture::reports(err),
+             (QList<QByteArray>{"orrimo-launcher: still running: Game & Co" + STILL_RUNNING,
+                                "orrimo-launcher: Game & Co stopped: exit code 3",
+                                "orrimo-launcher: lost", "orrimo-launcher: and gone"}));
 }
 
 void TestCli::listIgnoresWordsAfterIt() {
@@ -741,8 +787,8 @@ void TestCli::windowLoadFailureIsReportedByTheEntry() {
     const auto outcome = bundle.runWindow({});
     QCOMPARE(outcome.status, QProcess::NormalExit);
     QCOMPARE(outcome.code, 1);
-    QVERIFY2(outcome.err.contains("orrimo-launcher: " + bundle.root().toUtf8() +
-                                  "/games.json: \"games\" is a number, not an array\n"),
+    QVERIFY2(outcome.err.contains("orrimo-launcher: \"" + bundle.root().toUtf8() +
+                                  "/games.json\": \"games\" is a number, not an array\n"),
              outcome.err.constData());
 }
 
@@ -800,6 +846,188 @@ void TestCli::developmentTreeIsRootedAtTheCheckout() {
     QVERIFY(checkout.open(QIODevice::ReadOnly));
     const auto games = QJsonDocument::fromJson(checkout.readAll()).object()["games"].toArray();
     QCOMPARE(original.out.count('\n'), games.size());
+}
+
+// A catalogue of a hundred thousand games lists and runs like a small one.
+void TestCli::hundredThousandGames() {
+    Bundle bundle;
+    QJsonArray entries;
+    QByteArray listing;
+    for (int i = 0; i < 100000; ++i) {
+        const QString id = QString("g%1").arg(i);
+        entries.append(entry(id, "Game " + QString::number(i), "m"));
+        listing +=
+            (id + (i == 99999 ? "\tok\t" : "\tmissing\t") + "Game " + QString::number(i) + "\n")
+                .toUtf8();
+    }
+    bundle.writeManifest(entries);
+    bundle.addGame("g99999", "m", "print('last')");
+    const auto listed = bundle.run({"--list"});
+    QCOMPARE(listed.code, 0);
+    QVERIFY(listed.out == listing);
+    const auto ran = bundle.run({"--run", "g99999"});
+    QCOMPARE(ran.code, 0);
+    QCOMPARE(ran.out, QByteArray("last\n"));
+}
+
+// Deep nesting fails the load in window mode as anywhere else, wherever it is: one line,
+// status 1, no window.
+void TestCli::deepNesting() {
+    const int depth = 100000;
+    const QByteArray deepArray = QByteArray(depth, '[') + QByteArray(depth, ']');
+    QByteArray deepObject;
+    for (int i = 0; i < depth; ++i)
+        deepObject += "{\"a\":";
+    deepObject += "1" + QByteArray(depth, '}');
+    const QByteArray good = R"("id": "g", "name": "G", "blurb": "b", "module": "main")";
+
+    Bundle bundle;
+    bundle.addGame("g", "main", "print('ran')\n");
+    for (const QByteArray& bytes :
+         {"{\"games\": [{" + good + ", \"args\": " + deepArray + "}]}",
+          "{\"games\": [{" + good + ", \"inspired_by\": " + deepObject + "}]}",
+          "{\"x\": " + deepArray + ", \"games\": [{" + good + "}], \"y\": " + deepObject + "}"}) {
+        bundle.writeManifest(bytes);
+        const auto outcome = bundle.runWindow({}); // the probe closes the failure's box
+        QCOMPARE(outcome.code, 1);
+        // Qt may have a word of its own to say first; the launcher's report is one line.
+        const auto reports = fixture::reports(outcome.err);
+        QVERIFY2(reports.size() == 1 && reports[0].endsWith("levels deep"),
+                 outcome.err.constData());
+    }
+}
+
+// Started through the dynamic loader, or where /proc is hidden, the launcher still takes its
+// arguments and finds itself.
+void TestCli::argumentsWithoutProc_data() {
+    QTest::addColumn<QStringList>("through");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    const QStringList loader{"/lib64/ld-linux-x86-64.so.2"};
+    const QStringList hidden{"unshare", "-m", "sh", "-c",
+                             "mount -t tmpfs none /proc && exec \"$0\" \"$@\""};
+    for (const auto& [how, through] : {std::pair{"dynamic loader", loader}, {"no /proc", hidden}}) {
+        QTest::addRow("%s: list", how)
+            << through << QStringList{"--list"} << 0 << QByteArray("g\tok\tG\n") << QByteArray();
+        QTest::addRow("%s: run", how) << through << QStringList{"--run", "g", "x"} << 0
+                                      << QByteArray("['m.py', 'x']\n") << QByteArray();
+        QTest::addRow("%s: run without id", how)
+            << through << QStringList{"--run"} << 2 << QByteArray()
+            << QByteArray("usage: orrimo-launcher --run ID [ARGS...]\n");
+    }
+}
+
+void TestCli::argumentsWithoutProc() {
+    QFETCH(QStringList, through);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    if (through.front().startsWith('/') && !QFileInfo::exists(through.front()))
+        QSKIP("no x86-64 dynamic loader here");
+    if (through.front() == "unshare" && fixture::run("unshare", {"-m", "true"}).code != 0)
+        QSKIP("cannot make a mount namespace here (it takes root)");
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("g", "G", "m")});
+    bundle.addGame("g", "m",
+                   "import os, sys\nprint([os.path.basename(sys.argv[0])] + sys.argv[1:])\n");
+    const auto outcome = fixture::run(
+        through.front(), through.mid(1) + QStringList{bundle.executable()} + arguments);
+    QCOMPARE(outcome.err, err);
+    QCOMPARE(outcome.out, out);
+    QCOMPARE(outcome.code, code);
+}
+
+// A game module that cannot be found is the launcher's failure to run the game, told in its
+// own line; an error inside the game's packages is the game's, told by Python's traceback.
+void TestCli::missingModuleIsTheLaunchersReport_data() {
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QByteArray>("source"); // of pkg/__init__.py, when there is one
+    QTest::addColumn<QByteArray>("err");    // a pattern
+    const QByteArray cannot = "^orrimo-launcher: cannot run the game: ";
+    QTest::newRow("module") << "gone" << QByteArray() << cannot + "No module named gone\n$";
+    QTest::newRow("package") << "nopkg.m" << QByteArray() << cannot + "No module named 'nopkg'\n$";
+    QTest::newRow("package without __main__")
+        << "pkg" << QByteArray("") << cannot + "No module named pkg\\.__main__\n$";
+    QTest::newRow("package that fails")
+        << "pkg.m" << QByteArray("raise RuntimeError('broken package')\n")
+        << QByteArray("^Traceback [^\n]*\n(.*\n)*RuntimeError: broken package\n$");
+}
+
+void TestCli::missingModuleIsTheLaunchersReport() {
+    QFETCH(QString, module);
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArray, err);
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("g", "G", module)});
+    bundle.addGame("g", "other", "print('ran')\n");
+    if (!source.isNull())
+        bundle.write("games/g/pkg/__init__.py", source);
+    const auto outcome = bundle.run({"--run", "g"});
+    QCOMPARE(outcome.code, 1);
+    QCOMPARE(outcome.out, QByteArray());
+    QVERIFY2(
+        QRegularExpression(QString::fromUtf8(err)).match(QString::fromUtf8(outcome.err)).hasMatch(),
+        outcome.err.constData());
+}
+
+// The window closed while a game runs, from a terminal: the terminal's Ctrl+C or hang-up, sent
+// to the launcher's whole process group as a terminal sends it, ends the launcher and not the
+// game, which goes on writing to its standard error with nothing blocking or breaking it.
+void TestCli::gamesOutliveTheTerminal_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl+C") << SIGINT;
+    QTest::newRow("hang-up") << SIGHUP;
+}
+
+void TestCli::gamesOutliveTheTerminal() {
+    QFETCH(int, signal);
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("g", "Chatty", "m")});
+    bundle.addGame("g", "m", R"(import os, sys, time
+def note(name, value):
+    open(name + ".tmp", "w").write(str(value))
+    os.rename(name + ".tmp", name)
+note("pid", os.getpid())
+chunk = b"e" * 65536
+written = 0
+deadline = time.monotonic() + 120
+try:
+    while not os.path.exists("stop") and time.monotonic() < deadline:
+        written += os.write(2, chunk)
+        note("written", written)
+except BrokenPipeError:
+    note("broken", written)
+    sys.exit(1)
+note("done", written)
+)");
+    const QString game = bundle.gamePath("g");
+    QTemporaryDir probe;
+    QProcess launcher;
+    launcher.setProcessEnvironment(fixture::windowEnvironment(probe.filePath("seen"), 0));
+    launcher.setChildProcessModifier([] { ::setpgid(0, 0); }); // a job of its own, as in a shell
+    launcher.start(bundle.executable(), {});
+    const QByteArray err = errorOutputUntil(launcher, STILL_RUNNING);
+    QCOMPARE(fixture::reports(err),
+             QList<QByteArray>{"orrimo-launcher: still running: Chatty" + STILL_RUNNING});
+    QTRY_VERIFY_WITH_TIMEOUT(numberIn(game + "/written") > 0, 60000);
+    const pid_t pid = pid_t(numberIn(game + "/pid"));
+    QVERIFY(pid > 0);
+    const auto guard = qScopeGuard([pid] { ::kill(pid, SIGKILL); });
+
+    QCOMPARE(::kill(-pid_t(launcher.processId()), signal), 0);
+    QVERIFY(launcher.waitForFinished(60000));
+    QCOMPARE(launcher.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(launcher.exitCode(), signal);
+    // Far more than any pipe holds, written after the launcher ended.
+    const qint64 atEnd = numberIn(game + "/written");
+    QTRY_VERIFY_WITH_TIMEOUT(numberIn(game + "/written") >= atEnd + (16 << 20), 60000);
+    QCOMPARE(::kill(pid, 0), 0);
+    fixture::writeFile(game + "/stop", {});
+    QTRY_VERIFY_WITH_TIMEOUT(numberIn(game + "/done") > 0, 60000);
+    QVERIFY(!QFileInfo::exists(game + "/broken"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -5,13 +5,15 @@
 
 #include "orrimo_launcher/manifest.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <string>
 #include <sys/stat.h>
-#include <thread>
+#include <unistd.h>
 
 using orrimo_launcher::Error;
 using orrimo_launcher::manifest::Catalogue;
@@ -48,6 +50,25 @@ bool validUtf8(const QByteArray& bytes) {
     return !decoder.hasError();
 }
 
+// Every message is one line of readable text whatever the manifest or its path holds, in our
+// words or the reader's sentence, never the reader's code names (TAPE_ERROR, or tAPE_ERROR
+// once a first letter is lowered).
+void verifyOneReadableLine(const QByteArray& message) {
+    QVERIFY2(!message.contains('\n') && !message.contains('\r'), message.constData());
+    QVERIFY2(validUtf8(message), message.toHex().constData());
+    static const QRegularExpression codeName("[A-Za-z][A-Z0-9]*_[A-Z0-9_]{2,}");
+    QVERIFY2(!codeName.match(QString::fromUtf8(message)).hasMatch(), message.constData());
+}
+
+QByteArray loadFailure(const QByteArray& path) {
+    try {
+        orrimo_launcher::manifest::load(path.toStdString());
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return "(loaded)";
+}
+
 } // namespace
 
 class TestManifest : public QObject {
@@ -58,7 +79,12 @@ class TestManifest : public QObject {
     void soundManifests();
     void loadFailures_data();
     void loadFailures();
-    void unreadableFile();
+    void syntaxErrors_data();
+    void syntaxErrors();
+    void namesInMessages_data();
+    void namesInMessages();
+    void refusedFiles_data();
+    void refusedFiles();
     void wholeFileRead_data();
     void wholeFileRead();
 };
@@ -111,7 +137,7 @@ void TestManifest::soundManifests() {
 void TestManifest::loadFailures_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("message");
-    const QByteArray file = "/data/games.json: ";
+    const QByteArray file = "\"/data/games.json\": ";
 
     QTest::newRow("byte-order mark")
         << QByteArray("\xEF\xBB\xBF{\"games\": []}")
@@ -124,28 +150,16 @@ void TestManifest::loadFailures_data() {
                                         << file + "not valid UTF-8 at line 1, column 21 (byte 20)";
     QTest::newRow("beyond U+10FFFF") << QByteArray("{\"games\": [], \"x\": \"\xF4\x90\x80\x80\"}")
                                      << file + "not valid UTF-8 at line 1, column 21 (byte 20)";
-    QTest::newRow("not JSON") << QByteArray("games: []")
-                              << file + "not valid JSON at line 1, column 1";
-    QTest::newRow("bad literal") << QByteArray("{\"games\": [],\n  \"x\": tru}")
-                                 << file + "not valid JSON at line 2, column 8";
-    QTest::newRow("trailing garbage")
-        << QByteArray("{\"games\": []} x") << file + "not valid JSON at line 1, column 15";
-    QTest::newRow("two documents")
-        << QByteArray("{\"games\": []}\n{}") << file + "not valid JSON at line 2, column 1";
-    QTest::newRow("ends early") << QByteArray("{\"games\": [{" + GOOD + "}")
-                                << file + "not valid JSON at the end of the file";
-    QTest::newRow("ends inside a string")
-        << QByteArray("{\"games\": [{\"id\": \"g") << file + "not valid JSON";
+    QTest::newRow("UTF-8 cut short at the end")
+        << QByteArray("{\"games\": [], \"x\": \"\xC3")
+        << file + "not valid UTF-8 at line 1, column 21 (byte 20)";
+    QTest::newRow("UTF-8 outside strings")
+        << QByteArray("{\"games\": [], \xFF}")
+        << file + "not valid UTF-8 at line 1, column 15 (byte 14)";
     QTest::newRow("empty file") << QByteArray("")
                                 << file + "not valid JSON: the file holds no JSON";
     QTest::newRow("only blanks") << QByteArray(" \n ")
                                  << file + "not valid JSON: the file holds no JSON";
-    QTest::newRow("number beyond a double")
-        << QByteArray(R"({"games": [], "x": 1e999})")
-        << file + "not valid JSON at line 1, column 20: a number that is malformed or out of range";
-    QTest::newRow("deep nesting") << "{\"games\": [], \"x\": " + QByteArray(100000, '[') +
-                                         QByteArray(100000, ']') + "}"
-                                  << file + "not valid JSON";
     QTest::newRow("top level array")
         << QByteArray("[]") << file + "the top level is an array, not an object";
     QTest::newRow("no games") << QByteArray("{\"game\": []}") << file + "has no \"games\" key";
@@ -193,44 +207,217 @@ void TestManifest::loadFailures_data() {
     QTest::newRow("control characters in a key stay on one line")
         << "{\"games\": [{" + GOOD + ", \"a\\nb\\u0000\\\\\\\"\": 1}]}"
         << file + "game 1 (id \"g\"): unknown key \"a\\nb\\u0000\\\\\\\"\"";
+    QTest::newRow("line separators in an id stay on one line")
+        << QByteArray(R"({"games": [{"id": "a\u2028b\u0085c\u007f", "name": "n", "module": "m"}]})")
+        << file + "game 1 (id \"a\\u2028b\\u0085c\\u007f\"): missing key \"blurb\"";
 }
 
 void TestManifest::loadFailures() {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, message);
     const QByteArray utf8 = failure(bytes).toUtf8();
-    QVERIFY2(utf8.startsWith(message), utf8.constData());
-    // Reported as one line of readable text whatever the manifest holds.
-    QVERIFY2(!utf8.contains('\n') && !utf8.contains('\r'), utf8.constData());
-    QVERIFY(validUtf8(utf8));
-    QVERIFY2(!utf8.contains("_ERROR"), utf8.constData());
+    QCOMPARE(utf8, message);
+    verifyOneReadableLine(utf8);
 }
 
-void TestManifest::unreadableFile() {
-    QTemporaryDir dir;
-    const std::string missing = (dir.path() + "/games.json").toStdString();
+void TestManifest::syntaxErrors_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("place"); // where the message puts the fault
+    QTest::addColumn<QByteArray>("about"); // part of what the message says is wrong there
+    const QByteArray entry = "{" + GOOD + "}";
+
+    // Inside strings: where hand editing goes wrong most.
+    QTest::newRow("closing quote missing at the end of a line")
+        << QByteArray("{\"games\": [{\"id\": \"g,\n \"name\": \"G\", \"blurb\": \"b\", \"module\": "
+                      "\"m\"}]}")
+        << QByteArray("line 1, column 22") << QByteArray("a line break inside a string");
+    QTest::newRow("closing quote missing inside a line")
+        << QByteArray(R"({"games": [{"id": "g, "name": "G", "blurb": "b", "module": "m"}]})")
+        << QByteArray("line 1, column 24") << QByteArray("not a JSON value");
+    QTest::newRow("opening quote missing")
+        << QByteArray(R"({"games": [{"id": g", "name": "G", "blurb": "b", "module": "m"}]})")
+        << QByteArray("line 1, column 19") << QByteArray("not a JSON value");
+    QTest::newRow("string not closed at the end of the file")
+        << QByteArray("{\"games\": [{\"id\": \"g") << QByteArray("the end of the file")
+        << QByteArray("a string is not closed; it opens at line 1, column 19");
+    QTest::newRow("raw tab") << QByteArray("{\"games\": [{\"id\": \"g\th\", \"name\": \"G\"}]}")
+                             << QByteArray("line 1, column 21")
+                             << QByteArray("a tab inside a string");
+    QTest::newRow("raw carriage return")
+        << QByteArray("{\"games\": [],\r\n \"x\": \"a\rb\"}") << QByteArray("line 2, column 9")
+        << QByteArray("a line break inside a string");
+    QTest::newRow("raw control character")
+        << QByteArray("{\"games\": [], \"x\": \"a\x01\"}") << QByteArray("line 1, column 22")
+        << QByteArray("a control character inside a string (written \\u0001)");
+    QTest::newRow("backslash of a Windows path")
+        << QByteArray("{\"games\": [{\"id\": \"g\", \"name\": \"G\", \"blurb\": \"b\",\n"
+                      "  \"module\": \"C:\\games\\m\"}]}")
+        << QByteArray("line 2, column 16") << QByteArray("invalid escape \\g");
+    QTest::newRow("backslash at the end of the file")
+        << QByteArray("{\"games\": [], \"x\": \"\\") << QByteArray("line 1, column 21")
+        << QByteArray("invalid escape");
+    QTest::newRow("\\u with too few digits")
+        << QByteArray(R"({"games": [], "x": "\u00"})") << QByteArray("line 1, column 21")
+        << QByteArray("four hexadecimal digits");
+    QTest::newRow("lone first surrogate, after wide characters")
+        << QByteArray("{\"games\": [], \"x\": \"caf\xC3\xA9 \\ud800 y\"}")
+        << QByteArray("line 1, column 26") << QByteArray("lone surrogate escape \\ud800");
+    QTest::newRow("lone second surrogate")
+        << QByteArray(R"({"games": [], "x": "\udc00"})") << QByteArray("line 1, column 21")
+        << QByteArray("lone surrogate escape \\udc00");
+    QTest::newRow("first surrogate before another character")
+        << QByteArray(R"({"games": [], "x": "\ud800\u0041"})") << QByteArray("line 1, column 21")
+        << QByteArray("lone surrogate escape \\ud800");
+
+    QTest::newRow("escaped quote outside a string")
+        << QByteArray(R"({"games": [], "x": \"a"})") << QByteArray("line 1, column 20")
+        << QByteArray("a backslash outside a string");
+
+    // The structure, and what comes first when both are broken.
+    QTest::newRow("not JSON") << QByteArray("games: []") << QByteArray("line 1, column 1")
+                              << QByteArray("not a JSON value");
+    QTest::newRow("bad literal") << QByteArray("{\"games\": [],\n  \"x\": tru}")
+                                 << QByteArray("line 2, column 8")
+                                 << QByteArray("not a JSON value");
+    QTest::newRow("NaN") << QByteArray(R"({"games": [], "x": NaN})")
+                         << QByteArray("line 1, column 20") << QByteArray("not a JSON value");
+    QTest::newRow("colon missing")
+        << QByteArray(R"({"games": [], "x" 1})") << QByteArray("line 1, column 19")
+        << QByteArray("where none belongs");
+    QTest::newRow("comma missing between games")
+        << "{\"games\": [" + entry + "\n  " + entry + "]}" << QByteArray("line 2, column 3")
+        << QByteArray("'{' where none belongs");
+    QTest::newRow("comma after the last game")
+        << "{\"games\": [" + entry + ",]}" << QByteArray("line 1, column 66")
+        << QByteArray("']' where none belongs");
+    QTest::newRow("structure broken before a bad escape")
+        << QByteArray(R"({"games" [], "x": "\g"})") << QByteArray("line 1, column 10")
+        << QByteArray("'[' where none belongs");
+    QTest::newRow("structure broken before bad UTF-8")
+        << QByteArray("{\"games\": [] \"x\": \"\xFF\"}") << QByteArray("line 1, column 14")
+        << QByteArray("a string where none belongs");
+    QTest::newRow("trailing garbage")
+        << QByteArray("{\"games\": []} x") << QByteArray("line 1, column 15")
+        << QByteArray("more text after the end of the document");
+    QTest::newRow("a broken string after the document")
+        << QByteArray(R"({"games": []} "\g")") << QByteArray("line 1, column 15")
+        << QByteArray("more text after the end of the document");
+    QTest::newRow("two documents")
+        << QByteArray("{\"games\": []}\n{}") << QByteArray("line 2, column 1")
+        << QByteArray("more text after the end of the document");
+    QTest::newRow("ends early") << "{\"games\": [" + entry << QByteArray("the end of the file")
+                                << QByteArray("closing bracket or brace missing");
+    // The object and 1023 arrays are as deep as the reader goes; one more is too deep.
+    QTest::newRow("a fault as deep as values may nest")
+        << "{\"games\": [], \"x\": " + QByteArray(1023, '[') + "x" + QByteArray(1023, ']') + "}"
+        << QByteArray("line 1, column 1043") << QByteArray("not a JSON value");
+    QTest::newRow("nested too deep")
+        << "{\"games\": [], \"x\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + "}"
+        << QByteArray("line 1, column 1043")
+        << QByteArray("values nested more than 1024 levels deep");
+    QTest::newRow("nested too deep, never closed")
+        << "{\"games\": [], \"x\": " + QByteArray(100000, '[') << QByteArray("line 1, column 1043")
+        << QByteArray("values nested more than 1024 levels deep");
+    QTest::newRow("number beyond a double")
+        << QByteArray(R"({"games": [], "x": 1e309})") << QByteArray("line 1, column 20")
+        << QByteArray("a number that is malformed or out of range");
+    QTest::newRow("integer beyond 64 bits")
+        << QByteArray(R"({"games": [], "x": 18446744073709551616})")
+        << QByteArray("line 1, column 20")
+        << QByteArray("a number that is malformed or out of range");
+}
+
+// Every syntax error is placed at the offending character, as "line L, column C" counting
+// characters from 1, or at the end of the file where the text stops too early.
+void TestManifest::syntaxErrors() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, place);
+    QFETCH(QByteArray, about);
+    const QByteArray utf8 = failure(bytes).toUtf8();
+    const QByteArray start = "\"/data/games.json\": not valid JSON at " + place + ": ";
+    QVERIFY2(utf8.startsWith(start), utf8.constData());
+    QVERIFY2(utf8.mid(start.size()).contains(about), utf8.constData());
+    verifyOneReadableLine(utf8);
+}
+
+void TestManifest::namesInMessages_data() {
+    QTest::addColumn<QByteArray>("origin");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("plain") << QByteArray("/usr/share/orrimo/games.json")
+                           << QByteArray("\"/usr/share/orrimo/games.json\"");
+    QTest::newRow("line break and quote") << QByteArray("/opt/a\nb \"c\"/games.json")
+                                          << QByteArray(R"("/opt/a\nb \"c\"/games.json")");
+    QTest::newRow("bytes that are not UTF-8") << QByteArray("/opt/caf\xE9/\xC3/games.json")
+                                              << QByteArray(R"("/opt/caf\xE9/\xC3/games.json")");
+    QTest::newRow("characters beyond ASCII stay")
+        << QByteArray("/opt/\xC3\xA9t\xC3\xA9/games.json")
+        << QByteArray("\"/opt/\xC3\xA9t\xC3\xA9/games.json\"");
+}
+
+// A path is quoted in every message that names it, so an install prefix of any bytes keeps
+// the report to one line of UTF-8.
+void TestManifest::namesInMessages() {
+    QFETCH(QByteArray, origin);
+    QFETCH(QByteArray, shown);
+    QString message;
     try {
-        orrimo_launcher::manifest::load(missing);
-        QFAIL("a missing manifest loaded");
+        orrimo_launcher::manifest::parse("[]", origin.toStdString());
     } catch (const Error& error) {
-        QCOMPARE(QString(error.what()),
-                 QString::fromStdString("cannot read " + missing + ": No such file or directory"));
+        message = QString::fromUtf8(error.what());
     }
+    QCOMPARE(message.toUtf8(), shown + ": the top level is an array, not an object");
+    verifyOneReadableLine(message.toUtf8());
+
+    QTemporaryDir dir;
+    const QByteArray missing = QFile::encodeName(dir.path()) + origin;
+    QCOMPARE(loadFailure(missing), "cannot read \"" + QFile::encodeName(dir.path()) + shown.mid(1) +
+                                       ": No such file or directory");
+}
+
+void TestManifest::refusedFiles_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("missing") << "missing"
+                             << "No such file or directory";
+    QTest::newRow("a directory") << "directory"
+                                 << "Is a directory";
+    QTest::newRow("a FIFO nobody writes to") << "fifo"
+                                             << "not a regular file";
+    QTest::newRow("a device without end") << "/dev/zero"
+                                          << "not a regular file";
+    QTest::newRow("a sparse file of 4 GiB")
+        << "sparse"
+        << "the file is too large (4294967296 bytes; a catalogue may have at most 64 MiB)";
+}
+
+// What is not a regular file of a catalogue's size is refused before it is read: a FIFO
+// without a writer does not block, /dev/zero does not fill memory, a huge file is not read.
+void TestManifest::refusedFiles() {
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    QTemporaryDir dir;
+    QString path = dir.path() + "/games.json";
+    if (kind == "directory")
+        QVERIFY(QDir().mkdir(path));
+    else if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "sparse")
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly) && QFile(path).resize(qint64(1) << 32));
+    else if (kind.startsWith('/'))
+        path = kind;
+    QCOMPARE(QString::fromUtf8(loadFailure(QFile::encodeName(path))),
+             "cannot read \"" + path + "\": " + why);
 }
 
 void TestManifest::wholeFileRead_data() {
     QTest::addColumn<int>("count"); // games in the catalogue
-    QTest::addColumn<bool>("pipe");
-    QTest::newRow("small file") << 3 << false;
-    QTest::newRow("file of many pages") << 5000 << false;
-    QTest::newRow("pipe, in small pieces") << 5000 << true;
+    QTest::newRow("small file") << 3;
+    QTest::newRow("file of many pages") << 5000;
 }
 
-// A catalogue arrives whole however it is stored: a file of any size, or a pipe that delivers
-// it a little at a time and whose size is not known beforehand.
+// A catalogue arrives whole however large it is.
 void TestManifest::wholeFileRead() {
     QFETCH(int, count);
-    QFETCH(bool, pipe);
     QByteArray bytes = R"({"games": [)";
     Catalogue expected;
     for (int number = 0; number < count; ++number) {
@@ -244,30 +431,16 @@ void TestManifest::wholeFileRead() {
 
     QTemporaryDir dir;
     const QString path = dir.path() + "/games.json";
-    std::thread writer;
-    if (pipe) {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        writer = std::thread([path, bytes] {
-            QFile out(path);
-            if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-                for (qsizetype at = 0; at < bytes.size(); at += 1000)
-                    out.write(bytes.mid(at, 1000));
-        });
-    } else {
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        QCOMPARE(out.write(bytes), bytes.size());
-    }
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(out.write(bytes), bytes.size());
+    out.close();
     Catalogue loaded;
-    QString failed;
     try {
         loaded = orrimo_launcher::manifest::load(path.toStdString());
     } catch (const Error& error) {
-        failed = error.what();
+        QFAIL(error.what());
     }
-    if (writer.joinable())
-        writer.join();
-    QCOMPARE(failed, QString());
     QCOMPARE(loaded.size(), expected.size());
     QVERIFY(loaded == expected);
 }

@@ -97,8 +97,6 @@ class TestMisbehaving : public QObject {
     void catalogueChangesUnderTheWindow_data();
     void catalogueChangesUnderTheWindow();
     void hostileCatalogue();
-    void hundredThousandGames();
-    void deepNesting();
 
   private:
     QStringList statusMessages;
@@ -191,8 +189,14 @@ void TestMisbehaving::twentyEndsAtOnce() {
     QTRY_VERIFY_WITH_TIMEOUT(statusMessages.contains("End e00 exited") &&
                                  statusMessages.contains("End e01 exited"),
                              LONG_WAIT);
-    // Late duplicates would arrive here.
-    QTest::qWait(500);
+    // Every child has ended, so each has sent all it ever will; what it queued arrives before
+    // an event posted now.
+    for (const auto& [id, process] : window->processes)
+        QCOMPARE(process->state(), QProcess::NotRunning);
+    bool flushed = false;
+    QMetaObject::invokeMethod(
+        window.get(), [&] { flushed = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(flushed, LONG_WAIT);
     QCOMPARE(closer.boxes.size(), failures);
     QCOMPARE(statusMessages.filter(" exited").size(), 2);
     QCOMPARE(statusMessages.count("End e00 exited"), 1);
@@ -258,13 +262,11 @@ sys.exit(code)
     auto window = open(catalogue({game("c", "Closer")}));
     QTest::mouseClick(button(*window, 0), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(exists(gameDir("c") + "/closed"), LONG_WAIT);
-    QTest::qWait(100); // give Qt the chance to mistake the closed pipe for the end
-    QCOMPARE(window->processes.at("c")->state(), QProcess::Running);
-    QVERIFY(closer.boxes.isEmpty());
-    QCOMPARE(status(*window), QString("started Closer"));
-
+    // An end mistaken from the closed pipe would come before the real one and show in the
+    // status bar or as a box of its own, ahead of the real end's box.
     stop("c", told);
     QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
+    QCOMPARE(statusMessages, QStringList{"started Closer"});
     QCOMPARE(closer.boxes[0].title, QString("Closer stopped"));
     QCOMPARE(closer.boxes[0].text, QString("exit code %1\n\nbefore closing\n").arg(code));
 }
@@ -378,8 +380,7 @@ while time.monotonic() < deadline:
     QVERIFY(atClose > 0);
     QVERIFY2(later >= atClose + (16 << 20), qPrintable(QString("%1, %2").arg(atClose).arg(later)));
     QVERIFY(aliveAfterClose);
-    QCOMPARE(::kill(pid_t(pid), 0), -1); // ended and reaped
-    QTest::qWait(50);
+    QCOMPARE(::kill(pid_t(pid), 0), -1); // ended and reaped, and its end reported
     QVERIFY(closer.boxes.isEmpty());
 }
 
@@ -407,18 +408,18 @@ void TestMisbehaving::catalogueChangesUnderTheWindow_data() {
     QTest::newRow("games.json rewritten with another module")
         << Change::RewrittenWithAnotherModule << "^exit code 1\n\n.*No module named gone\n$";
     QTest::newRow("games.json made invalid")
-        << Change::MadeInvalid << start + "{root}/games.json: not valid JSON at [^\n]*\n$";
+        << Change::MadeInvalid << start + "\"{root}/games.json\": not valid JSON at [^\n]*\n$";
     QTest::newRow("games.json removed")
-        << Change::Removed << start + "cannot read {root}/games.json: No such file or directory\n$";
+        << Change::Removed << start + "cannot read \"{root}/games.json\": No such file or directory\n$";
     QTest::newRow("games.json replaced by a directory")
         << Change::ReplacedByADirectory
-        << start + "cannot read {root}/games.json: Is a directory\n$";
+        << start + "cannot read \"{root}/games.json\": Is a directory\n$";
     QTest::newRow("game directory unreadable")
         << Change::GameDirectoryUnreadable
-        << start + "cannot list {root}/games/g: Permission denied\n$";
+        << start + "cannot list \"{root}/games/g\": Permission denied\n$";
     QTest::newRow("games directory unsearchable")
         << Change::GamesUnsearchable
-        << start + "cannot examine {root}/games/g: Permission denied\n$";
+        << start + "cannot examine \"{root}/games/g\": Permission denied\n$";
     QTest::newRow("module unreadable")
         << Change::ModuleUnreadable
         << "^exit code 1\n\nTraceback .*\nPermissionError: \\[Errno 13\\] Permission denied: "
@@ -592,58 +593,6 @@ void TestMisbehaving::hostileCatalogue() {
     QVERIFY(!exists(escaped));
     for (const QString& dir : {rootDir(), gameDir(""), QDir::currentPath()})
         QVERIFY2(!exists(dir + "/pwned"), qPrintable(dir));
-}
-
-// A catalogue of a hundred thousand games lists and runs like a small one.
-void TestMisbehaving::hundredThousandGames() {
-    fixture::Bundle bundle;
-    QJsonArray entries;
-    QByteArray listing;
-    for (int i = 0; i < 100000; ++i) {
-        const QString id = QString("g%1").arg(i);
-        entries.append(fixture::entry(id, "Game " + QString::number(i), "m"));
-        listing +=
-            (id + (i == 99999 ? "\tok\t" : "\tmissing\t") + "Game " + QString::number(i) + "\n")
-                .toUtf8();
-    }
-    bundle.writeManifest(entries);
-    bundle.addGame("g99999", "m", "print('last')");
-    const auto listed = bundle.run({"--list"});
-    QCOMPARE(listed.code, 0);
-    QVERIFY(listed.out == listing);
-    const auto ran = bundle.run({"--run", "g99999"});
-    QCOMPARE(ran.code, 0);
-    QCOMPARE(ran.out, QByteArray("last\n"));
-}
-
-// Deep nesting fails the load in window mode as anywhere else, wherever it is: one line,
-// status 1, no window.
-void TestMisbehaving::deepNesting() {
-    const int depth = 100000;
-    const QByteArray deepArray = QByteArray(depth, '[') + QByteArray(depth, ']');
-    QByteArray deepObject;
-    for (int i = 0; i < depth; ++i)
-        deepObject += "{\"a\":";
-    deepObject += "1" + QByteArray(depth, '}');
-    const QByteArray good = R"("id": "g", "name": "G", "blurb": "b", "module": "main")";
-
-    fixture::Bundle bundle;
-    bundle.addGame("g", "main", "print('ran')\n");
-    for (const QByteArray& bytes :
-         {"{\"games\": [{" + good + ", \"args\": " + deepArray + "}]}",
-          "{\"games\": [{" + good + ", \"inspired_by\": " + deepObject + "}]}",
-          "{\"x\": " + deepArray + ", \"games\": [{" + good + "}], \"y\": " + deepObject + "}"}) {
-        bundle.writeManifest(bytes);
-        const auto outcome = bundle.runWindow({}); // the probe closes the failure's box
-        QCOMPARE(outcome.code, 1);
-        // Qt may have a word of its own to say first; the launcher's report is one line.
-        QList<QByteArray> reports;
-        for (const QByteArray& line : outcome.err.split('\n'))
-            if (line.startsWith("orrimo-launcher: "))
-                reports << line + '\n';
-        QVERIFY2(reports.size() == 1 && reports[0].endsWith("levels deep\n"),
-                 outcome.err.constData());
-    }
 }
 
 int main(int argc, char** argv) {

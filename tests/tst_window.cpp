@@ -833,7 +833,7 @@ void TestWindow::brokenCatalogueIsShownInABox() {
     } catch (const std::exception& error) {
         message = QString::fromUtf8(error.what());
     }
-    QVERIFY(message.contains("games.json: not valid JSON"));
+    QVERIFY(message.contains("games.json\": not valid JSON"));
     QVERIFY_THROWS_EXCEPTION(std::exception, app::main());
     QCOMPARE(closer.boxes.size(), 1);
     QCOMPARE(closer.boxes[0].title, QString("orrimo"));
@@ -893,11 +893,10 @@ void TestWindow::closingLeavesGamesRunning() {
     QVERIFY(closer.boxes.isEmpty());
     // Its failure is told where whoever started the launcher may still see it.
     err.seek(0);
-    QList<QByteArray> reports;
-    for (const QByteArray& line : err.readAll().split('\n'))
-        if (line.startsWith("orrimo-launcher: "))
-            reports << line;
-    QCOMPARE(reports, QList<QByteArray>{"orrimo-launcher: Waiter stopped: exit code 3"});
+    QCOMPARE(fixture::reports(err.readAll()),
+             (QList<QByteArray>{"orrimo-launcher: still running: Waiter; a game that fails will be "
+                                "reported here, and Ctrl+C stops waiting without ending them",
+                                "orrimo-launcher: Waiter stopped: exit code 3"}));
 }
 
 int main(int argc, char** argv) {

@@ -74,7 +74,7 @@ void dropPythonVariables() {
 
 int main(int argc, char** argv, const std::function<int(int, char**)>& tests) {
     if (argc > 1 && std::strcmp(argv[1], "--run") == 0)
-        return orrimo_launcher::entry();
+        return orrimo_launcher::entry(argc, argv);
     const fs::path self = deployment::own_executable();
     const fs::path base = self.parent_path().parent_path();
     if (!fs::exists(base / marker(self))) {
