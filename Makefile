@@ -1,14 +1,15 @@
 # SPDX-License-Identifier: MIT
 #
-# Front door: every target works from a fresh clone on Debian 12.
+# Front door: every target works from a fresh clone on Debian 13, 12 and unstable. Package
+# names are those every one of these releases has: no versioned names.
 BUILD ?= build
 PREFIX ?= /usr/local
 PACKAGES := build-essential dpkg-dev file cmake ninja-build pkg-config git qt6-base-dev python3-dev \
 	python3-pyqt6 libsimdjson-dev xauth xvfb
 # The games' icons on the tiles, drawn with Qt's SVG module.
 PACKAGES += qt6-svg-dev
-# Hardening: the fuzzer's compiler and runtime, and valgrind for the memory-check tests.
-PACKAGES += clang-14 libclang-rt-14-dev valgrind
+# The memory-check tests. (The sanitizer build uses the C++ compiler above.)
+PACKAGES += valgrind
 # Packages: icon rendering, desktop entry and AppStream validators, lintian, and GLib's Python
 # bindings for launching desktop actions in the tests.
 PACKAGES += librsvg2-bin desktop-file-utils appstream lintian python3-gi gir1.2-glib-2.0
@@ -16,27 +17,45 @@ PACKAGES += librsvg2-bin desktop-file-utils appstream lintian python3-gi gir1.2-
 PACKAGES += debhelper dh-python
 # Wayland: the platform plugin and a headless compositor for the tests.
 PACKAGES += qt6-wayland weston
+# Tests under a real window manager and through the accessibility tree a screen reader reads.
+PACKAGES += openbox xdotool dbus at-spi2-core python3-pyatspi
 # Only `make bench` needs these.
 BENCH_PACKAGES := valgrind
+# Only `make fuzz` needs these: libFuzzer comes with clang, whichever version the release has.
+FUZZ_PACKAGES := clang libclang-rt-dev
 BENCH_BUILD ?= build-release
 BENCH_ARGS ?=
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all build deps bench-deps configure run test check bench bench-build games install \
-	package clean test-sanitize fuzz
+	package clean test-sanitize fuzz fuzz-deps test-release print-deps
 
 all: build
+
+# Qt's SVG icon engine, which shows the games' window icons, is a package of its own from
+# Debian 13 on; before, it came with libqt6svg6. Installed where the release has it.
+SVG_ICON_ENGINE := $(wildcard /usr/lib/*/qt6/plugins/iconengines/libqsvgicon.so)
+OPTIONAL_PACKAGES := $(if $(SVG_ICON_ENGINE),,qt6-svg-plugins)
 
 # Installs only what is missing; quick when nothing is.
 deps:
 	@missing=""; for p in $(PACKAGES); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
-	if [ -n "$$missing" ]; then \
-	  echo "installing:$$missing"; \
+	if [ -n "$$missing$(OPTIONAL_PACKAGES)" ]; then \
 	  $(SUDO) apt-get update -qq && \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	  for p in $(OPTIONAL_PACKAGES); do \
+	    apt-cache show $$p >/dev/null 2>&1 && missing="$$missing $$p"; \
+	  done; \
+	  if [ -n "$$missing" ]; then \
+	    echo "installing:$$missing"; \
+	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	  fi; \
 	fi
+
+# The packages `make deps` installs, on one line.
+print-deps:
+	@echo $(PACKAGES)
 
 # Warnings become errors where ORRIMO_WERROR=ON is set (CI sets it). The games' interpreter is
 # the build's own default (cmake/requirements.cmake).
@@ -101,6 +120,14 @@ package: deps games
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
 
+# `make test` on a clean system of another Debian release (RELEASE=trixie, sid, bookworm), made
+# with mmdebstrap and kept under /var/cache/orrimo-ci; needs root. See tests/release/run.
+RELEASE ?= trixie
+RELEASE_PACKAGES := mmdebstrap
+test-release:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(RELEASE_PACKAGES)"
+	tests/release/run $(RELEASE) test
+
 # ---- Hardening ----
 # The whole suite on a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 SANITIZE_BUILD ?= build-sanitize
@@ -117,10 +144,13 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_MAX_LEN ?= 65536
 
-FUZZ_FLAGS = -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORRIMO_FUZZ=ON \
+FUZZ_FLAGS = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORRIMO_FUZZ=ON \
 	-DBUILD_TESTING=OFF
 
-fuzz: deps
+fuzz-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
+
+fuzz: deps fuzz-deps
 	$(call configure,$(FUZZ_BUILD),$(CMAKE_FLAGS) $(FUZZ_FLAGS))
 	cmake --build $(FUZZ_BUILD) --target manifest_fuzzer
 	mkdir -p $(FUZZ_BUILD)/corpus

@@ -16,7 +16,7 @@ if(ORRIMO_SANITIZE)
 endif()
 
 if(ORRIMO_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  message(FATAL_ERROR "ORRIMO_FUZZ needs clang (for example -DCMAKE_CXX_COMPILER=clang++-14)")
+  message(FATAL_ERROR "ORRIMO_FUZZ needs clang (for example -DCMAKE_CXX_COMPILER=clang++)")
 endif()
 if(ORRIMO_FUZZ)
   # The core is compiled once, with the fuzzer's coverage and the sanitizers; the fuzzer links

@@ -57,6 +57,31 @@ bool insert_search_path(const char* directory) {
     return inserted;
 }
 
+// Python 3.14's fault handler follows the Python traceback with the interpreter's C stack, some
+// thousands of characters that tell a game's author nothing and push the name of the signal and
+// the game's own frames out of the tail of the error output the window shows. There it is
+// enabled by hand, without the C stack; before 3.14 the configuration does it.
+bool enable_fault_handler() {
+#if PY_VERSION_HEX >= 0x030E0000
+    PyObject* enable = nullptr;
+    if (PyObject* module = PyImport_ImportModule("faulthandler")) {
+        enable = PyObject_GetAttrString(module, "enable");
+        Py_DECREF(module);
+    }
+    PyObject* arguments = PyTuple_New(0);
+    PyObject* options = Py_BuildValue("{s:O}", "c_stack", Py_False);
+    PyObject* result =
+        enable && arguments && options ? PyObject_Call(enable, arguments, options) : nullptr;
+    Py_XDECREF(result);
+    Py_XDECREF(options);
+    Py_XDECREF(arguments);
+    Py_XDECREF(enable);
+    return result != nullptr;
+#else
+    return true;
+#endif
+}
+
 // Whether a module of that name can be found, as `python -m` looks for it: importlib's
 // find_spec, which imports the packages the name lies in. Python itself would say that the
 // module is missing under the interpreter's name; the launcher says it under its own. A
@@ -102,8 +127,9 @@ extern "C" bool orrimo_interpreter_run(const char* executable, const char* modul
     Config config;
     config->parse_argv = 0; // every word belongs to the game
     config->write_bytecode = 0;
-    config->safe_path = 1;    // the game's directory goes first, and nothing implicit before it
-    config->faulthandler = 1; // a game killed by a signal still says where it was
+    config->safe_path = 1; // the game's directory goes first, and nothing implicit before it
+    // A game killed by a signal still says where it was.
+    config->faulthandler = PY_VERSION_HEX < 0x030E0000;
     if (failed(PyConfig_SetBytesString(config.get(), &config->program_name, executable), error,
                error_size) ||
         failed(PyConfig_SetBytesString(config.get(), &config->executable, executable), error,
@@ -123,6 +149,10 @@ extern "C" bool orrimo_interpreter_run(const char* executable, const char* modul
     if (!insert_search_path(directory)) {
         take_exception("cannot put the game's directory on the module search path", error,
                        error_size);
+        return false;
+    }
+    if (!enable_fault_handler()) {
+        take_exception("cannot enable Python's fault handler", error, error_size);
         return false;
     }
     switch (find_module(module, error, error_size)) {

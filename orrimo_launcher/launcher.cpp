@@ -7,6 +7,7 @@
 #include "modules.h"
 #include "report.h"
 #include "runner.h"
+#include "utf8_locale.h"
 #include "window_module.h"
 
 #include <algorithm>
@@ -77,6 +78,7 @@ int open_window() {
 
 int main(const Arguments& arguments) {
     deployment::own_executable();
+    prefer_utf8_locale();
     if (!arguments.empty() && arguments.front() == "--list")
         return list();
     if (!arguments.empty() && arguments.front() == "--run")

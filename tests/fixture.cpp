@@ -26,9 +26,11 @@ void copyExecutable(const QString& from, const QString& to) {
 QProcessEnvironment environment() {
     auto env = QProcessEnvironment::systemEnvironment();
     for (const auto& key : env.keys())
-        if (key.startsWith("PYTHON"))
+        if (key.startsWith("PYTHON") || key.startsWith("LC_") || key == "LANG" || key == "LANGUAGE")
             env.remove(key);
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    // The same locale wherever the tests run; the tests of other locales set their own.
+    env.insert("LANG", "C.UTF-8");
     return env;
 }
 

@@ -24,8 +24,9 @@ struct Outcome {
     QByteArray err;
 };
 
-// The environment children get in tests: offscreen Qt, and none of the developer's PYTHON*
-// settings, so that what the launcher itself sets up is what is tested.
+// The environment children get in tests: offscreen Qt, the C.UTF-8 locale, and none of the
+// developer's PYTHON* or locale settings, so that what the launcher itself sets up is what is
+// tested.
 QProcessEnvironment environment();
 
 // Writes a whole file, creating its directories; a test cannot go on without it.

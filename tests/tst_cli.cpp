@@ -4,6 +4,7 @@
 // binary on fixture bundles with small fixture games.
 
 #include "fixture.h"
+#include "orrimo_launcher/app.h"
 #include "orrimo_launcher/manifest.h"
 #include "orrimo_launcher/runner.h"
 
@@ -109,6 +110,8 @@ class TestCli : public QObject {
     void otherFirstWordsOpenTheWindow();
     void noDisplay_data();
     void noDisplay();
+    void cLocaleActsAsUtf8_data();
+    void cLocaleActsAsUtf8();
     void gameEndAfterTheWindowClosed_data();
     void gameEndAfterTheWindowClosed();
     void listIgnoresWordsAfterIt();
@@ -433,6 +436,58 @@ void TestCli::noDisplay() {
     QVERIFY2(QRegularExpression(QString::fromUtf8(line)).match(err).hasMatch(), qPrintable(err));
 }
 
+// Under the bare C/POSIX locale, as services and CI run, the window and the games behave as
+// under C.UTF-8: names and error output stay UTF-8, and Qt has nothing to warn about on the
+// launcher's standard error. Each row is the locale part of the environment, all else removed.
+void TestCli::cLocaleActsAsUtf8_data() {
+    QTest::addColumn<QStringList>("settings");
+    QTest::newRow("nothing set") << QStringList{};
+    QTest::newRow("LANG=C") << QStringList{"LANG=C"};
+    QTest::newRow("LC_ALL=C") << QStringList{"LC_ALL=C", "LANG=C.UTF-8"};
+    QTest::newRow("LC_ALL=POSIX") << QStringList{"LC_ALL=POSIX"};
+    QTest::newRow("LC_CTYPE=C") << QStringList{"LC_CTYPE=C", "LANG=C.UTF-8"};
+    QTest::newRow("unknown locale") << QStringList{"LANG=xx_YY.UTF-8"};
+    QTest::newRow("C.UTF-8") << QStringList{"LC_ALL=C.UTF-8"};
+}
+
+void TestCli::cLocaleActsAsUtf8() {
+    QFETCH(QStringList, settings);
+    auto environment = fixture::environment();
+    environment.remove("LANG");
+    for (const QString& setting : settings)
+        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("g", "Échecs ♞", "m")});
+    bundle.addGame("g", "m",
+                   "import codecs, locale, sys\n"
+                   "names = [sys.getfilesystemencoding(), sys.stdout.encoding,\n"
+                   "         sys.stderr.encoding, locale.getpreferredencoding(False)]\n"
+                   "print(' '.join(codecs.lookup(name).name for name in names))\n"
+                   "sys.stderr.write('Échec ♞\\n')\n");
+
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(bundle.executable(), {"--run", "g"});
+    QVERIFY(game.waitForFinished(60000));
+    QCOMPARE(game.exitCode(), 0);
+    QCOMPARE(game.readAllStandardOutput(), QByteArray("utf-8 utf-8 utf-8 utf-8\n"));
+    QCOMPARE(game.readAllStandardError(), QByteArray("Échec ♞\n"));
+
+    QTemporaryDir dir;
+    environment.insert("LD_PRELOAD", ORRIMO_WINDOW_PROBE_PRELOAD);
+    environment.insert("ORRIMO_WINDOW_PROBE", dir.filePath("seen"));
+    QProcess window;
+    window.setProcessEnvironment(environment);
+    window.start(bundle.executable(), {});
+    QVERIFY(window.waitForFinished(60000));
+    QCOMPARE(window.exitCode(), 0);
+    const QByteArray err = window.readAllStandardError();
+    QVERIFY2(!err.contains("locale"), err.constData());
+    QFile seen(dir.filePath("seen"));
+    QVERIFY(seen.open(QIODevice::ReadOnly));
+    QCOMPARE(seen.readAll(), QByteArray("orrimo\nÉchecs ♞\n"));
+}
+
 // A game that ends after the window was closed is told on standard error, where whoever
 // started the launcher may still see it, wherever the launcher is installed: also under a
 // directory whose name is not valid UTF-8, which no QString can hold.
@@ -597,17 +652,29 @@ void TestCli::exitStatuses() {
     QCOMPARE(python.code, code);
 }
 
+// A game killed by a signal in the middle of its event loop, as real games crash: the end of
+// its error output, as much as the window's warning shows, still names the signal and the
+// game's own frame.
 void TestCli::crashReportsWhereItCrashed() {
     Bundle bundle;
     bundle.writeManifest(QJsonArray{entry("g", "G", "m")});
-    bundle.addGame(
-        "g", "m",
-        "import os, signal\n\ndef deep():\n    os.kill(os.getpid(), signal.SIGSEGV)\n\ndeep()\n");
+    bundle.addGame("g", "m",
+                   "import os, signal, sys\n"
+                   "from PyQt6.QtCore import QTimer\n"
+                   "from PyQt6.QtWidgets import QApplication\n"
+                   "\n"
+                   "def deep():\n"
+                   "    os.kill(os.getpid(), signal.SIGSEGV)\n"
+                   "\n"
+                   "app = QApplication(sys.argv)\n"
+                   "QTimer.singleShot(0, deep)\n"
+                   "app.exec()\n");
     const auto outcome = bundle.run({"--run", "g"});
     QCOMPARE(outcome.status, QProcess::CrashExit);
-    QVERIFY2(outcome.err.contains("Fatal Python error: Segmentation fault"),
-             outcome.err.constData());
-    QVERIFY2(outcome.err.contains("m.py\", line 4 in deep"), outcome.err.constData());
+    QCOMPARE(outcome.code, SIGSEGV);
+    const QString tail = QString::fromUtf8(outcome.err).right(orrimo_launcher::app::STDERR_TAIL);
+    QVERIFY2(tail.contains("Fatal Python error: Segmentation fault"), qPrintable(tail));
+    QVERIFY2(tail.contains("m.py\", line 6 in deep"), qPrintable(tail));
 }
 
 void TestCli::sameModuleNameInTwoGames() {
@@ -627,12 +694,13 @@ void TestCli::sysExecutableIsAWorkingPython() {
     bundle.addGame("g", "m",
                    "import subprocess, sys\n"
                    "print(subprocess.run([sys.executable, '-c', 'import PyQt6.QtCore, sys; "
-                   "print(sys.version_info[:2])'], capture_output=True, text=True, "
+                   "print(*sys.version_info[:2], sep=\".\")'], capture_output=True, text=True, "
                    "check=True).stdout, end='')\n");
     const auto outcome = bundle.run({"--run", "g"});
     QCOMPARE(outcome.err, QByteArray());
     QCOMPARE(outcome.code, 0);
-    QCOMPARE(outcome.out, QByteArray("(3, 11)\n"));
+    // The Python the launcher was built to embed, whichever the release has.
+    QCOMPARE(outcome.out, QByteArray(ORRIMO_PYTHON_VERSION "\n"));
 }
 
 void TestCli::qtGameRunsAndQuits() {
