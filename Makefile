@@ -13,6 +13,9 @@ PACKAGES += clang-14 libclang-rt-14-dev valgrind
 PACKAGES += librsvg2-bin desktop-file-utils appstream lintian python3-gi gir1.2-glib-2.0
 # The Debian package build (debian/, with dpkg-buildpackage).
 PACKAGES += debhelper
+# The window's tests on a real desktop: an X server with a window manager, and a screen
+# reader's view through AT-SPI.
+PACKAGES += openbox xdotool x11-utils at-spi2-core python3-pyatspi dbus
 # Only `make bench` needs these.
 BENCH_PACKAGES := valgrind
 BENCH_BUILD ?= build-release
