@@ -374,7 +374,10 @@ class KeepFrameOnScreen : public QObject {
     void fit() {
         const QRect room = room_on(*window_);
         const QRect frame = window_->frameGeometry();
-        const QSize around = frame.size() - window_->size();
+        // At a scale other than 1 the frame's width in pixels is rounded to whole points of
+        // the window's size: up to a point each side, and half a point more for the window.
+        const int rounding = window_->devicePixelRatio() == 1 ? 0 : 2;
+        const QSize around = frame.size() - window_->size() + QSize(rounding, rounding);
         const QSize size = window_->size().boundedTo(room.size() - around);
         if (size != window_->size())
             window_->resize(size);

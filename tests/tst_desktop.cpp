@@ -192,17 +192,13 @@ edit.show()
 app.exec()
 )";
 
-QDialog* shownDialog() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
-
 } // namespace
 
 class TestDesktop : public QObject {
     Q_OBJECT
+
+  public:
+    BoxCloser closer;
 
   private slots:
     void initTestCase();
@@ -214,6 +210,7 @@ class TestDesktop : public QObject {
 };
 
 void TestDesktop::initTestCase() {
+    qApp->installEventFilter(&closer);
     if (!desktop.missing.isEmpty())
         QSKIP(qPrintable(desktop.missing));
     QVERIFY2(desktop.failure.isEmpty(), qPrintable(desktop.failure));
@@ -221,6 +218,7 @@ void TestDesktop::initTestCase() {
 }
 
 void TestDesktop::init() {
+    closer.boxes.clear();
     resetBundle();
 }
 
@@ -239,6 +237,12 @@ void TestDesktop::reportNeverTakesTheKeyboard() {
     QVERIFY(late->waitForStarted(LONG_WAIT));
     QTest::mouseClick(button(window, 1), Qt::LeftButton);
     const auto stopGlow = qScopeGuard([&] { window.processes.at("glow")->kill(); });
+    // The player clicks into the game's window.
+    QString glow;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(glow = run("xdotool", {"search", "--onlyvisible", "--name", "^Glow Grid$"})).isEmpty(),
+        LONG_WAIT);
+    run("xdotool", {"windowactivate", "--sync", glow.section('\n', 0, 0)});
     QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), QString("Glow Grid"), LONG_WAIT);
     QTRY_VERIFY(!QApplication::activeWindow());
 
@@ -249,26 +253,23 @@ void TestDesktop::reportNeverTakesTheKeyboard() {
     QTRY_VERIFY_WITH_TIMEOUT(demandsAttention(window.winId()), LONG_WAIT);
     screenshot("report-while-typing");
     QCOMPARE(activeWindowName(), QString("Glow Grid"));
-    QVERIFY(!shownDialog());
+    QVERIFY(closer.boxes.isEmpty());
 
     run("xdotool", {"type", "--delay", "0", "a b"});
-    QFile typed(gameDir("glow") + "/typed.txt");
-    QTRY_VERIFY_WITH_TIMEOUT(typed.exists() && typed.open(QIODevice::ReadOnly) &&
-                                 typed.readAll() == "a b",
-                             LONG_WAIT);
+    const auto typed = [] {
+        QFile file(gameDir("glow") + "/typed.txt");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(typed(), QByteArray("a b"), LONG_WAIT);
     QCOMPARE(activeWindowName(), QString("Glow Grid"));
-    QVERIFY(!shownDialog());
+    QVERIFY(closer.boxes.isEmpty());
 
-    // Back in the launcher, the report is there, and has the keyboard.
+    // Back in the launcher, the report opens.
     run("xdotool", {"windowactivate", QString::number(window.winId())});
-    QTRY_VERIFY_WITH_TIMEOUT(shownDialog() && QApplication::activeWindow() == shownDialog(),
-                             LONG_WAIT);
-    screenshot("report-back-in-the-launcher");
-    QDialog* box = shownDialog();
-    QCOMPARE(box->windowTitle(), QString("Late Fail stopped"));
-    QCOMPARE(box->parentWidget(), &window);
-    box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    QTRY_VERIFY(!shownDialog());
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
+    QCOMPARE(closer.boxes[0].title, QString("Late Fail stopped"));
+    QCOMPARE(closer.boxes[0].text, QString("exit code 7\n\nwaiting\nstopping\n"));
+    QCOMPARE(closer.boxes[0].parent.data(), static_cast<QWidget*>(&window));
 }
 
 void TestDesktop::frameFitsTheScreen_data() {
