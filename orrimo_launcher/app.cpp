@@ -2,9 +2,9 @@
 
 #include "app.h"
 
+#include "orrimo_launcher/version.h"
 #include "report.h"
 #include "runner.h"
-#include "orrimo_launcher/version.h"
 #include "wrapped_label.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -382,8 +382,9 @@ class KeepFrameOnScreen : public QObject {
         if (size != window_->size())
             window_->resize(size);
         const QSize whole = size + around;
-        const QPoint at(std::max(room.left(), std::min(frame.left(), room.right() + 1 - whole.width())),
-                        std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - whole.height())));
+        const QPoint at(
+            std::max(room.left(), std::min(frame.left(), room.right() + 1 - whole.width())),
+            std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - whole.height())));
         if (at != frame.topLeft())
             window_->move(at);
     }
@@ -491,8 +492,8 @@ class Reports : public QObject {
             guarded([this] { write_pending(); });
         // Told from the event loop, not from inside the activation.
         if (event->type() == QEvent::WindowActivate && !pending_.empty())
-            QMetaObject::invokeMethod(this, [this] { guarded([this] { tell_pending(); }); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { guarded([this] { tell_pending(); }); }, Qt::QueuedConnection);
         return QObject::eventFilter(watched, event);
     }
 

@@ -61,11 +61,11 @@ class Desktop {
             return;
         }
         const std::string fd = std::to_string(fds[1]);
-        const std::string size = std::to_string(SCREEN_WIDTH) + "x" +
-                                  std::to_string(SCREEN_HEIGHT) + "x24";
-        server_ = spawn({"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(),
-                         "-nolisten", "tcp"},
-                        fds[0]);
+        const std::string size =
+            std::to_string(SCREEN_WIDTH) + "x" + std::to_string(SCREEN_HEIGHT) + "x24";
+        server_ = spawn(
+            {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-nolisten", "tcp"},
+            fds[0]);
         ::close(fds[1]);
         QByteArray number;
         char c;
@@ -158,7 +158,8 @@ QRect frameOf(const QString& window) {
     const QRect client(figure("Absolute upper-left X"), figure("Absolute upper-left Y"),
                        figure("Width"), figure("Height"));
     const QString extents = run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
-    const auto numbers = QRegularExpression(R"(=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+))").match(extents);
+    const auto numbers =
+        QRegularExpression(R"(=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+))").match(extents);
     if (!numbers.hasMatch() || client.isEmpty())
         return {};
     return client.adjusted(-numbers.captured(1).toInt(), -numbers.captured(3).toInt(),
@@ -166,7 +167,11 @@ QRect frameOf(const QString& window) {
 }
 
 QString describe(const QRect& rect) {
-    return QString("%1x%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
+    return QString("%1x%2 at %3,%4")
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(rect.x())
+        .arg(rect.y());
 }
 
 void screenshot(const QString& name) {
@@ -318,7 +323,8 @@ void TestDesktop::frameFitsTheScreen() {
 void TestDesktop::screenReaderReadsTilesAndReport() {
     for (const QString tool : {"dbus-run-session", "/usr/libexec/at-spi-bus-launcher"})
         if (QStandardPaths::findExecutable(tool).isEmpty() && !QFileInfo(tool).isExecutable())
-            QSKIP(qPrintable(tool + " is not installed (make deps installs at-spi2-core and dbus)"));
+            QSKIP(
+                qPrintable(tool + " is not installed (make deps installs at-spi2-core and dbus)"));
     QProcess check;
     check.start(ORRIMO_PYTHON, {"-c", "import pyatspi"});
     if (!check.waitForFinished(LONG_WAIT) || check.exitCode() != 0)
@@ -338,12 +344,15 @@ void TestDesktop::screenReaderReadsTilesAndReport() {
     QVERIFY(reader.waitForFinished(3 * LONG_WAIT));
     const QByteArray errors = reader.readAllStandardError();
     QVERIFY2(reader.exitCode() == 0, errors.constData());
-    const QJsonObject seen = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    const QByteArray output = reader.readAllStandardOutput();
+    const QJsonObject seen =
+        QJsonDocument::fromJson(output.split('\n').value(output.count('\n') - 1)).object();
+    QVERIFY2(!seen.isEmpty(), (output + errors).constData());
 
     const QJsonArray tiles = seen["tiles"].toArray();
     QCOMPARE(tiles.size(), 2);
     QCOMPARE(tiles[0].toArray(), (QJsonArray{"push button", "Late Fail",
-                                            "A fixture game.\nInspired by An Old Classic\u00ae"}));
+                                             "A fixture game.\nInspired by An Old Classic\u00ae"}));
     QCOMPARE(tiles[1].toArray(),
              (QJsonArray{"push button", "Plain & Simple", "Slide the <tiles> home."}));
     QCOMPARE(seen["alert"].toArray(),

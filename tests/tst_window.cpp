@@ -705,8 +705,7 @@ void TestWindow::reportFitsEveryScreen_data() {
         const QSize room = screens[i]->availableGeometry().size();
         QTest::addRow("%s: traceback", name.constData())
             << i << TRACEBACK << 1 << (room.width() > 680) << (room.height() > 500);
-        QTest::addRow("%s: 700 lines", name.constData())
-            << i << MANY_LINES << 3 << true << false;
+        QTest::addRow("%s: 700 lines", name.constData()) << i << MANY_LINES << 3 << true << false;
         QTest::addRow("%s: one long line", name.constData())
             << i << LONG_LINE << 2 << false << true;
         QTest::addRow("%s: a line of 120", name.constData())

@@ -109,7 +109,7 @@ struct Box {
     // How far the view (or the About box's text) scrolls each way: 0 where all of it is shown.
     int overflowX = 0;
     int overflowY = 0;
-    QString version; // the About box's version line
+    QString version;    // the About box's version line
     bool alert = false; // a screen reader takes it for an alert
 };
 
