@@ -6,6 +6,8 @@ PREFIX ?= /usr/local
 PYTHON := /usr/bin/python3
 PACKAGES := build-essential dpkg-dev file cmake ninja-build pkg-config git qt6-base-dev python3-dev \
 	python3-pyqt6 libsimdjson-dev xauth xvfb
+# The games' icons on the tiles, drawn with Qt's SVG module.
+PACKAGES += qt6-svg-dev
 # Hardening: the fuzzer's compiler and runtime, and valgrind for the memory-check tests.
 PACKAGES += clang-14 libclang-rt-14-dev valgrind
 # Packages: icon rendering, desktop entry and AppStream validators, lintian, and GLib's Python

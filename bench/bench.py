@@ -58,6 +58,9 @@ for _ in range(1024):
     sys.stderr.buffer.write(block)
 """
 
+# The collection's icons, which the generated games wear in turn.
+ICONS = sorted((Path(__file__).resolve().parent.parent / "games").glob("*/icon.svg"))
+
 # Growth counts as linear while the cost of each game added from the second largest catalogue to
 # the largest stays within this factor of the cost of each game added before.
 LINEAR = 1.5
@@ -127,6 +130,9 @@ class Bundle:
         directory = self.game_dir(game_id)
         directory.mkdir(parents=True)
         (directory / f"{module}.py").write_text(source)
+        # Each game with an icon, the collection's own in turn, as in a real collection.
+        if ICONS:
+            shutil.copyfile(ICONS[sum(map(ord, game_id)) % len(ICONS)], directory / "icon.svg")
 
     def game_dir(self, game_id: str) -> Path:
         return self.root / "games" / game_id

@@ -2,10 +2,10 @@
 //
 // The fair anchor of the window measures: the launcher's window as a plain Qt Widgets program
 // writes it. It reads the catalogue with QJsonDocument and shows the same tiles (a button with
-// the game's name, its blurb in a word-wrapped label, the credit as a tool tip, the button
-// disabled when the game is not installed), in the same columns and scroll area, with the same
-// menu and status bar, at the same size, so that its first frame is the launcher's pixel for
-// pixel.
+// the game's icon and name, its blurb in a word-wrapped label, the credit as a tool tip, the
+// button disabled when the game is not installed), in the same equal columns and scroll area,
+// with the same menu and status bar, at the same size, so that its first frame is the
+// launcher's pixel for pixel. Its icons come from Qt's own SVG icon engine.
 //
 // usage: plain_window DATA_DIR   (the directory holding games.json and games/)
 
@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
+#include <QIcon>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -60,6 +61,12 @@ QWidget* tile(const QJsonObject& game, const QString& data) {
     if (!dir.exists() || dir.isEmpty()) {
         button->setEnabled(false);
         button->setToolTip("not checked out; run `make games`");
+    } else if (dir.exists("icon.svg")) {
+        const QIcon icon(dir.filePath("icon.svg"));
+        if (!icon.isNull()) {
+            button->setIcon(icon);
+            button->setIconSize(QSize(48, 48));
+        }
     }
     return tile;
 }
@@ -101,8 +108,18 @@ int main(int argc, char** argv) {
                      [&window] { QMessageBox::about(&window, "About orrimo", "orrimo"); });
     window.menuBar()->addMenu("&Help")->addAction(about);
 
-    // At the size the tiles ask for, as far as the screen allows, scrolling beyond that.
+    // Equal columns, none narrower than the tile that needs the most room.
     holder->ensurePolished();
+    int widest = 0;
+    for (const QWidget* tile :
+         holder->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        widest = std::max(widest, tile->minimumSizeHint().width());
+    for (int column = 0; column < std::min<int>(COLUMNS, int(games.size())); ++column) {
+        grid->setColumnMinimumWidth(column, widest);
+        grid->setColumnStretch(column, 1);
+    }
+
+    // At the size the tiles ask for, as far as the screen allows, scrolling beyond that.
     const QSize room = window.screen()->availableGeometry().size();
     const int chrome =
         window.menuBar()->sizeHint().height() + window.statusBar()->sizeHint().height();

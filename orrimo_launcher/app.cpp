@@ -2,6 +2,7 @@
 
 #include "app.h"
 
+#include "game_icon.h"
 #include "orrimo_launcher/version.h"
 #include "report.h"
 #include "runner.h"
@@ -586,6 +587,7 @@ LauncherWindow::LauncherWindow(const manifest::Catalogue& catalogue)
     setCentralWidget(area);
     create_status_bar();
     create_menu();
+    equal_columns(*area->widget());
     fit_to_screen(*area);
 }
 
@@ -599,6 +601,22 @@ QWidget* LauncherWindow::create_tiles() {
         grid->addWidget(tiles.back(), index / COLUMNS, index % COLUMNS);
     }
     return holder;
+}
+
+// Columns of one width, sharing the window's width alike, and never narrower than the tile that
+// needs the most room (measured with the fonts and style the tiles are shown with): below that
+// the grid scrolls sideways. Only columns that hold a tile take part: an empty one would take
+// its share of a window sized to the tiles.
+void LauncherWindow::equal_columns(QWidget& holder) {
+    holder.ensurePolished();
+    int widest = 0;
+    for (const GameTile* tile : tiles)
+        widest = std::max(widest, tile->minimumSizeHint().width());
+    auto* grid = static_cast<QGridLayout*>(holder.layout());
+    for (int column = 0; column < std::min<int>(COLUMNS, int(tiles.size())); ++column) {
+        grid->setColumnMinimumWidth(column, widest);
+        grid->setColumnStretch(column, 1);
+    }
 }
 
 void LauncherWindow::create_status_bar() {
@@ -779,10 +797,24 @@ GameTile::GameTile(const manifest::Game& game, LauncherWindow& window, QWidget* 
         label->setToolTip(tip);
     }
 
-    if (!game.installed()) {
+    // Only an installed game's directory is looked into for its icon: its id is then one
+    // plain name, which leads nowhere outside the games tree.
+    if (game.installed()) {
+        showIcon();
+    } else {
         button->setEnabled(false);
         button->setToolTip("not checked out; run `make games`");
     }
+}
+
+// The game's picture beside its name. Without one the tile stays as it is.
+void GameTile::showIcon() {
+    const auto path = game.path() / ICON_FILE;
+    const QIcon icon = game_icon(QFile::decodeName(QByteArray::fromStdString(path.native())));
+    if (icon.isNull())
+        return;
+    button->setIcon(icon);
+    button->setIconSize(QSize(ICON_SIZE, ICON_SIZE));
 }
 
 void GameTile::launch() {

@@ -19,6 +19,9 @@ class QScrollArea;
 namespace orrimo_launcher::app {
 
 inline constexpr int COLUMNS = 4;
+// Each game's icon, a scalable drawing in its directory, and the size its tile shows it at.
+inline constexpr const char* ICON_FILE = "icon.svg";
+inline constexpr int ICON_SIZE = 48;
 // How many characters (code points) of a failed game's standard error its warning shows.
 inline constexpr int STDERR_TAIL = 2000;
 // How many bytes of a game's standard error are kept while it runs. A code point takes at most
@@ -70,6 +73,7 @@ class LauncherWindow : public QMainWindow {
     QWidget* create_tiles();
     void create_status_bar();
     void create_menu();
+    void equal_columns(QWidget& holder);
     void fit_to_screen(const QScrollArea& area);
     void start(QProcess& process, const std::vector<std::string>& line);
     void cannot_start(const manifest::Game& game, const QString& reason);
@@ -91,6 +95,9 @@ class GameTile : public QWidget {
     // inside the tile, which the tile never needs.)
     LauncherWindow& window;
     QPushButton* button = nullptr;
+
+  private:
+    void showIcon();
 };
 
 } // namespace orrimo_launcher::app

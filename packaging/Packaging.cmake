@@ -42,13 +42,23 @@ configure_file(${packaging_source}/orrimo-launcher.6.in ${packaging_build}/orrim
 configure_file(${packaging_source}/${ORRIMO_APP_ID}.metainfo.xml.in
   ${packaging_build}/${ORRIMO_APP_ID}.metainfo.xml @ONLY)
 
+# ---- Each game's own icon, in the icon theme as org.orrimo.<id>: the name its menu action
+# shows and its window's desktop file name, so that docks find it by either.
+file(GLOB game_icons CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/games/*/icon.svg)
+foreach(icon ${game_icons})
+  get_filename_component(game_dir ${icon} DIRECTORY)
+  get_filename_component(game_id ${game_dir} NAME)
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+    RENAME org.orrimo.${game_id}.svg)
+endforeach()
+
 # The desktop entry carries one action per game, so it follows games.json.
 add_custom_command(OUTPUT ${packaging_build}/${ORRIMO_APP_ID}.desktop
   COMMAND ${Python3_EXECUTABLE} -B ${packaging_source}/desktop_entry.py
           ${packaging_source}/${ORRIMO_APP_ID}.desktop.in ${CMAKE_CURRENT_SOURCE_DIR}/games.json
           ${packaging_build}/${ORRIMO_APP_ID}.desktop
   DEPENDS ${packaging_source}/desktop_entry.py ${packaging_source}/${ORRIMO_APP_ID}.desktop.in
-          ${CMAKE_CURRENT_SOURCE_DIR}/games.json
+          ${CMAKE_CURRENT_SOURCE_DIR}/games.json ${game_icons}
   COMMENT "Writing the desktop entry from games.json"
   VERBATIM)
 

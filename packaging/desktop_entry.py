@@ -7,10 +7,13 @@ usage: desktop_entry.py TEMPLATE MANIFEST OUTPUT
 
 Ids come from the manifest unchecked, so each one is quoted for the Exec key and mapped to an
 action identifier of letters, digits and dashes; an id that no quoting can carry, or that the
-launcher would never find installed, gets no action and a warning.
+launcher would never find installed, gets no action and a warning. A game that ships its icon
+(games/<id>/icon.svg beside the manifest) has its action show it, by the name the package
+installs it under in the icon theme: org.orrimo.<id>.
 """
 
 import json
+import os
 import sys
 
 LAUNCHER = "orrimo-launcher"
@@ -89,8 +92,16 @@ def action_name(game_id, taken):
     return name
 
 
-def actions(games, warn):
-    """(identifier, name, exec) of every game that gets an action, in manifest order."""
+def game_icon(games_dir, game_id):
+    """The icon theme name the package installs a game's own icon under, or None without one."""
+    if os.path.isfile(os.path.join(games_dir, game_id, "icon.svg")):
+        return "org.orrimo." + game_id
+    return None
+
+
+def actions(games, warn, icon=lambda game_id: None):
+    """(identifier, name, exec, icon or None) of every game that gets an action, in manifest
+    order."""
     result, seen_ids, taken = [], set(), set()
     for game_id, name in games:
         reason = unusable(game_id)
@@ -102,17 +113,19 @@ def actions(games, warn):
         seen_ids.add(game_id)
         label = name if name.strip() else game_id
         command = " ".join(exec_argument(word) for word in (LAUNCHER, "--run", game_id))
-        result.append((action_name(game_id, taken), escape_string(label), command))
+        result.append((action_name(game_id, taken), escape_string(label), command, icon(game_id)))
     return result
 
 
-def desktop_entry(template, games, warn):
+def desktop_entry(template, games, warn, icon=lambda game_id: None):
     lines = [template.rstrip("\n")]
-    game_actions = actions(games, warn)
+    game_actions = actions(games, warn, icon)
     if game_actions:
-        lines.append("Actions=" + "".join(identifier + ";" for identifier, _, _ in game_actions))
-    for identifier, name, command in game_actions:
+        lines.append("Actions=" + "".join(identifier + ";" for identifier, *_ in game_actions))
+    for identifier, name, command, icon_name in game_actions:
         lines += ["", f"[Desktop Action {identifier}]", f"Name={name}", f"Exec={command}"]
+        if icon_name:
+            lines.append(f"Icon={escape_string(icon_name)}")
     return "\n".join(lines) + "\n"
 
 
@@ -128,7 +141,10 @@ def main(argv):
         return 1
     with open(template_path, encoding="utf-8") as file:
         template = file.read()
-    text = desktop_entry(template, games, lambda message: print("warning:", message, file=sys.stderr))
+    games_dir = os.path.join(os.path.dirname(os.path.abspath(manifest_path)), "games")
+    text = desktop_entry(template, games,
+                         lambda message: print("warning:", message, file=sys.stderr),
+                         lambda game_id: game_icon(games_dir, game_id))
     with open(output_path, "w", encoding="utf-8") as file:
         file.write(text)
     return 0

@@ -155,6 +155,30 @@ class DesktopEntryTest(unittest.TestCase):
         self.assertEqual(info.get_action_name("game-glowgrid"), "Glow Grid")
         self.assertEqual(self.launched_argv(generated, "game-gapslide"), ["--run", "gapslide"])
 
+    def test_actions_show_the_icons_games_ship(self):
+        games = os.path.join(self.dir, "games")
+        for game_id in ("glowgrid", "two words"):
+            os.makedirs(os.path.join(games, game_id))
+            with open(os.path.join(games, game_id, "icon.svg"), "w") as file:
+                file.write('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"/>')
+        os.makedirs(os.path.join(games, "plain"))
+        os.makedirs(os.path.join(games, "folder", "icon.svg"))
+        generated = self.generate(manifest(("glowgrid", "Glow Grid"), ("plain", "Plain"),
+                                           ("folder", "Folder"), ("two words", "Two"),
+                                           ("missing", "Missing")))
+        self.assert_valid(generated)
+        keys = generated.keyfile()
+        expected = {"game-glowgrid": "org.orrimo.glowgrid", "game-plain": None,
+                    "game-folder": None, "game-two-words": "org.orrimo.two words",
+                    "game-missing": None}
+        for action, icon in expected.items():
+            with self.subTest(action):
+                group = "Desktop Action " + action
+                self.assertEqual("Icon" in keys.get_keys(group)[0], icon is not None)
+                if icon:
+                    self.assertEqual(keys.get_string(group, "Icon"), icon)
+        self.assertEqual(self.launched_argv(generated, "game-glowgrid"), ["--run", "glowgrid"])
+
     def test_hostile_ids_reach_the_launcher_unchanged(self):
         generated = self.generate(manifest(*[(i, "Game %d" % n) for n, i in enumerate(HOSTILE_IDS)]))
         self.assert_valid(generated)

@@ -219,6 +219,9 @@ void TestPackage::debHoldsTheTreeRootOwnedAndReadOnly() {
                             "/usr/share/man/man6/orrimo-launcher.6.gz"};
     for (const int size : ICON_SIZES)
         expected << QString("/usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(APP_ID);
+    for (const auto& game : QJsonDocument::fromJson(shippedManifest_).object()["games"].toArray())
+        expected << "/usr/share/icons/hicolor/scalable/apps/org.orrimo." +
+                        game.toObject()["id"].toString() + ".svg";
     for (const auto& path : expected)
         QVERIFY2(paths.contains(path), qPrintable("missing from the .deb: " + path));
     // The collection's games, as they stand in this checkout, are all in the package.
@@ -272,6 +275,7 @@ void TestPackage::debDeclaresItsDependencies() {
         {"python3-pyqt6", QString("(>= %1)").arg(ORRIMO_MIN_PYQT6)},
         {"qt6-qpa-plugins", QString("(>= %1)").arg(ORRIMO_MIN_QT)},
         {"libqt6widgets6", "*"},
+        {"libqt6svg6", "*"}, // the games' icons on the tiles
     };
     for (auto it = needed.begin(); it != needed.end(); ++it) {
         QVERIFY2(depends.contains(it.key()),
@@ -460,6 +464,25 @@ void TestPackage::desktopIntegrationIsValid() {
     // One action per game that was shipped.
     const int games = QJsonDocument::fromJson(shippedManifest_).object()["games"].toArray().size();
     QCOMPARE(int(text.count("\n[Desktop Action ")), games);
+
+    // Every action shows an icon that the package installs: its game's own, by the name that
+    // the game's window also gives docks.
+    const QString icons = tree + "/share/icons/hicolor/scalable/apps/";
+    QStringList named;
+    for (const QString& group : text.split("\n[Desktop Action ").mid(1)) {
+        const auto icon = QRegularExpression("\nIcon=([^\n]*)").match(group);
+        QVERIFY2(icon.hasMatch(), qPrintable("an action without an icon: " + group));
+        QVERIFY2(QFileInfo(icons + icon.captured(1) + ".svg").isFile(),
+                 qPrintable("not installed: " + icon.captured(1)));
+        named << icon.captured(1);
+    }
+    for (const auto& game : QJsonDocument::fromJson(shippedManifest_).object()["games"].toArray()) {
+        const QString id = game.toObject()["id"].toString();
+        QVERIFY2(named.contains("org.orrimo." + id),
+                 qPrintable("no action shows the icon of " + id));
+        QCOMPARE(readFile(icons + "org.orrimo." + id + ".svg"),
+                 readFile(tree + "/share/orrimo/games/" + id + "/icon.svg"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPackage)

@@ -95,6 +95,10 @@ const QByteArray MANY_LINES =
 const QByteArray WIDE_LINES =
     "import sys\nfor i in range(3):\n    sys.stderr.write(str(i) * 119 + 'W\\n')\nsys.exit(4)\n";
 const QByteArray LONG_LINE = "import sys\nsys.stderr.write('x' * 5000 + '\\n')\nsys.exit(2)\n";
+// A game's icon: a small drawing.
+const QByteArray ICON = "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'"
+                        " viewBox='0 0 16 16'><rect width='16' height='16' rx='2' fill='#2456b8'/>"
+                        "<circle cx='8' cy='8' r='4' fill='#e23b32'/></svg>";
 const QByteArray READS_INPUT = "import sys\nsys.exit(0 if sys.stdin.read() == '' else 3)\n";
 
 QLabel* label(const GameTile* tile) {
@@ -123,6 +127,10 @@ class TestWindow : public QObject {
     void tileTextsAreTheCatalogues();
     void tooltips_data();
     void tooltips();
+    void tileShowsTheGamesIcon_data();
+    void tileShowsTheGamesIcon();
+    void columnsAreEqual_data();
+    void columnsAreEqual();
     void windowFitsTheScreenAndScrolls_data();
     void windowFitsTheScreenAndScrolls();
     void helpMenuOpensAbout();
@@ -295,6 +303,100 @@ void TestWindow::tooltips() {
              labelTip.isEmpty() ? QString("A fixture game.") : "A fixture game.\n" + labelTip);
 }
 
+void TestWindow::tileShowsTheGamesIcon_data() {
+    QTest::addColumn<QString>("what"); // at the icon's name: "nothing", a "directory", a "file"
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("icon") << "file" << ICON << true;
+    QTest::newRow("no icon") << "nothing" << QByteArray() << false;
+    QTest::newRow("broken") << "file" << ICON.left(ICON.size() / 2) << false;
+    QTest::newRow("empty") << "file" << QByteArray() << false;
+    QTest::newRow("a directory") << "directory" << QByteArray() << false;
+}
+
+// The icon sits on the button beside the name. Without a usable one the tile is exactly as a
+// tile of a game that never had an icon, and nobody is told.
+void TestWindow::tileShowsTheGamesIcon() {
+    QFETCH(QString, what);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, shown);
+    addGame("plain", "pass\n");
+    addGame("g", "pass\n");
+    const QString path = gameDir("g") + "/icon.svg";
+    if (what == "directory")
+        QVERIFY(QDir().mkpath(path));
+    else if (what == "file")
+        writeFile(path, content);
+    // Any warning but the offscreen platform's own about every window.
+    QTest::failOnWarning(
+        QRegularExpression("^(?!This plugin does not support propagateSizeHints)"));
+    auto window = open(catalogue({game("plain", "Same"), game("g", "Same")}));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QPushButton* plain = window->tiles.at(0)->button;
+    const QPushButton* tile = window->tiles.at(1)->button;
+
+    QVERIFY(plain->icon().isNull());
+    QCOMPARE(tile->icon().isNull(), !shown);
+    QCOMPARE(shownText(tile->text()), QString("Same"));
+    QVERIFY(tile->isEnabled());
+    if (shown) {
+        QCOMPARE(tile->iconSize(), QSize(app::ICON_SIZE, app::ICON_SIZE));
+        QVERIFY(!tile->icon().pixmap(tile->iconSize(), tile->devicePixelRatio()).isNull());
+        QVERIFY(tile->sizeHint().width() > plain->sizeHint().width());
+    } else {
+        QCOMPARE(tile->iconSize(), plain->iconSize());
+        QCOMPARE(tile->sizeHint(), plain->sizeHint());
+        QCOMPARE(tile->size(), plain->size());
+    }
+    QCOMPARE(status(*window), QString("2 games"));
+    QVERIFY(closer.boxes.isEmpty());
+}
+
+void TestWindow::columnsAreEqual_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("grow"); // how much wider the window is made than it opens
+    QTest::newRow("one row") << 4 << 0;
+    QTest::newRow("a row and a part") << 6 << 0;
+    QTest::newRow("made wider") << 6 << 301;
+    QTest::newRow("made narrower") << 6 << -41;
+}
+
+// Each column as wide as the others, whatever the names and blurbs in it ask for.
+void TestWindow::columnsAreEqual() {
+    QFETCH(int, count);
+    QFETCH(int, grow);
+    const QStringList names{"Go", "A Game With A Rather Long Name", "Mid Name", "X"};
+    const QStringList blurbs{"Short.", "A blurb that goes on and on about the game at length.",
+                             "Medium blurb here.", "Tiny."};
+    QJsonArray entries;
+    for (int i = 0; i < count; ++i) {
+        auto entry = game(QString("g%1").arg(i), names[i % names.size()]);
+        entry["blurb"] = blurbs[i % blurbs.size()];
+        entries.append(entry);
+    }
+    auto window = open(catalogue(entries));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    if (grow)
+        window->resize(window->width() + grow, window->height());
+    const auto columnWidth = [&](int i) { return window->tiles.at(i)->width(); };
+    // Space that does not divide by four leaves the columns at most a pixel apart.
+    QTRY_VERIFY2(
+        [&] {
+            for (int i = 1; i < count; ++i)
+                if (std::abs(columnWidth(i) - columnWidth(0)) > 1)
+                    return false;
+            return true;
+        }(),
+        qPrintable(QString("%1 %2 %3 %4")
+                       .arg(columnWidth(0))
+                       .arg(columnWidth(1))
+                       .arg(columnWidth(2))
+                       .arg(columnWidth(3))));
+    // Tiles below one another share their column's width exactly.
+    for (int i = app::COLUMNS; i < count; ++i)
+        QCOMPARE(columnWidth(i), columnWidth(i % app::COLUMNS));
+}
+
 void TestWindow::windowFitsTheScreenAndScrolls_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("name");
@@ -332,8 +434,9 @@ void TestWindow::windowFitsTheScreenAndScrolls() {
     // Where the tiles fit, nothing scrolls; where they do not, the window takes the whole room.
     QCOMPARE(area->verticalScrollBar()->maximum() > 0, tall);
     QCOMPARE(area->horizontalScrollBar()->maximum() > 0, wide);
-    QCOMPARE(window->frameGeometry().height() == room.height(), tall);
-    QCOMPARE(window->frameGeometry().width() == room.width(), wide);
+    // (Up to the two points the window gives away to rounding at a scale other than 1.)
+    QCOMPARE(room.height() - window->frameGeometry().height() <= 2, tall);
+    QCOMPARE(room.width() - window->frameGeometry().width() <= 2, wide);
     if (!tall && !wide)
         QCOMPARE(area->size(), area->widget()->size());
 

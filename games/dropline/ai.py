@@ -23,6 +23,9 @@ class Level(NamedTuple):
     depth: int    # plies searched at most
     nodes: int    # a deeper search that would visit more nodes in all is abandoned
     margin: int   # any move scoring within this many points of the best may be played
+    # How often it plays any legal move instead of its choice, as a beginner overlooks
+    # things: a one-move win or block included.
+    slip: float = 0.0
 
 
 # On one core Hard takes about a twentieth of a second of processor time for
@@ -30,7 +33,7 @@ class Level(NamedTuple):
 # depth and node budget alone decide how far it looks.  (Two plies more
 # cost four times as much and won no more games against Medium.)
 LEVELS = (
-    Level("Easy", 1, 1_000, 40),
+    Level("Easy", 1, 1_000, 40, 0.5),
     Level("Medium", 3, 10_000, 4),
     Level("Hard", 8, 60_000, 0),
 )
@@ -160,6 +163,8 @@ def analyse(board, level=LEVELS[-1], rng=None, cancelled=None):
     if not moves:
         raise ValueError("no legal move: the game is over")
     rng = rng or random.Random()
+    if level.slip and rng.random() < level.slip:
+        return Choice(rng.choice(moves), 0, 0)
     mine, theirs = board.discs[board.turn], board.discs[board.turn ^ 1]
     heights = board.heights
     for c in moves:

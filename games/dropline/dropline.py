@@ -1,27 +1,21 @@
 # SPDX-License-Identifier: MIT
 """Drop Line: line up four discs before the computer does."""
 
-import os
 import random
 import sys
-import threading
 
-from PyQt6.QtCore import (QTimer, QEasingCurve, QObject, QRectF, QSettings, Qt, QThread, QVariantAnimation,
-                          pyqtSignal, pyqtSlot)
-from PyQt6.QtGui import (QAction, QActionGroup, QColor, QFont, QFontMetrics, QGuiApplication, QKeySequence,
-                         QPainter, QPalette, QPen)
-from PyQt6.QtWidgets import (QApplication, QLabel, QMainWindow, QMessageBox, QSizePolicy, QVBoxLayout,
-                             QWidget)
+from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QRectF, QSettings, Qt, QVariantAnimation, pyqtSignal
+from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
+from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
+from gamekit import (NO_RECORD, RECORDS_RULE, Records, Replay, Search, Speaker, StatusLine, add_action,
+                     add_help_menu, add_redo_and_restart, plural, run, show_records)
 import ai
 from board import COLS, ROWS, Board
 
 APP_NAME = "dropline"
 DISPLAY_NAME = "Drop Line"
-ORGANISATION = "orrimo"
-DOMAIN = "orrimo.org"
-DESKTOP_FILE = "org.orrimo.dropline"
-CREDIT = "One of the free board and puzzle games of the orrimo co-op; an independent work."
+VERSION = "1.1"
 
 HUMAN, COMPUTER = 0, 1
 DEFAULT_LEVEL = 1   # Medium
@@ -32,6 +26,7 @@ ANIMATION_MS = 150  # a disc's fall; the move itself is already on the board
 FRAME = QColor("#2f5fb3")
 DISC = {HUMAN: QColor("#e53935"), COMPUTER: QColor("#fdd835")}
 MARK = {HUMAN: QColor("#ffffff"), COMPUTER: QColor("#000000")}
+COLOUR_NAME = {HUMAN: "red", COMPUTER: "yellow"}
 
 HELP = """<p>Drop Line is played on an upright frame of 7 columns and 6 rows.
 You have the red discs, the computer the yellow ones.  You take turns at
@@ -43,70 +38,11 @@ diagonally) wins.  If the frame fills up first, the game is a draw.</p>
 <b>Ctrl+Z</b> takes back your last move and the computer's reply.<br>
 <b>Ctrl+N</b> starts a new game; you and the computer take turns at opening.<br>
 <b>Game ▸ Level</b> sets how strong the computer plays.  A dot marks the
-computer's last disc.</p>"""
+computer's last disc.<br>
+<b>H</b> shows a hint: a ring where the computer at its strongest would drop your disc.</p>
+<p>Game ▸ Records… shows the games won, lost and drawn on each level. """ + RECORDS_RULE + "</p>"
 
 
-def plural(n, word, words=None):
-    return f"{n} {word}" if n == 1 else f"{n} {words or word + 's'}"
-
-
-def configure_application(app):
-    """Name the program to the desktop and to QSettings."""
-    app.setApplicationName(APP_NAME)
-    app.setApplicationDisplayName(DISPLAY_NAME)
-    app.setOrganizationName(ORGANISATION)
-    app.setOrganizationDomain(DOMAIN)
-    QGuiApplication.setDesktopFileName(DESKTOP_FILE)
-
-
-class Searcher(QObject):
-    """Runs the computer's search on a thread of its own, one request at a time."""
-
-    found = pyqtSignal(int, object)  # request number, column
-    failed = pyqtSignal(int, str)    # request number, what went wrong
-
-    def __init__(self):
-        super().__init__()
-        self.rng = random.Random()
-
-    @pyqtSlot(int, object, object, object)
-    def search(self, number, board, level, cancel):
-        if cancel.is_set():
-            return
-        try:
-            move = ai.choose_move(board, level, self.rng, cancel.is_set)
-        except ai.Cancelled:
-            return
-        except Exception as exc:  # a fault in the search must not end the program
-            self.failed.emit(number, f"{type(exc).__name__}: {exc}")
-            return
-        self.found.emit(number, move)
-
-
-class StatusLine(QLabel):
-    """A status text that wraps, and asks its layout for all the lines it needs.
-
-    A top-level window does not grow for a word-wrapped label on its own, so
-    the label keeps its minimum height at the height its text needs."""
-
-    def __init__(self, parent=None):
-        super().__init__(parent)
-        self.setWordWrap(True)
-        self.setTextFormat(Qt.TextFormat.PlainText)
-        self.setSizePolicy(QSizePolicy.Policy.Ignored, QSizePolicy.Policy.Minimum)
-
-    def setText(self, text):
-        super().setText(text)
-        self._fit()
-
-    def resizeEvent(self, event):
-        super().resizeEvent(event)
-        self._fit()
-
-    def _fit(self):
-        needed = self.heightForWidth(max(1, self.width()))
-        if needed > 0 and needed != self.minimumHeight():
-            self.setMinimumHeight(needed)
 
 
 class BoardView(QWidget):
@@ -116,6 +52,7 @@ class BoardView(QWidget):
         self.column = COLS // 2  # the column chosen by keys or the mouse
         self.animations = True
         self.falling = None  # (row, col) of the disc shown falling
+        self.hint = None  # the column a hint suggests
         self.fall = QVariantAnimation(self)
         self.fall.setDuration(ANIMATION_MS)
         self.fall.setStartValue(0.0)
@@ -151,6 +88,11 @@ class BoardView(QWidget):
         if self.animations:
             self.falling = (row, col)
             self.fall.start()
+
+    def showing_reply(self):
+        """Whether the computer's disc is still on its way down; the player waits for it."""
+        return (self.fall.state() == QAbstractAnimation.State.Running and self.falling is not None
+                and self.window_.board.at(*self.falling) == COMPUTER)
 
     def still(self):
         """End any animation: show the board as it is."""
@@ -209,6 +151,13 @@ class BoardView(QWidget):
                     p.setBrush(MARK[who])
                     p.drawEllipse(QRectF(cx - radius * 0.2, cy - radius * 0.2, radius * 0.4, radius * 0.4))
 
+        if self.hint is not None and board.can_drop(self.hint):
+            cx = left + (self.hint + 0.5) * cell
+            cy = top + (ROWS - board.heights[self.hint] - 0.5) * cell
+            p.setPen(QPen(DISC[HUMAN], max(3.0, cell * 0.1), Qt.PenStyle.DashLine))
+            p.setBrush(Qt.BrushStyle.NoBrush)
+            p.drawEllipse(QRectF(cx - radius * 0.8, cy - radius * 0.8, radius * 1.6, radius * 1.6))
+
         if self.falling is not None:
             row, col = self.falling
             who = board.at(row, col)
@@ -265,6 +214,19 @@ class BoardView(QWidget):
             self.column = col
             self.update()
 
+    def cell_words(self):
+        """The chosen column in words, for a screen reader."""
+        board, col = self.window_.board, self.column
+        discs = [board.at(row, col) for row in range(ROWS) if board.at(row, col) is not None]
+        if not discs:
+            return f"column {col + 1}: empty"
+        full = ", full" if len(discs) == ROWS else ""
+        return f"column {col + 1}: {plural(len(discs), 'disc')}{full}, {COLOUR_NAME[discs[-1]]} on top"
+
+    def mouseDoubleClickEvent(self, event):
+        # Qt sends this in place of a double click's second press; the first press already played.
+        event.accept()
+
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
             col = self.column_at(event.position().x())
@@ -287,7 +249,6 @@ class BoardView(QWidget):
 
 class MainWindow(QMainWindow):
     computer_moved = pyqtSignal()  # after the computer's disc is on the board
-    search_requested = pyqtSignal(int, object, object, object)
 
     def __init__(self, settings=None):
         super().__init__()
@@ -296,30 +257,30 @@ class MainWindow(QMainWindow):
         self.board = Board()
         self.game_number = 0
         self.note = None
-        self.thinking = False
-        self.request = 0              # number of the search whose answer is awaited
-        self.cancel = threading.Event()
+        self.rng = random.Random()
         self.level = self._stored_level()
         self.game_level = self.level  # the weakest level the computer played at in this game
         self.took_back = False
         self.recorded = False
         self.new_best = False
         self.view = BoardView(self)
-        self.status = StatusLine()
         central = QWidget()
+        self.status = StatusLine(central)
         layout = QVBoxLayout(central)
         layout.addWidget(self.view, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status, self.last_move_words)
         self._build_menus()
 
-        self.thread = QThread(self)
-        self.searcher = Searcher()
-        self.searcher.moveToThread(self.thread)
-        self.search_requested.connect(self.searcher.search)
-        self.searcher.found.connect(self.computer_found)
-        self.searcher.failed.connect(self.computer_failed)
-        self.thread.start()
+        self.replay = Replay()
+        self.replay.begin(self.board)
+        self.search = Search(self)
+        self.search.found.connect(self.computer_found)
+        self.search.failed.connect(self.computer_failed)
+        self.hint_search = Search(self)
+        self.hint_search.found.connect(self.hint_found)
+        self.hint_search.failed.connect(self.computer_failed)
 
         self.resize(600, 600)
         self.view.setFocus()
@@ -327,8 +288,9 @@ class MainWindow(QMainWindow):
 
     def _build_menus(self):
         game = self.menuBar().addMenu("&Game")
-        self.new_action = self._action(game, "&New game", QKeySequence.StandardKey.New, self.new_game)
-        self.undo_action = self._action(game, "&Undo move", QKeySequence.StandardKey.Undo, self.undo)
+        self.new_action = add_action(self, game, "&New game", QKeySequence.StandardKey.New, self.new_game)
+        self.undo_action = add_action(self, game, "&Undo move", QKeySequence.StandardKey.Undo, self.undo)
+        self.redo_action, _ = add_redo_and_restart(self, game, self.redo, self.restart)
         game.addSeparator()
         level_menu = game.addMenu("&Level")
         group = QActionGroup(self)
@@ -340,48 +302,56 @@ class MainWindow(QMainWindow):
             group.addAction(action)
             level_menu.addAction(action)
             self.level_actions.append(action)
-        self._action(game, "&Records…", None, self.show_records)
+        add_action(self, game, "&Hint", "H", self.show_hint)
+        add_action(self, game, "&Records…", None, self.show_records)
         game.addSeparator()
-        self._action(game, "&Quit", QKeySequence.StandardKey.Quit, self.close)
-        help_menu = self.menuBar().addMenu("&Help")
-        self._action(help_menu, "&How to play", QKeySequence.StandardKey.HelpContents, self.show_help)
-        self._action(help_menu, f"&About {DISPLAY_NAME}", None, self.show_about)
-        self.message = None
-
-    def _action(self, menu, text, shortcut, slot):
-        action = QAction(text, self)
-        if shortcut is not None:
-            action.setShortcut(QKeySequence(shortcut))
-        action.triggered.connect(slot)
-        menu.addAction(action)
-        self.addAction(action)
-        return action
+        add_action(self, game, "&Quit", QKeySequence.StandardKey.Quit, self.close)
+        add_help_menu(self, DISPLAY_NAME, HELP, VERSION)
 
     # The computer's turn ------------------------------------------------
 
+    @property
+    def thinking(self):
+        return self.search.busy()
+
     def start_computer(self):
-        self.request += 1
-        self.cancel = threading.Event()
-        self.thinking = True
         self.game_level = min(self.game_level, self.level)
         self.view.setCursor(Qt.CursorShape.BusyCursor)
-        self.search_requested.emit(self.request, self.board.copy(), ai.LEVELS[self.level], self.cancel)
+        board, level, rng = self.board.copy(), ai.LEVELS[self.level], self.rng
+        self.search.start(lambda cancelled: ai.choose_move(board, level, rng, cancelled))
 
     def stop_computer(self):
         """Call off the search under way; its answer, should one still come, is dropped."""
-        self.cancel.set()
-        self.request += 1
-        self.thinking = False
+        self.search.cancel()
+        self.hint_search.cancel()
+        self.view.hint = None
         self.view.unsetCursor()
 
-    def computer_found(self, number, col):
+    def show_hint(self):
+        """Look for the move the strongest level would play for the player."""
         board = self.board
-        if number != self.request or not self.thinking:
-            return  # the answer to a search that was called off
-        if not board.can_drop(col):
-            self.computer_failed(number, f"it chose column {col + 1}, which is not open")
+        if board.over() or self.hint_search.busy():
             return
-        self.thinking = False
+        if self.thinking or board.turn != HUMAN:
+            self.note = "Wait for the computer's move."
+            self.refresh()
+            return
+        board, rng = board.copy(), random.Random(len(board.history))
+        self.hint_search.start(lambda cancelled: ai.choose_move(board, ai.LEVELS[-1], rng, cancelled))
+        self.note = "Looking for a hint…"
+        self.refresh()
+
+    def hint_found(self, col):
+        self.took_back = True  # like a take-back, a hint keeps the game out of the records
+        self.view.hint = col
+        self.note = f"Hint: column {col + 1}."
+        self.refresh()
+
+    def computer_found(self, col):
+        board = self.board
+        if not board.can_drop(col):
+            self.computer_failed(f"it chose column {col + 1}, which is not open")
+            return
         self.view.unsetCursor()
         row = board.drop(col)
         self.note = None
@@ -390,10 +360,7 @@ class MainWindow(QMainWindow):
         self.refresh()
         self.computer_moved.emit()
 
-    def computer_failed(self, number, message):
-        if number != self.request:
-            return
-        self.thinking = False
+    def computer_failed(self, message):
         self.view.unsetCursor()
         self.note = (f"The computer could not move ({message}). "
                      "Ctrl+Z takes your move back, Ctrl+N starts a new game.")
@@ -408,6 +375,10 @@ class MainWindow(QMainWindow):
                 row = sum(1 for c in board.history[:i] if c == col)
                 return row, col
         return None
+
+    def last_move_words(self):
+        last = self.computer_last()
+        return "" if last is None else f"The computer's last disc is in column {last[1] + 1}."
 
     def mover(self, i):
         """Who dropped the i-th disc of the game."""
@@ -424,11 +395,16 @@ class MainWindow(QMainWindow):
             self.note = "Wait for the computer's move."
             self.refresh()
             return
+        if self.view.showing_reply():
+            return  # a move is taken only once the computer's reply is in view
         if not board.can_drop(col):
             self.note = "That column is full."
             self.refresh()
             return
+        self.hint_search.cancel()
+        self.view.hint = None
         row = board.drop(col)
+        self.replay.moved()
         self.note = None
         self.view.drop(row, col)
         self.game_ended()
@@ -450,6 +426,8 @@ class MainWindow(QMainWindow):
         self.view.still()
         if self.game_number % 2:
             self.board.turn = COMPUTER
+        self.replay.begin(self.board)
+        if self.board.turn == COMPUTER:
             self.start_computer()
         self.refresh()
 
@@ -464,6 +442,7 @@ class MainWindow(QMainWindow):
             return
         self.stop_computer()
         board = self.board
+        self.replay.took_back(self.replay.keep(board))
         while board.history:
             mover = self.mover(len(board.history) - 1)
             board.undo()
@@ -473,6 +452,30 @@ class MainWindow(QMainWindow):
         self.note = "Move taken back. Your turn."
         self.view.still()
         self.refresh()
+
+    def redo(self):
+        """Play again the moves last taken back, the computer's replies with them."""
+        state = self.replay.redo()
+        if state is None:
+            self.note = "There is no move taken back to play again."
+            self.refresh()
+            return
+        self.stop_computer()
+        self.board = state
+        self.note = None
+        self.view.still()
+        self.game_ended()
+        if not self.board.over() and self.board.turn == COMPUTER:
+            self.start_computer()
+        self.refresh()
+
+    def restart(self):
+        """The same game from its start: every move taken back at once."""
+        started = self.replay.restart()
+        took_back = self.took_back or len(self.board.history) > len(started.history)
+        self.game_number -= 1  # the same side opens again
+        self.new_game()
+        self.took_back = took_back
 
     def set_level(self, index):
         self.level = index
@@ -524,7 +527,7 @@ class MainWindow(QMainWindow):
         return "\n".join(lines)
 
     def show_records(self):
-        self._show_message("Records", self.records_text() + "\n\nGames with moves taken back are not counted.")
+        show_records(self, self.records_text() + "\n\n" + RECORDS_RULE, Records(self.settings).clear)
 
     # Texts --------------------------------------------------------------
 
@@ -542,7 +545,7 @@ class MainWindow(QMainWindow):
         if board.winner == HUMAN:
             moves = plural(self.human_moves(), "move")
             if self.took_back:
-                text = f"You lined up four in {moves} (with moves taken back, so not recorded)."
+                text = f"You lined up four in {moves}. {NO_RECORD}"
             elif self.new_best:
                 text = f"You lined up four in {moves}: a new best on {level}!"
             else:
@@ -558,66 +561,24 @@ class MainWindow(QMainWindow):
             text = self.note or "The computer's turn."
         else:
             text = self.note or "Your turn (red): click a column, or use ← → and Enter."
-        self.status.setText(text)
+        self.status.show_text(text)
         self.undo_action.setEnabled(self.can_undo())
         self.view.update()
-
-    def _show_message(self, title, text, rich=False):
-        if self.message is not None:
-            self.message.close()
-        box = QMessageBox(QMessageBox.Icon.NoIcon, title, text, QMessageBox.StandardButton.Close, self)
-        box.setTextFormat(Qt.TextFormat.RichText if rich else Qt.TextFormat.PlainText)
-        box.open()
-        self.message = box
-
-    def show_help(self):
-        self._show_message("How to play", HELP, rich=True)
-
-    def show_about(self):
-        self._show_message(f"About {DISPLAY_NAME}",
-                           f"<p><b>{DISPLAY_NAME}</b></p><p>Line up four discs before the computer does.</p>"
-                           f"<p>{CREDIT}</p>", rich=True)
 
     # Closing ------------------------------------------------------------
 
     def shutdown(self):
         """Call off the search and end its thread; safe to call more than once."""
         self.stop_computer()
-        self.thread.quit()
-        self.thread.wait()
+        self.search.shut_down()
 
     def closeEvent(self, event):
         self.shutdown()
         super().closeEvent(event)
 
 
-
-def announce_when_shown(app, window):
-    """With ORRIMO_GAME_SMOKE set (automated start-up checks), print one line once the main
-    window is on screen and quit; without it, do nothing."""
-    if not os.environ.get("ORRIMO_GAME_SMOKE"):
-        return
-
-    def check():
-        handle = window.windowHandle()
-        if window.isVisible() and handle is not None and handle.isExposed():
-            print(f"ORRIMO_GAME_SHOWN {window.windowTitle()}", flush=True)
-            app.quit()
-        else:
-            QTimer.singleShot(50, check)
-
-    QTimer.singleShot(0, check)
-
-
 def main(argv):
-    app = QApplication(argv[:1])
-    configure_application(app)
-    window = MainWindow()
-    # However the program is asked to quit, the search thread ends first.
-    app.aboutToQuit.connect(window.shutdown)
-    window.show()
-    announce_when_shown(app, window)
-    return app.exec()
+    return run(argv, APP_NAME, DISPLAY_NAME, MainWindow)
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@ import random
 import unittest
 
 import ai
-from board import COLS, ROWS, Board, bit
+from board import COLS, ROWS, Board, bit, has_four
 
 # A whole game that fills the frame without anyone lining up four.
 DRAWN_GAME = "436014551150160155104632660465204242223333"
@@ -108,14 +108,26 @@ class OutcomeTest(unittest.TestCase):
 EASY, MEDIUM, HARD = ai.LEVELS
 
 
+def simple_move(board, rng):
+    """A simple player's column: a win at once, else a block, else any."""
+    moves = board.legal_moves()
+    for side in (board.turn, board.turn ^ 1):
+        for c in moves:
+            if has_four(board.discs[side] | bit(board.heights[c], c)):
+                return c
+    return rng.choice(moves)
+
+
 def play_out(first, second, seed, opening=2):
-    """Winner of a game between two levels after a seeded random opening."""
+    """Winner of a game between two levels (None: the simple player) after a seeded
+    random opening."""
     rng = random.Random(seed)
     board = Board()
     for _ in range(opening):
         board.drop(rng.choice(board.legal_moves()))
     while not board.over():
-        board.drop(ai.choose_move(board, (first, second)[board.turn], rng))
+        level = (first, second)[board.turn]
+        board.drop(simple_move(board, rng) if level is None else ai.choose_move(board, level, rng))
     return board.winner
 
 
@@ -194,17 +206,45 @@ class ComputerTest(unittest.TestCase):
                         losses += winner == strong_side ^ 1
                 self.assertGreater(wins, losses)
 
-    def test_even_easy_beats_a_player_who_ignores_threats(self):
-        # The computer plays second against someone who always drops into
-        # the leftmost open column.
-        board = Board()
-        rng = random.Random(0)
-        while not board.over():
-            if board.turn == 0:
-                board.drop(board.legal_moves()[0])
-            else:
-                board.drop(ai.choose_move(board, EASY, rng))
-        self.assertEqual(board.winner, 1)
+    def test_easy_is_an_even_match_for_a_simple_player(self):
+        # The simple player wins at once when it can, blocks when it must, else plays at random.
+        wins = losses = 0
+        for seed in range(10):
+            for easy_side in (0, 1):
+                players = (EASY, None) if easy_side == 0 else (None, EASY)
+                winner = play_out(*players, seed)
+                wins += winner == easy_side
+                losses += winner == easy_side ^ 1
+        self.assertGreaterEqual(losses, 5)
+        self.assertGreaterEqual(wins, 5)
+
+    def test_only_easy_sometimes_misses_a_win_or_a_block(self):
+        cases = [
+            # label, moves so far, the column that wins or blocks
+            ("win", "061626", 3),   # the first player to move, three in the bottom row
+            ("block", "06162", 3),  # the second player to move, the first threatens the bottom row
+        ]
+        for label, moves, column in cases:
+            for level, misses in ((EASY, True), (MEDIUM, False), (HARD, False)):
+                with self.subTest(label, level=level.name):
+                    rng = random.Random(3)
+                    chosen = {ai.choose_move(play(moves), level, rng) for _ in range(20)}
+                    self.assertIn(column, chosen)
+                    self.assertEqual(chosen != {column}, misses)
+
+    def test_medium_beats_a_player_who_ignores_threats(self):
+        # The computer plays second against someone who always drops into the leftmost open
+        # column.  Easy, which overlooks things on purpose, may lose to it.
+        for level in (MEDIUM, HARD):
+            with self.subTest(level.name):
+                board = Board()
+                rng = random.Random(0)
+                while not board.over():
+                    if board.turn == 0:
+                        board.drop(board.legal_moves()[0])
+                    else:
+                        board.drop(ai.choose_move(board, level, rng))
+                self.assertEqual(board.winner, 1)
 
     def test_evaluation_prefers_open_threes(self):
         three = play("0616263").discs  # player 0: row of three at the bottom, open to the right

@@ -8,95 +8,27 @@ import time
 import unittest
 from unittest import mock
 
-os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
-# Nothing here may touch the real user's settings.
-SETTINGS_DIR = tempfile.TemporaryDirectory(prefix="dropline-test-")
-os.environ["XDG_CONFIG_HOME"] = SETTINGS_DIR.name
+import gamekit_testing  # first: it sets up Qt for the tests
+from gamekit_testing import (APP, GUARD, SETTINGS_DIR, ReplayChecks, ShellChecks, contrast,
+                             double_click_tail, settle, show_window, wait_until)
 
 from PyQt6.QtCore import QEvent, QPointF, QRect, QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QGuiApplication, QKeyEvent, QMouseEvent, QPalette  # noqa: E402
+from PyQt6.QtGui import QColor, QKeyEvent, QMouseEvent, QPalette  # noqa: E402
 from PyQt6.QtTest import QSignalSpy, QTest  # noqa: E402
-from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
-
-for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
-    QSettings.setPath(_format, QSettings.Scope.UserScope, SETTINGS_DIR.name)
 
 import ai  # noqa: E402
+import gamekit  # noqa: E402
 import dropline  # noqa: E402
 from board import COLS  # noqa: E402
 from dropline import COMPUTER, HUMAN, MainWindow  # noqa: E402
+from gamekit import name_application  # noqa: E402
 
-APP = QApplication.instance() or QApplication([])
-dropline.configure_application(APP)
-REAL_SEARCH = ai.choose_move
-GUARD = 30.0  # seconds before a wait gives up: a guard against hanging, not a measure of speed
+name_application(APP, dropline.APP_NAME, dropline.DISPLAY_NAME)
 EASY, MEDIUM, HARD = range(3)
 
 
-def wait_until(condition, what):
-    deadline = time.monotonic() + GUARD
-    while not condition():
-        if time.monotonic() > deadline:
-            raise AssertionError(f"gave up waiting for {what}")
-        APP.processEvents()
-        time.sleep(0.002)
-
-
-def settle():
-    """Let layout requests and the resizes they cause run their course (a couple of rounds)."""
-    for _ in range(4):
-        APP.sendPostedEvents()
-        APP.processEvents()
-
-
-def contrast(a, b):
-    """Contrast ratio of two colours, as the WCAG defines it."""
-    def luminance(c):
-        def channel(v):
-            v /= 255
-            return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
-        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue())
-    hi, lo = sorted((luminance(a), luminance(b)), reverse=True)
-    return (hi + 0.05) / (lo + 0.05)
-
-
-class ScriptedSearch:
-    """Stands in for ai.choose_move and notes the thread and level of each call.
-
-    answer(board, n) gives the move of call n (the real search if None).
-    Call number `hold` waits until the test sets `release`; while it waits
-    it gives up when the cancel flag goes up, unless `stubborn`, which
-    stands for a search that finishes just too late."""
-
-    def __init__(self, answer=None, hold=0, stubborn=False, on_start=None):
-        self.answer = answer
-        self.hold = hold
-        self.stubborn = stubborn
-        self.on_start = on_start
-        self.started = threading.Event()  # the held call has begun
-        self.release = threading.Event()
-        self.threads = []
-        self.levels = []
-        self.saw_cancel = False
-
-    def __call__(self, board, level, rng=None, cancelled=None):
-        n = len(self.threads)
-        self.threads.append(threading.current_thread())
-        self.levels.append(level)
-        if n == self.hold:
-            self.started.set()
-            if self.on_start:
-                self.on_start()
-            # On the GUI thread nobody could let it go: answer at once.
-            if threading.current_thread() is not threading.main_thread():
-                deadline = time.monotonic() + GUARD
-                while not self.release.wait(0.005) and time.monotonic() < deadline:
-                    if not self.stubborn and cancelled is not None and cancelled():
-                        self.saw_cancel = True
-                        raise ai.Cancelled
-        if self.answer is not None:
-            return self.answer(board, n)
-        return REAL_SEARCH(board, level, rng, cancelled)
+class ScriptedSearch(gamekit_testing.ScriptedSearch):
+    real = staticmethod(ai.choose_move)
 
 
 def leftmost(board):
@@ -115,25 +47,20 @@ class WindowTest(unittest.TestCase):
         if level is not None:
             settings.setValue("level", level)
         window = MainWindow(settings)
-        window.searcher.rng.seed(1)
-        window.show()
-        QTest.qWaitForWindowExposed(window)
-        window.activateWindow()
-        window.view.setFocus()
-        self.addCleanup(window.close)
-        return window
+        window.rng.seed(1)
+        return show_window(self, window, window.view)
 
     def click_column(self, col, double=False):
         view = self.window.view
         cell, left, top = view.geometry_()
         point = QPointF(left + (col + 0.5) * cell, top + cell).toPoint()
+        QTest.mouseClick(view, Qt.MouseButton.LeftButton, pos=point)
         if double:
-            QTest.mouseDClick(view, Qt.MouseButton.LeftButton, pos=point)
-        else:
-            QTest.mouseClick(view, Qt.MouseButton.LeftButton, pos=point)
+            double_click_tail(view, point)
 
     def wait_for_reply(self):
-        wait_until(lambda: not self.window.thinking, "the computer's move")
+        w = self.window
+        wait_until(lambda: not w.thinking and not w.view.showing_reply(), "the computer's move in view")
 
     def play(self, cols):
         for col in cols:
@@ -201,6 +128,48 @@ class ComputerTurnTest(WindowTest):
         self.assertEqual(self.human_discs(), [4])
         self.assertEqual(len(w.board.history), 2)
 
+    def test_input_while_the_reply_is_shown_plays_nothing(self):
+        # The reply comes at once; the second input reaches the window while the computer's disc
+        # is still falling (made slow here, so that holds on any machine).  Whatever it is, the
+        # window ends pixel for pixel as after one click.
+        def column_point(w):
+            cell, left, top = w.view.geometry_()
+            return QPointF(left + 3.5 * cell, top + cell).toPoint()
+
+        def click(w):
+            QTest.mouseClick(w.view, Qt.MouseButton.LeftButton, pos=column_point(w))
+
+        def enter(w):
+            QTest.keyClick(w.view, Qt.Key.Key_Return)
+
+        cases = [
+            # label, first input, second input (None: none)
+            ("one click", click, None),
+            ("double click", click, lambda w: double_click_tail(w.view, column_point(w))),
+            ("a second click soon after", click, click),
+            ("Enter twice", enter, enter),
+        ]
+        shots = {}
+        for label, first, second in cases:
+            with self.subTest(label):
+                w = self.open_window()
+                w.view.fall.setDuration(60_000)
+                with mock.patch.object(ai, "choose_move", lambda board, *args: 0):
+                    spy = QSignalSpy(w.computer_moved)
+                    first(w)
+                    self.assertTrue(spy.wait(int(GUARD * 1000)))
+                    self.assertTrue(w.view.showing_reply())
+                    if second:
+                        second(w)
+                        APP.processEvents()
+                    w.view.still()
+                self.assertEqual(w.board.history, [3, 0])
+                shots[label] = w.grab().toImage()
+                w.close()
+        for label, shot in shots.items():
+            with self.subTest(label):
+                self.assertEqual(shot, shots["one click"])
+
     def test_held_key_drops_one_disc(self):
         w = self.window
         view = w.view
@@ -231,7 +200,7 @@ class ComputerTurnTest(WindowTest):
                     w.human_move(3)
                     wait_until(search.started.is_set, "the search to start")
                     answered = []
-                    w.searcher.found.connect(lambda *args: answered.append(args))
+                    w.search._answered.connect(lambda *args: answered.append(args))
                     action(w)
                     search.release.set()
                     # Queued after the window's own slot: once these arrive, the window has seen them.
@@ -268,7 +237,7 @@ class ComputerTurnTest(WindowTest):
             wait_until(search.started.is_set, "the search to start")
             self.assertTrue(w.close())
             self.assertTrue(search.saw_cancel)
-            self.assertFalse(w.thread.isRunning())
+            self.assertFalse(w.search.thread.is_alive())
         self.assertEqual(w.board.history, [3])
 
     def test_the_real_search_stops_when_called_off(self):
@@ -283,7 +252,7 @@ class ComputerTurnTest(WindowTest):
             while not cancelled() and time.monotonic() < deadline:
                 time.sleep(0.002)
             try:
-                return REAL_SEARCH(board, level, rng, cancelled)
+                return ScriptedSearch.real(board, level, rng, cancelled)
             except ai.Cancelled:
                 calls.append("cancelled")
                 raise
@@ -295,6 +264,28 @@ class ComputerTurnTest(WindowTest):
             wait_until(lambda: calls, "the search to stop")
         self.assertEqual(calls, ["cancelled"])
         self.assertEqual(w.board.history, [])
+
+
+class ReplayTest(WindowTest, ReplayChecks):
+    def setUp(self):
+        super().setUp()
+        patcher = mock.patch.object(ai, "choose_move", leftmost)
+        patcher.start()
+        self.addCleanup(patcher.stop)
+
+    def fresh_game(self):
+        self.window.close()
+        self.window = self.open_window()
+
+    def make_move(self):
+        self.window.human_move(3)
+        self.wait_for_reply()
+
+    def state(self):
+        return list(self.window.board.history)
+
+    def took_back(self):
+        return self.window.took_back
 
 
 class UndoTest(WindowTest):
@@ -390,7 +381,7 @@ class RecordTest(WindowTest):
         w.undo_action.trigger()
         self.win([3, 3, 3])
         self.assertEqual(w.board.winner, HUMAN)
-        self.assertIn("not recorded", w.status.text())
+        self.assertIn(gamekit.NO_RECORD, w.status.text())
         self.assertIsNone(w.settings.value("records/Easy/wins"))
 
     def test_an_easier_level_during_the_game_counts(self):
@@ -401,10 +392,37 @@ class RecordTest(WindowTest):
         self.assertEqual(int(w.settings.value("records/Easy/wins")), 1)
         self.assertIsNone(w.settings.value("records/Hard/wins"))
 
-    def test_one_move_is_singular(self):
-        self.assertEqual(dropline.plural(1, "move"), "1 move")
-        self.assertEqual(dropline.plural(0, "loss", "losses"), "0 losses")
-        self.assertEqual(dropline.plural(2, "move"), "2 moves")
+
+
+class HintTest(WindowTest):
+    def hint(self):
+        self.window.show_hint()
+        wait_until(lambda: not self.window.hint_search.busy(), "the hint")
+
+    def test_hint_shows_the_winning_column_and_keeps_the_game_out_of_the_records(self):
+        w = self.window
+        replies = iter([6, 6, 5])
+        with mock.patch.object(ai, "choose_move", lambda board, *args: next(replies)):
+            self.play([0, 1, 2])
+        self.hint()
+        self.assertEqual(w.view.hint, 3)
+        self.assertIn("Hint: column 4", w.status.text())
+        self.window.human_move(3)
+        self.assertIsNone(w.view.hint)
+        self.assertEqual(w.board.winner, HUMAN)
+        self.assertIn(gamekit.NO_RECORD, w.status.text())
+        self.assertIsNone(w.settings.value("records/Easy/wins"))
+
+    def test_no_hint_while_the_computer_thinks(self):
+        search = ScriptedSearch()
+        with mock.patch.object(ai, "choose_move", search):
+            self.window.human_move(3)
+            wait_until(search.started.is_set, "the search to start")
+            self.window.show_hint()
+            self.assertFalse(self.window.hint_search.busy())
+            self.assertIn("Wait for the computer", self.window.status.text())
+            search.release.set()
+            self.wait_for_reply()
 
 
 class LayoutTest(WindowTest):
@@ -528,30 +546,13 @@ class ViewTest(WindowTest):
 
 
 class IdentityTest(WindowTest):
-    def test_names_itself_to_the_desktop(self):
-        self.assertEqual(QApplication.applicationName(), "dropline")
-        self.assertEqual(QApplication.applicationDisplayName(), "Drop Line")
-        self.assertEqual(QGuiApplication.desktopFileName(), "org.orrimo.dropline")
+    def test_the_window_is_named(self):
         self.assertEqual(self.window.windowTitle(), "Drop Line")
-        # The default settings live under the game's own name (here in the test's directory).
-        path = QSettings().fileName()
-        self.assertTrue(path.startswith(SETTINGS_DIR.name), path)
-        self.assertTrue(path.endswith(os.path.join("orrimo", "dropline.conf")), path)
 
-    def test_help_and_about(self):
-        w = self.window
-        QTest.keyClick(w.view, Qt.Key.Key_F1)
-        box = w.message
-        self.assertIsInstance(box, QMessageBox)
-        self.assertTrue(box.isVisible())
-        self.assertIn("line up four", box.text())
-        self.assertIn("Ctrl+Z", box.text())
-        about = [a for a in w.menuBar().actions() if a.text() == "&Help"][0].menu().actions()[-1]
-        about.trigger()
-        self.assertTrue(w.message.isVisible())
-        self.assertIn(dropline.CREDIT, w.message.text())
-        self.assertFalse(box.isVisible())
 
+class ShellTest(WindowTest, ShellChecks):
+    TITLE, APP_ID, VERSION = "Drop Line", "dropline", dropline.VERSION
+    RULES_WORDS = ("line up four", "Ctrl+Z")
 
 if __name__ == "__main__":
     unittest.main()

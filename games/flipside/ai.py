@@ -30,6 +30,9 @@ class Level(NamedTuple):
     nodes: int    # a deeper search that would visit more nodes in all is abandoned
     margin: int   # any move scoring within this many points of the best may be played
     exact: int    # with this many empty squares or fewer, search to the end of the game
+    # How often it plays any legal move instead of its choice, as a beginner overlooks
+    # things: a one-move win or block included.
+    slip: float = 0.0
 
 
 # On one core Hard takes under a hundredth of a second of processor time for
@@ -38,7 +41,7 @@ class Level(NamedTuple):
 # alone decide how far it looks.  (A fifth ply cost six times as much and
 # did not win more games against four.)
 LEVELS = (
-    Level("Easy", 1, 1_000, 12, 0),
+    Level("Easy", 1, 1_000, 30, 0, 0.8),
     Level("Medium", 2, 4_000, 2, 6),
     Level("Hard", 4, 12_000, 0, 10),
 )
@@ -136,6 +139,8 @@ def analyse(board, level=LEVELS[-1], rng=None, cancelled=None):
     if len(moves) == 1:
         return Choice(_square(moves[0]), 0, 0)
     rng = rng or random.Random()
+    if level.slip and rng.random() < level.slip:
+        return Choice(_square(rng.choice(moves)), 0, 0)
     search = Search(level.nodes, cancelled)
     empties = 64 - (own | opp).bit_count()
     deepest = empties if empties <= level.exact else min(level.depth, empties)

@@ -2,29 +2,22 @@
 """Flipside: outflank the computer's discs and turn them to your colour."""
 
 import math
-import os
 import random
 import sys
-import threading
 
-from PyQt6.QtCore import (QTimer, QEasingCurve, QObject, QPointF, QRectF, QSettings, Qt, QThread, QVariantAnimation,
-                          pyqtSignal, pyqtSlot)
-from PyQt6.QtGui import (QAction, QActionGroup, QColor, QFont, QFontMetrics, QGuiApplication, QKeySequence,
-                         QPainter, QPalette, QPen)
-from PyQt6.QtWidgets import (QApplication, QLabel, QMainWindow, QMessageBox, QSizePolicy, QVBoxLayout,
-                             QWidget)
+from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QPointF, QRectF, QSettings, Qt, QVariantAnimation, pyqtSignal
+from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
+from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
+from gamekit import (NO_RECORD, RECORDS_RULE, Records, Replay, Search, Speaker, StatusLine, add_action,
+                     add_help_menu, add_redo_and_restart, place_words, plural, run, show_records)
 import ai
 from board import DARK, LIGHT, Board
 
 APP_NAME = "flipside"
 DISPLAY_NAME = "Flipside"
-ORGANISATION = "orrimo"
-DOMAIN = "orrimo.org"
-DESKTOP_FILE = "org.orrimo.flipside"
-CREDIT = "One of the free board and puzzle games of the orrimo co-op; an independent work."
+VERSION = "1.1"
 
-HUMAN, COMPUTER = DARK, LIGHT
 DEFAULT_LEVEL = 1   # Medium
 ANIMATION_MS = 150  # discs turning over; the move itself is already on the board
 START_CURSOR = (2, 3)
@@ -37,11 +30,12 @@ GRID = QColor("#1b5e38")
 DISC = {DARK: QColor("#1d1d1d"), LIGHT: QColor("#f5f5f5")}
 DISC_EDGE = {DARK: QColor("#000000"), LIGHT: QColor("#9e9e9e")}
 MARK = {DARK: QColor("#ffffff"), LIGHT: QColor("#000000")}
+COLOUR_NAME = {DARK: "dark", LIGHT: "light"}
 HINT = QColor(255, 255, 255, 200)
 CURSOR_OUTER, CURSOR_INNER = QColor("#000000"), QColor("#ffffff")
 
-HELP = """<p>Flipside is played on a board of 8 by 8 squares.  You have the dark
-discs and move first; the computer has the light ones.</p>
+HELP = """<p>Flipside is played on a board of 8 by 8 squares.  Dark moves first.
+You choose your colour under Game ▸ Colour; the computer has the other one.</p>
 <p>A move puts a disc on an empty square so that one or more straight lines
 of the computer's discs (across, up and down, or diagonally) lie between it
 and another of your discs.  Those discs turn over to your colour.  Small
@@ -51,21 +45,10 @@ side can move, the one with more discs wins.</p>
 <b>Keys:</b> the arrow keys move the frame, Enter or Space plays there.<br>
 <b>Ctrl+Z</b> takes back your last move and the computer's reply.<br>
 <b>Ctrl+N</b> starts a new game.<br>
+<b>H</b> shows a hint: a ring where the computer at its strongest would play for you.<br>
 <b>Game ▸ Level</b> sets how strong the computer plays.  A dot marks the
-computer's last move.</p>"""
-
-
-def plural(n, word, words=None):
-    return f"{n} {word}" if n == 1 else f"{n} {words or word + 's'}"
-
-
-def configure_application(app):
-    """Name the program to the desktop and to QSettings."""
-    app.setApplicationName(APP_NAME)
-    app.setApplicationDisplayName(DISPLAY_NAME)
-    app.setOrganizationName(ORGANISATION)
-    app.setOrganizationDomain(DOMAIN)
-    QGuiApplication.setDesktopFileName(DESKTOP_FILE)
+computer's last move.</p>
+<p>Game ▸ Records… shows the games won, lost and drawn on each level. """ + RECORDS_RULE + "</p>"
 
 
 def blend(colour, back):
@@ -75,56 +58,6 @@ def blend(colour, back):
                              for c in ("redF", "greenF", "blueF")))
 
 
-class Searcher(QObject):
-    """Runs the computer's search on a thread of its own, one request at a time."""
-
-    found = pyqtSignal(int, object)  # request number, (row, col) or None to pass
-    failed = pyqtSignal(int, str)    # request number, what went wrong
-
-    def __init__(self):
-        super().__init__()
-        self.rng = random.Random()
-
-    @pyqtSlot(int, object, object, object)
-    def search(self, number, board, level, cancel):
-        if cancel.is_set():
-            return
-        try:
-            move = ai.choose_move(board, level, self.rng, cancel.is_set)
-        except ai.Cancelled:
-            return
-        except Exception as exc:  # a fault in the search must not end the program
-            self.failed.emit(number, f"{type(exc).__name__}: {exc}")
-            return
-        self.found.emit(number, move)
-
-
-class StatusLine(QLabel):
-    """A status text that wraps, and asks its layout for all the lines it needs.
-
-    A top-level window does not grow for a word-wrapped label on its own, so
-    the label keeps its minimum height at the height its text needs."""
-
-    def __init__(self, parent=None):
-        super().__init__(parent)
-        self.setWordWrap(True)
-        self.setTextFormat(Qt.TextFormat.PlainText)
-        self.setSizePolicy(QSizePolicy.Policy.Ignored, QSizePolicy.Policy.Minimum)
-
-    def setText(self, text):
-        super().setText(text)
-        self._fit()
-
-    def resizeEvent(self, event):
-        super().resizeEvent(event)
-        self._fit()
-
-    def _fit(self):
-        needed = self.heightForWidth(max(1, self.width()))
-        if needed > 0 and needed != self.minimumHeight():
-            self.setMinimumHeight(needed)
-
-
 class BoardView(QWidget):
     def __init__(self, window):
         super().__init__(window)
@@ -132,6 +65,7 @@ class BoardView(QWidget):
         self.square = START_CURSOR  # the square chosen by keys or the mouse
         self.animations = True
         self.turning = {}           # square -> the colour it had before the last move
+        self.hint = None            # (row, col) a hint suggests
         self.turn_over = QVariantAnimation(self)
         self.turn_over.setDuration(ANIMATION_MS)
         self.turn_over.setStartValue(0.0)
@@ -173,6 +107,11 @@ class BoardView(QWidget):
             self.turn_over.start()
         self.update()
 
+    def showing_reply(self):
+        """Whether the computer's move is still turning discs over; the player waits for it."""
+        return (self.turn_over.state() == QAbstractAnimation.State.Running
+                and self.window_.human in self.turning.values())
+
     def still(self):
         """End any animation: show the board as it is."""
         self.turn_over.stop()
@@ -199,7 +138,7 @@ class BoardView(QWidget):
         for r, c in ((2, 2), (2, 6), (6, 2), (6, 6)):
             p.drawEllipse(QPointF(left + c * cell, top + r * cell), cell * 0.07, cell * 0.07)
 
-        playing = not board.over() and board.turn == HUMAN and not window.thinking
+        playing = not board.over() and board.turn == self.window_.human and not window.thinking
         hints = set(board.legal_moves()) if playing else set()
         marked = window.computer_last()
         radius = cell * 0.42
@@ -226,6 +165,11 @@ class BoardView(QWidget):
                     p.setPen(Qt.PenStyle.NoPen)
                     p.setBrush(HINT)
                     p.drawEllipse(centre, cell * 0.1, cell * 0.1)
+        if self.hint is not None and board.at(*self.hint) is None:
+            r, c = self.hint
+            p.setPen(QPen(DISC[self.window_.human], max(3.0, cell * 0.1), Qt.PenStyle.DashLine))
+            p.setBrush(Qt.BrushStyle.NoBrush)
+            p.drawEllipse(QPointF(left + (c + 0.5) * cell, top + (r + 0.5) * cell), radius * 0.8, radius * 0.8)
         if self.hasFocus() and not board.over():
             r, c = self.square
             rect = QRectF(left + c * cell, top + r * cell, cell, cell)
@@ -248,7 +192,7 @@ class BoardView(QWidget):
         font = QFont(self.font())
         font.setPixelSize(max(9, int(strip.height() * 0.45)))
         p.setFont(font)
-        text = f"You {board.count(HUMAN)}   ·   Computer {board.count(COMPUTER)}"
+        text = f"You {board.count(self.window_.human)}   ·   Computer {board.count(self.window_.computer)}"
         p.setPen(self.palette().color(QPalette.ColorRole.WindowText))
         p.drawText(strip, Qt.AlignmentFlag.AlignCenter, text)
 
@@ -287,6 +231,23 @@ class BoardView(QWidget):
         p.setPen(fore)
         p.drawText(rect, Qt.AlignmentFlag.AlignCenter, text)
 
+    def cell_words(self):
+        """The square under the frame in words, for a screen reader."""
+        board = self.window_.board
+        row, col = self.square
+        who = board.at(row, col)
+        if who is not None:
+            what = f"{COLOUR_NAME[who]} disc"
+        elif not board.over() and board.turn == self.window_.human and board.is_legal(row, col):
+            what = "empty, you can play here"
+        else:
+            what = "empty"
+        return f"{place_words(row, col)}: {what}"
+
+    def mouseDoubleClickEvent(self, event):
+        # Qt sends this in place of a double click's second press; the first press already played.
+        event.accept()
+
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
             square = self.cell_at(event.position())
@@ -312,7 +273,6 @@ class BoardView(QWidget):
 
 class MainWindow(QMainWindow):
     computer_moved = pyqtSignal()  # after the computer's move (and any pass it leads to)
-    search_requested = pyqtSignal(int, object, object, object)
 
     def __init__(self, settings=None):
         super().__init__()
@@ -320,39 +280,43 @@ class MainWindow(QMainWindow):
         self.settings = settings if settings is not None else QSettings()
         self.board = Board()
         self.note = None
-        self.thinking = False
-        self.request = 0              # number of the search whose answer is awaited
-        self.cancel = threading.Event()
+        self.rng = random.Random()
         self.level = self._stored_level()
+        self.human = self._stored_colour()  # DARK moves first
         self.game_level = self.level  # the weakest level the computer played at in this game
         self.took_back = False
         self.recorded = False
         self.new_best = False
         self.view = BoardView(self)
-        self.status = StatusLine()
         central = QWidget()
+        self.status = StatusLine(central)
         layout = QVBoxLayout(central)
         layout.addWidget(self.view, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status, self.score_words)
         self._build_menus()
 
-        self.thread = QThread(self)
-        self.searcher = Searcher()
-        self.searcher.moveToThread(self.thread)
-        self.search_requested.connect(self.searcher.search)
-        self.searcher.found.connect(self.computer_found)
-        self.searcher.failed.connect(self.computer_failed)
-        self.thread.start()
+        self.replay = Replay()
+        self.replay.begin(self.board)
+        self.search = Search(self)
+        self.search.found.connect(self.computer_found)
+        self.search.failed.connect(self.computer_failed)
+        self.hint_search = Search(self)
+        self.hint_search.found.connect(self.hint_found)
+        self.hint_search.failed.connect(self.computer_failed)
 
         self.resize(560, 640)
         self.view.setFocus()
+        if self.board.turn == self.computer:
+            self.start_computer()
         self.refresh()
 
     def _build_menus(self):
         game = self.menuBar().addMenu("&Game")
-        self.new_action = self._action(game, "&New game", QKeySequence.StandardKey.New, self.new_game)
-        self.undo_action = self._action(game, "&Undo move", QKeySequence.StandardKey.Undo, self.undo)
+        self.new_action = add_action(self, game, "&New game", QKeySequence.StandardKey.New, self.new_game)
+        self.undo_action = add_action(self, game, "&Undo move", QKeySequence.StandardKey.Undo, self.undo)
+        self.redo_action, _ = add_redo_and_restart(self, game, self.redo, self.restart)
         game.addSeparator()
         level_menu = game.addMenu("&Level")
         group = QActionGroup(self)
@@ -364,59 +328,74 @@ class MainWindow(QMainWindow):
             group.addAction(action)
             level_menu.addAction(action)
             self.level_actions.append(action)
-        self._action(game, "&Records…", None, self.show_records)
+        colour_menu = game.addMenu("&Colour")
+        group = QActionGroup(self)
+        self.colour_actions = {}
+        for colour, text in ((DARK, "&Dark (moves first)"), (LIGHT, "&Light")):
+            action = QAction(text, self, checkable=True)
+            action.setChecked(colour == self.human)
+            action.triggered.connect(lambda checked, colour=colour: self.set_colour(colour))
+            group.addAction(action)
+            colour_menu.addAction(action)
+            self.colour_actions[colour] = action
+        add_action(self, game, "&Hint", "H", self.show_hint)
+        add_action(self, game, "&Records…", None, self.show_records)
         game.addSeparator()
-        self._action(game, "&Quit", QKeySequence.StandardKey.Quit, self.close)
-        help_menu = self.menuBar().addMenu("&Help")
-        self._action(help_menu, "&How to play", QKeySequence.StandardKey.HelpContents, self.show_help)
-        self._action(help_menu, f"&About {DISPLAY_NAME}", None, self.show_about)
-        self.message = None
-
-    def _action(self, menu, text, shortcut, slot):
-        action = QAction(text, self)
-        if shortcut is not None:
-            action.setShortcut(QKeySequence(shortcut))
-        action.triggered.connect(slot)
-        menu.addAction(action)
-        self.addAction(action)
-        return action
+        add_action(self, game, "&Quit", QKeySequence.StandardKey.Quit, self.close)
+        add_help_menu(self, DISPLAY_NAME, HELP, VERSION)
 
     # The computer's turn ------------------------------------------------
 
+    @property
+    def thinking(self):
+        return self.search.busy()
+
     def start_computer(self):
-        self.request += 1
-        self.cancel = threading.Event()
-        self.thinking = True
         self.game_level = min(self.game_level, self.level)
         self.view.setCursor(Qt.CursorShape.BusyCursor)
-        self.search_requested.emit(self.request, self.board.copy(), ai.LEVELS[self.level], self.cancel)
+        board, level, rng = self.board.copy(), ai.LEVELS[self.level], self.rng
+        self.search.start(lambda cancelled: ai.choose_move(board, level, rng, cancelled))
 
     def stop_computer(self):
         """Call off the search under way; its answer, should one still come, is dropped."""
-        self.cancel.set()
-        self.request += 1
-        self.thinking = False
+        self.search.cancel()
+        self.hint_search.cancel()
+        self.view.hint = None
         self.view.unsetCursor()
 
-    def computer_found(self, number, move):
+    def show_hint(self):
+        """Look for the move the strongest level would play for the player."""
         board = self.board
-        if number != self.request or not self.thinking:
-            return  # the answer to a search that was called off
-        if move is None or not board.is_legal(*move):
-            self.computer_failed(number, f"it chose {move}, which is not a legal move")
+        if board.over() or self.hint_search.busy() or not board.legal_moves():
             return
-        self.thinking = False
+        if self.thinking or board.turn != self.human:
+            self.note = "Wait for the computer's move."
+            self.refresh()
+            return
+        board, rng = board.copy(), random.Random(len(board.history))
+        self.hint_search.start(lambda cancelled: ai.choose_move(board, ai.LEVELS[-1], rng, cancelled))
+        self.note = "Looking for a hint…"
+        self.refresh()
+
+    def hint_found(self, move):
+        self.took_back = True  # like a take-back, a hint keeps the game out of the records
+        self.view.hint = move
+        self.note = f"Hint: {place_words(*move)}."
+        self.refresh()
+
+    def computer_found(self, move):
+        board = self.board
+        if move is None or not board.is_legal(*move):
+            self.computer_failed(f"it chose {move}, which is not a legal move")
+            return
         self.view.unsetCursor()
         flipped = board.play(*move)
         self.note = None
-        self.view.show_move(flipped, HUMAN)
+        self.view.show_move(flipped, self.human)
         self.advance()
         self.computer_moved.emit()
 
-    def computer_failed(self, number, message):
-        if number != self.request:
-            return
-        self.thinking = False
+    def computer_failed(self, message):
         self.view.unsetCursor()
         self.note = (f"The computer could not move ({message}). "
                      "Ctrl+Z takes your move back, Ctrl+N starts a new game.")
@@ -426,9 +405,17 @@ class MainWindow(QMainWindow):
         """(row, col) of the computer's latest move, or None."""
         board = self.board
         for entry, mover in zip(reversed(board.history), reversed(board.movers)):
-            if mover == COMPUTER and entry is not None:
+            if mover == self.computer and entry is not None:
                 return entry
         return None
+
+    def score_words(self):
+        board = self.board
+        words = f"Dark {board.count(DARK)}, light {board.count(LIGHT)}."
+        last = self.computer_last()
+        if last is not None:
+            words += f" The computer last played {place_words(*last)}."
+        return words
 
     def advance(self):
         """Pass for whoever cannot move; then start the computer on its turn."""
@@ -437,7 +424,7 @@ class MainWindow(QMainWindow):
             board.pass_turn()  # the other side can move, so never twice in a row
         if board.over():
             self.game_ended()
-        elif board.turn == COMPUTER:
+        elif board.turn == self.computer:
             self.start_computer()
         self.refresh()
 
@@ -447,17 +434,23 @@ class MainWindow(QMainWindow):
         board = self.board
         if board.over():
             return
-        if self.thinking or board.turn != HUMAN:
+        if self.thinking or board.turn != self.human:
             self.note = "Wait for the computer's move."
             self.refresh()
             return
+        if self.view.showing_reply():
+            return  # a move is taken only once the computer's reply is in view
         if not board.is_legal(row, col):
-            self.note = "You can't play there: a move must turn over at least one light disc."
+            self.note = (f"You can't play there: a move must turn over at least one "
+                         f"{COLOUR_NAME[self.computer]} disc.")
             self.refresh()
             return
+        self.hint_search.cancel()
+        self.view.hint = None
         flipped = board.play(row, col)
+        self.replay.moved()
         self.note = None
-        self.view.show_move(flipped, COMPUTER)
+        self.view.show_move(flipped, self.computer)
         self.advance()
 
     def new_game(self):
@@ -470,11 +463,29 @@ class MainWindow(QMainWindow):
         self.game_level = self.level
         self.view.square = START_CURSOR
         self.view.still()
+        self.replay.begin(self.board)
+        if self.board.turn == self.computer:
+            self.start_computer()
         self.refresh()
+
+    @property
+    def computer(self):
+        return self.human ^ 1
+
+    def set_colour(self, colour):
+        """Play `colour` from a new game on; dark moves first."""
+        self.human = colour
+        self.colour_actions[colour].setChecked(True)
+        self.settings.setValue("colour", COLOUR_NAME[colour])
+        self.new_game()
+
+    def _stored_colour(self):
+        name = self.settings.value("colour", COLOUR_NAME[DARK])
+        return LIGHT if name == COLOUR_NAME[LIGHT] else DARK
 
     def can_undo(self):
         board = self.board
-        return any(m == HUMAN and e is not None for e, m in zip(board.history, board.movers))
+        return any(m == self.human and e is not None for e, m in zip(board.history, board.movers))
 
     def undo(self):
         """Take back the player's last move and everything after it."""
@@ -484,14 +495,34 @@ class MainWindow(QMainWindow):
             return
         self.stop_computer()
         board = self.board
+        self.replay.took_back(self.replay.keep(board))
         while board.history:
             mover = board.movers[-1]
-            if board.undo() is not None and mover == HUMAN:
+            if board.undo() is not None and mover == self.human:
                 break
         self.took_back = True
         self.note = "Move taken back. Your move."
         self.view.still()
         self.refresh()
+
+    def redo(self):
+        """Play again the moves last taken back, the computer's replies with them."""
+        state = self.replay.redo()
+        if state is None:
+            self.note = "There is no move taken back to play again."
+            self.refresh()
+            return
+        self.stop_computer()
+        self.board = state
+        self.note = None
+        self.view.still()
+        self.advance()
+
+    def restart(self):
+        """The same game from its start: every move taken back at once."""
+        took_back = self.took_back or len(self.board.history) > len(self.replay.restart().history)
+        self.new_game()
+        self.took_back = took_back
 
     def set_level(self, index):
         self.level = index
@@ -517,11 +548,11 @@ class MainWindow(QMainWindow):
             return  # a game with moves taken back sets no record
         key = f"records/{ai.LEVELS[self.game_level].name}"
         winner = board.winner()
-        outcome = "wins" if winner == HUMAN else "losses" if winner == COMPUTER else "draws"
+        outcome = "wins" if winner == self.human else "losses" if winner == self.computer else "draws"
         s = self.settings
         s.setValue(f"{key}/{outcome}", int(s.value(f"{key}/{outcome}", 0)) + 1)
-        if winner == HUMAN:
-            mine, theirs = board.count(HUMAN), board.count(COMPUTER)
+        if winner == self.human:
+            mine, theirs = board.count(self.human), board.count(self.computer)
             best = s.value(f"{key}/best_win")
             if best is None or mine - theirs > self._margin(best):
                 s.setValue(f"{key}/best_win", f"{mine}-{theirs}")
@@ -550,33 +581,33 @@ class MainWindow(QMainWindow):
         return "\n".join(lines)
 
     def show_records(self):
-        self._show_message("Records", self.records_text() + "\n\nGames with moves taken back are not counted.")
+        show_records(self, self.records_text() + "\n\n" + RECORDS_RULE, Records(self.settings).clear)
 
     # Texts --------------------------------------------------------------
 
     def verdict(self):
         board = self.board
-        dark, light = board.count(DARK), board.count(LIGHT)
-        if board.winner() == HUMAN:
-            return f"You win, {dark} to {light}!"
-        if board.winner() == COMPUTER:
-            return f"The computer wins, {light} to {dark}."
-        return f"A draw, {dark} all."
+        mine, theirs = board.count(self.human), board.count(self.computer)
+        if board.winner() == self.human:
+            return f"You win, {mine} to {theirs}!"
+        if board.winner() == self.computer:
+            return f"The computer wins, {theirs} to {mine}."
+        return f"A draw, {mine} all."
 
     def pass_note(self):
         """What the passes since the player's last move were, told from the game's own record."""
         board = self.board
         passed = []
         for entry, mover in zip(reversed(board.history), reversed(board.movers)):
-            if entry is not None and mover == HUMAN:
+            if entry is not None and mover == self.human:
                 break
             if entry is None:
                 passed.append(mover)
-        if board.turn == COMPUTER and passed[:1] == [HUMAN]:
+        if board.turn == self.computer and passed[:1] == [self.human]:
             return "You have no move and pass."
-        if board.turn == HUMAN and COMPUTER in passed:
+        if board.turn == self.human and self.computer in passed:
             return "The computer had no move and passed: your move again."
-        if board.turn == HUMAN and HUMAN in passed:
+        if board.turn == self.human and self.human in passed:
             return "You had no move and passed, so the computer moved again. Your move."
         return None
 
@@ -586,79 +617,37 @@ class MainWindow(QMainWindow):
         note = self.note or self.pass_note()
         if board.over():
             text = self.verdict()
-            if board.winner() == HUMAN:
+            if board.winner() == self.human:
                 if self.took_back:
-                    text += " (With moves taken back, so not recorded.)"
+                    text += " " + NO_RECORD
                 elif self.new_best:
                     text += f" A new best on {level}."
             text += " Ctrl+N for a new game."
         elif self.thinking:
             text = "The computer is thinking…" if note is None else f"{note} The computer is thinking…"
-        elif board.turn == COMPUTER:
+        elif board.turn == self.computer:
             text = note or "The computer's turn."
         else:
-            text = note or "Your move (dark): click a square with a dot, or use the arrow keys and Enter."
-        self.status.setText(text)
+            text = note or (f"Your move ({COLOUR_NAME[self.human]}): click a square with a dot, "
+                            "or use the arrow keys and Enter.")
+        self.status.show_text(text)
         self.undo_action.setEnabled(self.can_undo())
         self.view.update()
-
-    def _show_message(self, title, text, rich=False):
-        if self.message is not None:
-            self.message.close()
-        box = QMessageBox(QMessageBox.Icon.NoIcon, title, text, QMessageBox.StandardButton.Close, self)
-        box.setTextFormat(Qt.TextFormat.RichText if rich else Qt.TextFormat.PlainText)
-        box.open()
-        self.message = box
-
-    def show_help(self):
-        self._show_message("How to play", HELP, rich=True)
-
-    def show_about(self):
-        self._show_message(f"About {DISPLAY_NAME}",
-                           f"<p><b>{DISPLAY_NAME}</b></p>"
-                           f"<p>Outflank the computer's discs to turn them your colour.</p><p>{CREDIT}</p>",
-                           rich=True)
 
     # Closing ------------------------------------------------------------
 
     def shutdown(self):
         """Call off the search and end its thread; safe to call more than once."""
         self.stop_computer()
-        self.thread.quit()
-        self.thread.wait()
+        self.search.shut_down()
 
     def closeEvent(self, event):
         self.shutdown()
         super().closeEvent(event)
 
 
-
-def announce_when_shown(app, window):
-    """With ORRIMO_GAME_SMOKE set (automated start-up checks), print one line once the main
-    window is on screen and quit; without it, do nothing."""
-    if not os.environ.get("ORRIMO_GAME_SMOKE"):
-        return
-
-    def check():
-        handle = window.windowHandle()
-        if window.isVisible() and handle is not None and handle.isExposed():
-            print(f"ORRIMO_GAME_SHOWN {window.windowTitle()}", flush=True)
-            app.quit()
-        else:
-            QTimer.singleShot(50, check)
-
-    QTimer.singleShot(0, check)
-
-
 def main(argv):
-    app = QApplication(argv[:1])
-    configure_application(app)
-    window = MainWindow()
-    # However the program is asked to quit, the search thread ends first.
-    app.aboutToQuit.connect(window.shutdown)
-    window.show()
-    announce_when_shown(app, window)
-    return app.exec()
+    return run(argv, APP_NAME, DISPLAY_NAME, MainWindow)
 
 
 if __name__ == "__main__":

@@ -196,8 +196,17 @@ EASY, MEDIUM, HARD = ai.LEVELS
 EXACT = ai.Level("exact", 60, 10**9, 0, 64)
 
 
+def greedy_move(board, rng):
+    """A simple player's move: one that turns the most discs."""
+    own, opp = board.discs[board.turn], board.discs[board.turn ^ 1]
+    counts = {move: flips(own, opp, square(*move)).bit_count() for move in board.legal_moves()}
+    most = max(counts.values())
+    return rng.choice([move for move, count in counts.items() if count == most])
+
+
 def play_out(dark, light, seed, opening=4):
-    """Winner of a game between two levels after a seeded random opening."""
+    """Winner of a game between two levels (None: the simple player) after a seeded
+    random opening."""
     rng = random.Random(seed)
     board = Board()
     for _ in range(opening):
@@ -206,7 +215,8 @@ def play_out(dark, light, seed, opening=4):
         if board.must_pass():
             board.pass_turn()
         else:
-            board.play(*ai.choose_move(board, (dark, light)[board.turn], rng))
+            level = (dark, light)[board.turn]
+            board.play(*(greedy_move(board, rng) if level is None else ai.choose_move(board, level, rng)))
     return board.winner()
 
 
@@ -292,6 +302,17 @@ class ComputerTest(unittest.TestCase):
                         wins += winner == strong_side
                         losses += winner == strong_side ^ 1
                 self.assertGreater(wins, losses)
+
+    def test_easy_is_an_even_match_for_a_player_who_turns_the_most(self):
+        wins = losses = 0
+        for seed in range(10):
+            for easy_side in (DARK, LIGHT):
+                players = (EASY, None) if easy_side == DARK else (None, EASY)
+                winner = play_out(*players, seed)
+                wins += winner == easy_side
+                losses += winner == easy_side ^ 1
+        self.assertGreaterEqual(losses, 5)
+        self.assertGreaterEqual(wins, 5)
 
     def test_even_medium_beats_a_random_player(self):
         for seed in (1, 2):

@@ -9,56 +9,25 @@ import time
 import unittest
 from unittest import mock
 
-os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
-# Nothing here may touch the real user's settings.
-SETTINGS_DIR = tempfile.TemporaryDirectory(prefix="flipside-test-")
-os.environ["XDG_CONFIG_HOME"] = SETTINGS_DIR.name
+import gamekit_testing  # first: it sets up Qt for the tests
+from gamekit_testing import (APP, GUARD, SETTINGS_DIR, ReplayChecks, ShellChecks, contrast,
+                             double_click_tail, find_action, settle, show_window, wait_until)
 
 from PyQt6.QtCore import QEvent, QPointF, QRect, QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QGuiApplication, QKeyEvent, QMouseEvent, QPalette  # noqa: E402
+from PyQt6.QtGui import QColor, QKeyEvent, QMouseEvent, QPalette  # noqa: E402
 from PyQt6.QtTest import QSignalSpy, QTest  # noqa: E402
-from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
-
-for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
-    QSettings.setPath(_format, QSettings.Scope.UserScope, SETTINGS_DIR.name)
 
 import ai  # noqa: E402
+import gamekit  # noqa: E402
 import flipside  # noqa: E402
 from board import DARK, LIGHT, Board  # noqa: E402
-from flipside import COMPUTER, HUMAN, MainWindow  # noqa: E402
+from flipside import MainWindow  # noqa: E402
+from gamekit import name_application  # noqa: E402
 
-APP = QApplication.instance() or QApplication([])
-flipside.configure_application(APP)
-REAL_SEARCH = ai.choose_move
-GUARD = 30.0  # seconds before a wait gives up: a guard against hanging, not a measure of speed
+name_application(APP, flipside.APP_NAME, flipside.DISPLAY_NAME)
 EASY, MEDIUM, HARD = range(3)
+HUMAN, COMPUTER = DARK, LIGHT  # the colours unless a test chooses light
 FULL_ROW = "X" * 8
-
-
-def wait_until(condition, what):
-    deadline = time.monotonic() + GUARD
-    while not condition():
-        if time.monotonic() > deadline:
-            raise AssertionError(f"gave up waiting for {what}")
-        APP.processEvents()
-        time.sleep(0.002)
-
-
-def settle():
-    """Let layout requests and the resizes they cause run their course (a couple of rounds)."""
-    for _ in range(4):
-        APP.sendPostedEvents()
-        APP.processEvents()
-
-
-def contrast(a, b):
-    """Contrast ratio of two opaque colours, as the WCAG defines it."""
-    def luminance(c):
-        def channel(v):
-            return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF())
-    hi, lo = sorted((luminance(a), luminance(b)), reverse=True)
-    return (hi + 0.05) / (lo + 0.05)
 
 
 def first_legal(board, *args):
@@ -66,43 +35,8 @@ def first_legal(board, *args):
     return moves[0] if moves else None
 
 
-class ScriptedSearch:
-    """Stands in for ai.choose_move and notes the thread and level of each call.
-
-    answer(board, n) gives the move of call n (the real search if None).
-    Call number `hold` waits until the test sets `release`; while it waits
-    it gives up when the cancel flag goes up, unless `stubborn`, which
-    stands for a search that finishes just too late."""
-
-    def __init__(self, answer=None, hold=0, stubborn=False, on_start=None):
-        self.answer = answer
-        self.hold = hold
-        self.stubborn = stubborn
-        self.on_start = on_start
-        self.started = threading.Event()  # the held call has begun
-        self.release = threading.Event()
-        self.threads = []
-        self.levels = []
-        self.saw_cancel = False
-
-    def __call__(self, board, level, rng=None, cancelled=None):
-        n = len(self.threads)
-        self.threads.append(threading.current_thread())
-        self.levels.append(level)
-        if n == self.hold:
-            self.started.set()
-            if self.on_start:
-                self.on_start()
-            # On the GUI thread nobody could let it go: answer at once.
-            if threading.current_thread() is not threading.main_thread():
-                deadline = time.monotonic() + GUARD
-                while not self.release.wait(0.005) and time.monotonic() < deadline:
-                    if not self.stubborn and cancelled is not None and cancelled():
-                        self.saw_cancel = True
-                        raise ai.Cancelled
-        if self.answer is not None:
-            return self.answer(board, n)
-        return REAL_SEARCH(board, level, rng, cancelled)
+class ScriptedSearch(gamekit_testing.ScriptedSearch):
+    real = staticmethod(ai.choose_move)
 
 
 def find_position(condition, seed=0):
@@ -172,13 +106,8 @@ class WindowTest(unittest.TestCase):
         if level is not None:
             settings.setValue("level", level)
         window = MainWindow(settings)
-        window.searcher.rng.seed(1)
-        window.show()
-        QTest.qWaitForWindowExposed(window)
-        window.activateWindow()
-        window.view.setFocus()
-        self.addCleanup(window.close)
-        return window
+        window.rng.seed(1)
+        return show_window(self, window, window.view)
 
     def point(self, row, col):
         cell, left, top = self.window.view.geometry_()
@@ -186,13 +115,14 @@ class WindowTest(unittest.TestCase):
 
     def click(self, row, col, double=False):
         view = self.window.view
+        point = self.point(row, col).toPoint()
+        QTest.mouseClick(view, Qt.MouseButton.LeftButton, pos=point)
         if double:
-            QTest.mouseDClick(view, Qt.MouseButton.LeftButton, pos=self.point(row, col).toPoint())
-        else:
-            QTest.mouseClick(view, Qt.MouseButton.LeftButton, pos=self.point(row, col).toPoint())
+            double_click_tail(view, point)
 
     def wait_for_reply(self):
-        wait_until(lambda: not self.window.thinking, "the computer's move")
+        w = self.window
+        wait_until(lambda: not w.thinking and not w.view.showing_reply(), "the computer's move in view")
 
     def set_board(self, board):
         w = self.window
@@ -254,6 +184,45 @@ class ComputerTurnTest(WindowTest):
         self.assertFalse(w.thinking)
         self.assertNotEqual(view.cursor().shape(), Qt.CursorShape.BusyCursor)
 
+    def test_input_while_the_reply_is_shown_plays_nothing(self):
+        # The reply comes at once; the second input reaches the window while the computer's discs
+        # are still turning (made slow here, so that holds on any machine).  Whatever it is, the
+        # window ends pixel for pixel as after one click.
+        def click(w):
+            QTest.mouseClick(w.view, Qt.MouseButton.LeftButton, pos=self.point(*flipside.START_CURSOR).toPoint())
+
+        def enter(w):
+            QTest.keyClick(w.view, Qt.Key.Key_Return)
+
+        cases = [
+            # label, first input, second input (None: none)
+            ("one click", click, None),
+            ("double click", click, lambda w: double_click_tail(w.view, self.point(*flipside.START_CURSOR).toPoint())),
+            ("a second click soon after", click, click),
+            ("Enter twice", enter, enter),
+        ]
+        shots = {}
+        for label, first, second in cases:
+            with self.subTest(label):
+                w = self.window = self.open_window()
+                w.view.turn_over.setDuration(60_000)
+                with mock.patch.object(ai, "choose_move", lambda board, *args: board.legal_moves()[0]):
+                    spy = QSignalSpy(w.computer_moved)
+                    first(w)
+                    self.assertTrue(spy.wait(int(GUARD * 1000)))
+                    self.assertTrue(w.view.showing_reply())
+                    if second:
+                        second(w)
+                        APP.processEvents()
+                    w.view.still()
+                self.assertEqual(len(w.board.history), 2)
+                self.assertEqual(w.board.turn, HUMAN)
+                shots[label] = w.grab().toImage()
+                w.close()
+        for label, shot in shots.items():
+            with self.subTest(label):
+                self.assertEqual(shot, shots["one click"])
+
     def test_a_double_click_plays_one_move_before_the_reply(self):
         w = self.window
         spy = QSignalSpy(w.computer_moved)
@@ -297,7 +266,7 @@ class ComputerTurnTest(WindowTest):
                     w.human_move(2, 3)
                     wait_until(search.started.is_set, "the search to start")
                     answered = []
-                    w.searcher.found.connect(lambda *args: answered.append(args))
+                    w.search._answered.connect(lambda *args: answered.append(args))
                     action(w)
                     search.release.set()
                     # Queued after the window's own slot: once these arrive, the window has seen them.
@@ -334,7 +303,7 @@ class ComputerTurnTest(WindowTest):
             wait_until(search.started.is_set, "the search to start")
             self.assertTrue(w.close())
             self.assertTrue(search.saw_cancel)
-            self.assertFalse(w.thread.isRunning())
+            self.assertFalse(w.search.thread.is_alive())
         self.assertEqual(w.board.history, [(2, 3)])
 
     def test_the_real_search_stops_when_called_off(self):
@@ -349,7 +318,7 @@ class ComputerTurnTest(WindowTest):
             while not cancelled() and time.monotonic() < deadline:
                 time.sleep(0.002)
             try:
-                return REAL_SEARCH(board, level, rng, cancelled)
+                return ScriptedSearch.real(board, level, rng, cancelled)
             except ai.Cancelled:
                 calls.append("cancelled")
                 raise
@@ -405,6 +374,28 @@ class PassTest(WindowTest):
             self.wait_for_reply()
         if not w.board.over():
             self.assertNotIn("pass", w.status.text())
+
+
+class ReplayTest(WindowTest, ReplayChecks):
+    def setUp(self):
+        super().setUp()
+        patcher = mock.patch.object(ai, "choose_move", first_legal)
+        patcher.start()
+        self.addCleanup(patcher.stop)
+
+    def fresh_game(self):
+        self.window.close()
+        self.window = self.open_window()
+
+    def make_move(self):
+        self.window.human_move(*self.window.board.legal_moves()[0])
+        self.wait_for_reply()
+
+    def state(self):
+        return list(self.window.board.history)
+
+    def took_back(self):
+        return self.window.took_back
 
 
 class UndoTest(WindowTest):
@@ -495,7 +486,7 @@ class RecordTest(WindowTest):
             self.wait_for_reply()
         w.undo_action.trigger()
         self.finish(WIN_64)
-        self.assertIn("not recorded", w.status.text())
+        self.assertIn(gamekit.NO_RECORD, w.status.text())
         self.assertIsNone(w.settings.value("records/Easy/wins"))
 
     def test_an_easier_level_during_the_game_counts(self):
@@ -511,12 +502,58 @@ class RecordTest(WindowTest):
         self.assertEqual(int(w.settings.value("records/Easy/wins")), 1)
         self.assertIsNone(w.settings.value("records/Hard/wins"))
 
-    def test_counts_read_in_the_singular(self):
-        cases = [(1, "win", None, "1 win"), (2, "win", None, "2 wins"),
-                 (1, "loss", "losses", "1 loss"), (0, "loss", "losses", "0 losses")]
-        for n, word, words, text in cases:
-            with self.subTest(text):
-                self.assertEqual(flipside.plural(n, word, words), text)
+
+
+class ColourTest(WindowTest):
+    def test_playing_light_lets_the_computer_open_and_is_kept(self):
+        w = self.window
+        with mock.patch.object(ai, "choose_move", first_legal):
+            find_action(self, w, "Light").trigger()
+            self.wait_for_reply()
+        self.assertEqual((w.human, w.board.movers, w.board.turn), (LIGHT, [DARK], LIGHT))
+        self.assertIn("Your move (light)", w.status.text())
+        move = w.board.legal_moves()[0]
+        with mock.patch.object(ai, "choose_move", first_legal):
+            w.human_move(*move)
+            self.wait_for_reply()
+        self.assertEqual(w.board.movers[:3], [DARK, LIGHT, DARK])
+        again = self.open_window(level=None)
+        self.assertEqual(again.human, LIGHT)
+        self.assertTrue(find_action(self, again, "Light").isChecked())
+
+    def test_the_score_and_verdict_follow_the_colour(self):
+        w = self.window
+        w.human = LIGHT
+        board = Board.from_rows(["XXXXXXXX"] * 8, LIGHT)  # every disc dark: light has lost
+        self.set_board(board)
+        self.assertEqual(w.verdict(), "The computer wins, 64 to 0.")
+        w.human = DARK
+        self.assertEqual(w.verdict(), "You win, 64 to 0!")
+
+
+class HintTest(WindowTest):
+    def hint(self):
+        self.window.show_hint()
+        wait_until(lambda: not self.window.hint_search.busy(), "the hint")
+
+    def test_hint_marks_a_legal_move_until_the_player_moves(self):
+        self.hint()
+        move = self.window.view.hint
+        self.assertIn(move, self.window.board.legal_moves())
+        self.assertIn(f"Hint: row {move[0] + 1}, column {move[1] + 1}", self.window.status.text())
+        with mock.patch.object(ai, "choose_move", first_legal):
+            self.window.human_move(*move)
+            self.assertIsNone(self.window.view.hint)
+            self.wait_for_reply()
+
+    def test_a_game_with_a_hint_sets_no_record(self):
+        w = self.window
+        self.set_board(WIN_64.copy())
+        self.hint()
+        self.assertEqual(w.view.hint, (0, 7))
+        self.finish(WIN_64)
+        self.assertIn(gamekit.NO_RECORD, w.status.text())
+        self.assertIsNone(w.settings.value("records/Easy/wins"))
 
 
 class LayoutTest(WindowTest):
@@ -646,30 +683,13 @@ class ViewTest(WindowTest):
 
 
 class IdentityTest(WindowTest):
-    def test_names_itself_to_the_desktop(self):
-        self.assertEqual(QApplication.applicationName(), "flipside")
-        self.assertEqual(QApplication.applicationDisplayName(), "Flipside")
-        self.assertEqual(QGuiApplication.desktopFileName(), "org.orrimo.flipside")
+    def test_the_window_is_named(self):
         self.assertEqual(self.window.windowTitle(), "Flipside")
-        # The default settings live under the game's own name (here in the test's directory).
-        path = QSettings().fileName()
-        self.assertTrue(path.startswith(SETTINGS_DIR.name), path)
-        self.assertTrue(path.endswith(os.path.join("orrimo", "flipside.conf")), path)
 
-    def test_help_and_about(self):
-        w = self.window
-        QTest.keyClick(w.view, Qt.Key.Key_F1)
-        box = w.message
-        self.assertIsInstance(box, QMessageBox)
-        self.assertTrue(box.isVisible())
-        self.assertIn("turn over", box.text())
-        self.assertIn("Ctrl+Z", box.text())
-        about = [a for a in w.menuBar().actions() if a.text() == "&Help"][0].menu().actions()[-1]
-        about.trigger()
-        self.assertTrue(w.message.isVisible())
-        self.assertIn(flipside.CREDIT, w.message.text())
-        self.assertFalse(box.isVisible())
 
+class ShellTest(WindowTest, ShellChecks):
+    TITLE, APP_ID, VERSION = "Flipside", "flipside", flipside.VERSION
+    RULES_WORDS = ("turn over", "Ctrl+Z")
 
 if __name__ == "__main__":
     unittest.main()

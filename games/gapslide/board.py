@@ -8,6 +8,8 @@ order with the gap in the bottom-right corner.
 """
 
 import random
+from collections import deque
+from typing import NamedTuple
 
 GAP = 0
 
@@ -136,14 +138,19 @@ class OutOfBudget(Exception):
     """The solver gave up: the position needs more search than it was allowed."""
 
 
-def solve(tiles, rows, cols, budget=200_000):
+class Cancelled(Exception):
+    """The search was called off before it finished."""
+
+
+def solve(tiles, rows, cols, budget=200_000, cancelled=None):
     """A shortest list of single-tile slides that puts the tiles in order: the cells,
     (row, col), of the tile to push into the gap, one per step.
 
     IDA* with the Manhattan distance of the tiles from their homes as the estimate
     (it never overestimates, so the first solution found is a shortest one).  Raises
-    OutOfBudget after `budget` expanded positions, and ValueError for an arrangement
-    that sliding cannot put in order.
+    OutOfBudget after `budget` expanded positions, Cancelled once `cancelled` (asked now
+    and then) returns true, and ValueError for an arrangement that sliding cannot put in
+    order.
     """
     tiles = list(tiles)
     if sorted(tiles) != list(range(rows * cols)):
@@ -170,6 +177,8 @@ def solve(tiles, rows, cols, budget=200_000):
         expanded += 1
         if expanded > budget:
             raise OutOfBudget(f"no solution within {budget} positions")
+        if cancelled is not None and expanded % 1024 == 0 and cancelled():
+            raise Cancelled
         least = None
         for i in around[gap]:
             if i == previous:
@@ -195,3 +204,91 @@ def solve(tiles, rows, cols, budget=200_000):
         if result is found:
             return [divmod(i, cols) for i in path]
         bound = result
+
+
+class Plan(NamedTuple):
+    moves: list     # (row, col) of the tile to push into the gap, one per step
+    optimal: bool   # whether no shorter list of slides exists
+
+
+def plan(tiles, rows, cols, budget=200_000, cancelled=None):
+    """Slides that put the tiles in order, always: a shortest list when the optimal search
+    finishes within `budget` positions, otherwise a longer one built by putting the top row
+    or left column in place, one at a time, until a 2x2 frame is left.  Raises ValueError
+    for an arrangement that sliding cannot put in order."""
+    try:
+        return Plan(solve(tiles, rows, cols, budget, cancelled), True)
+    except OutOfBudget:
+        return Plan(_reduce(list(tiles), rows, cols, cancelled), False)
+
+
+def _reduce(tiles, rows, cols, cancelled=None):
+    moves = []
+    locked = set()
+    top, left = 0, 0
+    while rows - top > 2 or cols - left > 2:
+        if cancelled is not None and cancelled():
+            raise Cancelled
+        if rows - top >= cols - left:
+            line = [(top, c) for c in range(left, cols)]
+            top += 1
+        else:
+            line = [(r, left) for r in range(top, rows)]
+            left += 1
+        # The last two of a line cannot be put in one by one without lifting the first
+        # out again, so they travel together.
+        for group in [[cell] for cell in line[:-2]] + [line[-2:]]:
+            homes = {cell[0] * cols + cell[1] + 1: cell[0] * cols + cell[1] for cell in group}
+            for step in _place(tiles, rows, cols, locked, homes):
+                moves.append(divmod(step, cols))
+            locked.update(homes.values())
+    # What is left is a 2x2 frame in the bottom right corner: it turns until it reads right.
+    while tiles != solved_tiles(rows, cols):
+        gap = tiles.index(GAP)
+        r, c = divmod(gap, cols)
+        # Round the 2x2 frame clockwise: right, down, left, up.
+        nxt = {(0, 0): (0, 1), (0, 1): (1, 1), (1, 1): (1, 0), (1, 0): (0, 0)}[(r - top, c - left)]
+        i = (nxt[0] + top) * cols + nxt[1] + left
+        tiles[gap], tiles[i] = tiles[i], GAP
+        moves.append(divmod(i, cols))
+        if len(moves) > 4 * rows * cols * rows * cols:
+            raise AssertionError("the 2x2 frame did not come right")  # parity rules this out
+    return moves
+
+
+def _place(tiles, rows, cols, locked, homes):
+    """Gap moves, as indices of the tile pushed, that bring each tile of `homes` (tile ->
+    index) to its index without touching the `locked` indices.  Breadth-first over the gap
+    and the tiles being placed: the other tiles do not matter to where the gap can go.
+    Applies the moves to `tiles`."""
+    wanted = tuple(homes)
+    goal = tuple(homes[t] for t in wanted)
+    start = (tiles.index(GAP),) + tuple(tiles.index(t) for t in wanted)
+    came = {start: None}
+    queue = deque([start])
+    while queue:
+        state = queue.popleft()
+        if state[1:] == goal:
+            break
+        gap = state[0]
+        r, c = divmod(gap, cols)
+        for dr, dc in ((-1, 0), (1, 0), (0, -1), (0, 1)):
+            if 0 <= r + dr < rows and 0 <= c + dc < cols:
+                i = (r + dr) * cols + c + dc
+                if i in locked:
+                    continue
+                nxt = (i,) + tuple(gap if p == i else p for p in state[1:])
+                if nxt not in came:
+                    came[nxt] = state
+                    queue.append(nxt)
+    else:
+        raise AssertionError(f"tiles {wanted} cannot reach their places")  # parity rules this out
+    path = []
+    while came[state] is not None:
+        path.append(state[0])
+        state = came[state]
+    path.reverse()
+    for i in path:
+        gap = tiles.index(GAP)
+        tiles[gap], tiles[i] = tiles[i], GAP
+    return path

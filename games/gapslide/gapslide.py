@@ -2,22 +2,24 @@
 """Gap Slide: put the numbered tiles back in order."""
 
 import sys
-import time
 
 from PyQt6.QtCore import QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen
-from PyQt6.QtWidgets import QApplication, QMainWindow, QSizePolicy, QVBoxLayout, QWidget
+from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from board import GAP, OutOfBudget, shuffled, solve
-from gameshell import (Motion, Records, StatusLine, add_action, add_choice_menu, add_help_menu,
-                       announce_when_shown, clock, name_application, plural, stored_choice)
+from board import GAP, plan, shuffled
+from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Motion, Records, Replay, Speaker, StatusLine,
+                     add_action, add_choice_menu, add_help_menu, add_redo_and_restart, clock, place_words,
+                     plural, run, show_records, stored_choice)
 
 SIZES = (3, 4, 5)
 # Shuffle depth: how many random steps the gap takes from the solved frame (None: thorough).
 SHUFFLES = (("light", "&Light (12 steps)", 12),
             ("medium", "&Medium (40 steps)", 40),
             ("full", "&Full", None))
-HINT_BUDGET = 200_000  # positions the solver may look at for one hint; well under a second
+# Positions the shortest-route search may look at for one hint, a tenth of a second or so;
+# past that a hint follows a longer route that is always found at once.
+HINT_BUDGET = 150_000
 
 # Tile colours, chosen once.  A tile in its place is dark with light text and carries a bar
 # under its number; the others are light with dark text, so the two differ without hue.
@@ -27,6 +29,11 @@ TILE_HOME = QColor("#2e6b3c")
 TILE_HOME_TEXT = QColor("#ffffff")
 FRAME = QColor("#5b4636")
 
+VERSION = "1.1"
+
+NOT_IN_LINE = "That tile is not in line with the gap."
+GAP_CLICKED = "That is the gap itself: click a tile in its row or column to push it in."
+
 RULES = """Slide the numbered tiles back into order: 1, 2, 3 … from the top left, row by row, \
 with the gap in the bottom right corner.
 
@@ -34,12 +41,14 @@ A tile next to the gap slides into it. Click a tile in line with the gap to push
 tiles between along.
 
 Keys: the arrow keys slide the tile beside the gap in that direction. Shift+arrows move a \
-cursor; Enter or Space pushes the tile under it. Ctrl+Z takes a move back, H shows a hint.
+cursor; Enter or Space pushes the tile under it. Ctrl+Z takes a move back, H shows a hint: \
+the next move of the shortest way to the end when it is found at once, else of a longer way \
+that puts the top row or left column in place at a time, as the status line says.
 
 Dark tiles with a bar under the number are already in their place.
 
 Game > Size and Game > Shuffle set the level; the best time and the fewest moves of each \
-level are kept. A game solved with a hint does not set a record."""
+level are kept. """ + RECORDS_RULE
 
 
 class BoardView(QWidget):
@@ -127,6 +136,28 @@ class BoardView(QWidget):
             p.setBrush(TILE_HOME_TEXT)
             p.drawRoundedRect(bar, side * 0.03, side * 0.03)
 
+    def cell_words(self):
+        """The tile under the cursor, or where the gap is, in words, for a screen reader."""
+        board = self.window_.board
+        if self.cursor is None:
+            return f"the gap is at {place_words(*board.gap())}"
+        row, col = self.cursor
+        tile = board.at(row, col)
+        if tile == GAP:
+            return f"{place_words(row, col)}: the gap"
+        home_row, home_col = divmod(tile - 1, board.cols)
+        off = []
+        if col != home_col:
+            off.append(f"{plural(abs(col - home_col), 'column')} {'left' if col < home_col else 'right'}")
+        if row != home_row:
+            off.append(f"{plural(abs(row - home_row), 'row')} {'above' if row < home_row else 'below'}")
+        where = " and ".join(off) + " of its place" if off else "in its place"
+        return f"{place_words(row, col)}: tile {tile}, {where}"
+
+    def mouseDoubleClickEvent(self, event):
+        # Qt sends this in place of a double click's second press; the first press already played.
+        event.accept()
+
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
             cell = self.cell_at(event.position())
@@ -158,6 +189,8 @@ class MainWindow(QMainWindow):
         self.setWindowTitle("Gap Slide")
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
+        self.replay = Replay()
+        self.clock = GameClock(self)
         self.size_ = stored_choice(self.settings, "level/size", SIZES, 4)
         self.shuffle = stored_choice(self.settings, "level/shuffle", [key for key, _, _ in SHUFFLES], "full")
         self.board = self._new_board()
@@ -169,8 +202,9 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.view, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status)
         self._menus()
-        add_help_menu(self, "Gap Slide", RULES)
+        add_help_menu(self, "Gap Slide", RULES, VERSION)
         self._reset_round()
         self.resize(480, 580)
         self.view.setFocus()
@@ -180,7 +214,9 @@ class MainWindow(QMainWindow):
         game = self.menuBar().addMenu("&Game")
         add_action(self, game, "&New game", "Ctrl+N", self.new_game)
         add_action(self, game, "&Undo move", "Ctrl+Z", self.undo)
+        add_redo_and_restart(self, game, self.redo, self.restart)
         add_action(self, game, "&Hint", "H", self.show_hint)
+        add_action(self, game, "&Records…", None, self.show_records)
         game.addSeparator()
         add_choice_menu(self, game, "&Size", [(n, f"{n} × {n}", f"Ctrl+{n}") for n in SIZES], self.size_,
                         lambda n: self.set_level(size=n))
@@ -192,18 +228,24 @@ class MainWindow(QMainWindow):
     def level(self):
         return f"{self.size_}x{self.size_}-{self.shuffle}"
 
+    def show_records(self):
+        show_records(self, self.records.text([(f"{n}x{n}-{key}", f"{n} × {n}, {text.replace('&', '')}")
+                                                   for n in SIZES for key, text, _ in SHUFFLES]), self.records.clear)
+
     def _new_board(self):
         steps = dict((key, steps) for key, _, steps in SHUFFLES)[self.shuffle]
         return shuffled(self.size_, self.size_, steps=steps)
 
     def _reset_round(self):
-        self.started = None
+        self.clock.reset()
         self.result = None  # the end banner's text once solved
         self.assisted = False
         self.plan = []  # the solver's remaining moves after the last hint
+        self.plan_shortest = False
         self.view.hint = None
         self.view.cursor = None
         self.view.motion.stop()
+        self.replay.begin(self.board)
 
     def set_level(self, size=None, shuffle=None):
         if size is not None:
@@ -234,11 +276,16 @@ class MainWindow(QMainWindow):
         if board.solved():
             return
         before = self._places()
-        if not board.slide(row, col):
-            self.refresh("That tile is not in line with the gap.")
+        if (row, col) == board.gap():
+            self.refresh(GAP_CLICKED)
             return
-        if self.started is None:
-            self.started = time.monotonic()
+        if not board.slide(row, col):
+            self.refresh(NOT_IN_LINE)
+            return
+        if not self.clock.started():
+            self.clock.start()
+            self.records.count(self.level(), "played")
+        self.replay.moved()
         self._moved(before, repeated)
         if self.plan and self.plan[0] == (row, col):
             self.plan.pop(0)  # the player follows the hint: the rest of the plan still holds
@@ -250,11 +297,35 @@ class MainWindow(QMainWindow):
 
     def undo(self):
         before = self._places()
+        kept = self.replay.keep(self.board)
         if self.board.undo():
+            self.replay.took_back(kept)
+            self.assisted = True
             self.result = None
             self.plan = []
             self._moved(before, False)
             self.refresh()
+
+    def redo(self):
+        state = self.replay.redo()
+        if state is None:
+            self.refresh("Nothing to redo.")
+            return
+        before = self._places()
+        self.board = state
+        self.plan = []
+        self._moved(before, False)
+        if state.solved():
+            self._finish()
+        self.refresh()
+
+    def restart(self):
+        """The same shuffle from its start: every move taken back at once."""
+        took_back = bool(self.board.history) or self.assisted
+        self.board = self.replay.restart()
+        self._reset_round()
+        self.assisted = took_back
+        self.refresh()
 
     def _places(self):
         board = self.board
@@ -271,24 +342,23 @@ class MainWindow(QMainWindow):
         if board.solved():
             return
         if not self.plan:
-            try:
-                self.plan = solve(board.tiles, board.rows, board.cols, HINT_BUDGET)
-            except OutOfBudget:
-                self.refresh("No hint: too far from solved for the quick solver.")
-                return
+            self.plan, self.plan_shortest = plan(board.tiles, board.rows, board.cols, HINT_BUDGET)
         self.assisted = True
         row, col = self.plan[0]
         gr, gc = board.gap()
         way = {(-1, 0): "up", (1, 0): "down", (0, -1): "left", (0, 1): "right"}[(gr - row, gc - col)]
         self.view.hint = (row, col)
-        self.refresh(f"Hint: slide {board.at(row, col)} {way} ({plural(len(self.plan), 'move')} to go).")
+        route = "the fewest" if self.plan_shortest else "one line at a time, not the fewest"
+        self.refresh(f"Hint: slide {board.at(row, col)} {way} ({plural(len(self.plan), 'move')} to go, {route}).")
 
     def _finish(self):
         board = self.board
-        seconds = time.monotonic() - self.started if self.started is not None else 0
+        self.clock.set_over(True)
+        seconds = self.clock.seconds()
         text = f"Solved in {plural(board.moves, 'move')}, {clock(seconds)}."
+        self.records.count(self.level(), "won")
         if self.assisted:
-            text += " With a hint, so no record."
+            text += " " + NO_RECORD
         else:
             new = self.records.enter(self.level(), int(seconds), board.moves)
             text += " " + self.records.summary(self.level(), new)
@@ -296,6 +366,7 @@ class MainWindow(QMainWindow):
 
     def refresh(self, note=None):
         board = self.board
+        self.clock.set_over(board.solved())
         if board.solved() and self.result:
             self.status.show_text(self.result, banner=True)
         else:
@@ -306,12 +377,7 @@ class MainWindow(QMainWindow):
 
 
 def main(argv):
-    app = QApplication(argv[:1])
-    name_application(app, "gapslide", "Gap Slide")
-    window = MainWindow()
-    window.show()
-    announce_when_shown(app, window)
-    return app.exec()
+    return run(argv, "gapslide", "Gap Slide", lambda: MainWindow())
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@ import random
 import unittest
 from collections import deque
 
-from board import GAP, Board, OutOfBudget, is_solvable, shuffled, solve, solved_tiles
+from board import GAP, Board, Cancelled, OutOfBudget, is_solvable, plan, shuffled, solve, solved_tiles
 
 
 def reachable(rows, cols):
@@ -166,6 +166,55 @@ class SolverTest(unittest.TestCase):
         for label, tiles in (("unsolvable", swapped), ("not a permutation", [1, 1, 2, 3, 4, 5, 6, 7, 0])):
             with self.subTest(label), self.assertRaises(ValueError):
                 solve(tiles, 3, 3)
+
+
+class PlanTest(unittest.TestCase):
+    play = SolverTest.play
+
+    def test_every_full_shuffle_gets_a_plan(self):
+        # The sizes the game offers, and frames longer one way than the other.
+        for rows, cols, seeds in ((3, 3, 4), (4, 4, 12), (5, 5, 12), (3, 5, 4), (5, 3, 4), (2, 5, 4)):
+            for seed in range(seeds):
+                with self.subTest(rows=rows, cols=cols, seed=seed):
+                    tiles = shuffled(rows, cols, random.Random(seed)).tiles
+                    result = plan(tiles, rows, cols, budget=20_000)
+                    self.assertTrue(self.play(tiles, rows, cols, result.moves).solved())
+
+    def test_says_whether_the_plan_is_shortest(self):
+        near = shuffled(3, 3, random.Random(2), 14).tiles
+        far = shuffled(4, 4, random.Random(6)).tiles
+        cases = [
+            # label, tiles, rows, cols, budget, optimal
+            ("within the budget", near, 3, 3, 1_000, True),
+            ("out of budget", far, 4, 4, 50, False),
+        ]
+        for label, tiles, rows, cols, budget, optimal in cases:
+            with self.subTest(label):
+                result = plan(tiles, rows, cols, budget=budget)
+                self.assertEqual(result.optimal, optimal)
+                self.assertTrue(self.play(tiles, rows, cols, result.moves).solved())
+                if optimal:
+                    self.assertEqual(len(result.moves), shortest(tiles, rows, cols))
+
+    def test_reduction_works_from_every_start_of_a_small_frame(self):
+        # No budget for the optimal search: every 2x3 and 3x2 arrangement goes through the
+        # reduction, the awkward last two tiles of a line included.
+        for rows, cols in ((2, 3), (3, 2)):
+            for tiles in reachable(rows, cols):
+                with self.subTest(rows=rows, cols=cols, tiles=tiles):
+                    result = plan(tiles, rows, cols, budget=0)
+                    self.assertTrue(self.play(list(tiles), rows, cols, result.moves).solved())
+
+    def test_cancel_stops_the_search(self):
+        tiles = shuffled(5, 5, random.Random(1)).tiles
+        with self.assertRaises(Cancelled):
+            plan(tiles, 5, 5, cancelled=lambda: True)
+
+    def test_bad_arrangements_rejected(self):
+        swapped = solved_tiles(3, 3)
+        swapped[0], swapped[1] = swapped[1], swapped[0]
+        with self.assertRaises(ValueError):
+            plan(swapped, 3, 3, budget=0)
 
 
 class SolvabilityTest(unittest.TestCase):

@@ -1,53 +1,20 @@
 # SPDX-License-Identifier: MIT
 """The Gap Slide window driven through real Qt widgets on the offscreen platform."""
 
-import os
-import subprocess
-import sys
-import tempfile
 import unittest
 
-# Records go to a scratch directory, never to the user's own settings.
-_CONFIG = tempfile.TemporaryDirectory()
-os.environ["XDG_CONFIG_HOME"] = _CONFIG.name
-os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+# Before anything of Qt: it sets up the environment Qt reads as it starts.
+from gamekit_testing import (ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, show_window,
+                             shown_message, text_fits)
 
-from PyQt6.QtCore import QEvent, QPoint, QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QFont, QFontMetrics, QGuiApplication, QPalette, QKeyEvent  # noqa: E402
+from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
+from PyQt6.QtGui import QPalette, QKeyEvent  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
-from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
-
-for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
-    QSettings.setPath(_format, QSettings.Scope.UserScope, _CONFIG.name)
-APP = QApplication.instance() or QApplication([])
+from PyQt6.QtWidgets import QApplication  # noqa: E402
 
 import gapslide  # noqa: E402
-from board import GAP, Board, shuffled, solved_tiles  # noqa: E402
-from gameshell import BANNER_BACK, BANNER_TEXT, MOTION_MS, name_application  # noqa: E402
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def luminance(colour):
-    def channel(v):
-        v /= 255
-        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
-    c = QColor(colour)
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue())
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
-
-
-def text_fits(label, text):
-    """Whether `text` shows in full in `label` at its present size, in the bold face of the banner."""
-    font = QFont(label.font())
-    font.setBold(True)
-    room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin())
-    needed = QFontMetrics(font).boundingRect(0, 0, room.width(), 100000, int(Qt.TextFlag.TextWordWrap), text)
-    return needed.width() <= room.width() and needed.height() <= room.height()
+from board import GAP, Board, shuffled, solve, solved_tiles  # noqa: E402
+from gamekit import BANNER_BACK, BANNER_TEXT, MOTION_MS, NO_RECORD, RECORDS_RULE  # noqa: E402
 
 
 def scrambled_corner():
@@ -66,21 +33,10 @@ def one_move_from_solved(rows=4, cols=4):
 
 class WindowTest(unittest.TestCase):
     def setUp(self):
-        self.dir = tempfile.TemporaryDirectory()
-        self.settings = QSettings(os.path.join(self.dir.name, "gapslide.ini"), QSettings.Format.IniFormat)
+        self.settings = scratch_settings()
         self.window = gapslide.MainWindow(self.settings)
-        self.window.show()
-        QTest.qWaitForWindowExposed(self.window)
         self.view = self.window.view
-        self.view.setFocus()
-
-    def tearDown(self):
-        for box in self.window.findChildren(QMessageBox):
-            box.close()
-        self.window.close()
-        self.window.deleteLater()
-        QApplication.processEvents()
-        self.dir.cleanup()
+        show_window(self, self.window, self.view)
 
     def use(self, board):
         self.window.board = board
@@ -90,11 +46,6 @@ class WindowTest(unittest.TestCase):
     def key(self, key, modifier=Qt.KeyboardModifier.NoModifier):
         QTest.keyClick(self.view, key, modifier)
 
-    def action(self, text):
-        for action in self.window.findChildren(type(self.window.actions()[0])):
-            if action.text().replace("&", "").startswith(text):
-                return action
-        self.fail(f"no action {text!r}")
 
 
 class KeyboardTest(WindowTest):
@@ -132,7 +83,7 @@ class KeyboardTest(WindowTest):
     def test_new_game_resets_the_cursor(self):
         self.key(Qt.Key.Key_Up, Qt.KeyboardModifier.ShiftModifier)
         self.assertIsNotNone(self.view.cursor)
-        self.action("New game").trigger()
+        find_action(self, self.window, "New game").trigger()
         self.assertIsNone(self.view.cursor)
 
     def test_undo_takes_moves_back(self):
@@ -140,8 +91,8 @@ class KeyboardTest(WindowTest):
         self.key(Qt.Key.Key_Right)
         self.key(Qt.Key.Key_Down)
         self.assertEqual(self.window.board.moves, 2)
-        self.action("Undo").trigger()
-        self.action("Undo").trigger()
+        find_action(self, self.window, "Undo").trigger()
+        find_action(self, self.window, "Undo").trigger()
         self.assertEqual(self.window.board.tiles, scrambled_corner().tiles)
         self.assertEqual(self.window.board.moves, 0)
 
@@ -180,7 +131,7 @@ class EndTest(WindowTest):
         self.use(shuffled(4, 4, steps=40))
         texts = [self.window.status.text()]
         self.window.board = one_move_from_solved()
-        self.window.started = None
+        self.window.clock.reset()
         self.window.board.moves = 998
         self.key(Qt.Key.Key_Left)
         texts.append(self.window.status.text())  # with the new-best sentence
@@ -198,7 +149,7 @@ class EndTest(WindowTest):
         self.use(shuffled(3, 3, steps=20))
         self.window.show_hint()
         texts.append(self.window.status.text())
-        for text in texts + ["That tile is not in line with the gap.", "No tile on that side of the gap."]:
+        for text in texts + [gapslide.NOT_IN_LINE, gapslide.GAP_CLICKED, "No tile on that side of the gap."]:
             with self.subTest(text=text):
                 self.assertTrue(text_fits(self.window.status, text))
 
@@ -220,11 +171,11 @@ class LookTest(unittest.TestCase):
 
 class LevelTest(WindowTest):
     def test_size_and_shuffle_from_the_menu(self):
-        self.action("3 × 3").trigger()
+        find_action(self, self.window, "3 × 3").trigger()
         self.assertEqual((self.window.board.rows, self.window.board.cols), (3, 3))
-        self.action("Light").trigger()
+        find_action(self, self.window, "Light").trigger()
         self.assertEqual(self.window.level(), "3x3-light")
-        self.assertLessEqual(len(gapslide.solve(self.window.board.tiles, 3, 3)), 12)
+        self.assertLessEqual(len(solve(self.window.board.tiles, 3, 3)), 12)
         # The choice outlives the window.
         again = gapslide.MainWindow(self.settings)
         self.assertEqual(again.level(), "3x3-light")
@@ -250,12 +201,28 @@ class RecordTest(WindowTest):
         self.assertEqual(self.window.records.best(self.window.level())[1], 5)
         self.assertEqual(self.window.records.best("3x3-light"), (None, None))
 
-    def test_hinted_win_sets_no_record(self):
-        self.use(one_move_from_solved())
-        self.window.show_hint()
-        self.key(Qt.Key.Key_Left)
-        self.assertIn("no record", self.window.status.text())
-        self.assertEqual(self.window.records.best(self.window.level()), (None, None))
+    def test_a_hint_or_a_take_back_sets_no_record(self):
+        def take_back():
+            self.key(Qt.Key.Key_Right)
+            find_action(self, self.window, "Undo").trigger()
+
+        for label, assist in (("hint", self.window.show_hint), ("take-back", take_back)):
+            with self.subTest(label):
+                self.use(one_move_from_solved())
+                assist()
+                self.key(Qt.Key.Key_Left)
+                self.assertTrue(self.window.board.solved())
+                self.assertIn(NO_RECORD, self.window.status.text())
+                self.assertEqual(self.window.records.best(self.window.level()), (None, None))
+
+    def test_records_view_counts_games_played_and_won(self):
+        find_action(self, self.window, "Records").trigger()
+        self.assertTrue(shown_message(self, self.window).text().startswith("No games played yet."))
+        self.win(3)
+        find_action(self, self.window, "Records").trigger()
+        text = shown_message(self, self.window).text()
+        self.assertIn("4 × 4, Full: 1 played, 1 won; best time 0:00; fewest moves 4.", text)
+        self.assertIn(RECORDS_RULE, text)
 
     def test_unreadable_records_count_as_none(self):
         self.settings.setValue(f"records/{self.window.level()}/moves", "many")
@@ -266,7 +233,7 @@ class RecordTest(WindowTest):
 class HintTest(WindowTest):
     def test_hints_follow_a_shortest_solution(self):
         board = shuffled(3, 3, steps=16)
-        length = len(gapslide.solve(board.tiles, 3, 3))
+        length = len(solve(board.tiles, 3, 3))
         self.use(board)
         for _ in range(length):
             self.window.show_hint()
@@ -274,15 +241,50 @@ class HintTest(WindowTest):
             self.window.slide(*self.view.hint)
         self.assertTrue(self.window.board.solved())
 
-    def test_out_of_budget_says_so(self):
-        gapslide.HINT_BUDGET, budget = 1, gapslide.HINT_BUDGET
-        try:
-            self.use(shuffled(4, 4, steps=40))
-            self.window.show_hint()
-        finally:
-            gapslide.HINT_BUDGET = budget
-        self.assertIsNone(self.view.hint)
-        self.assertIn("No hint", self.window.status.text())
+    def test_a_hint_always_answers_and_says_whether_its_route_is_shortest(self):
+        cases = [
+            # label, board, search budget, shortest
+            ("quick", lambda: shuffled(3, 3, steps=16), 150_000, True),
+            ("full 4x4, no time to search", lambda: shuffled(4, 4), 1, False),
+            ("full 5x5", lambda: shuffled(5, 5), 1_000, False),
+        ]
+        for label, make, budget, shortest in cases:
+            with self.subTest(label):
+                gapslide.HINT_BUDGET, saved = budget, gapslide.HINT_BUDGET
+                self.addCleanup(setattr, gapslide, "HINT_BUDGET", saved)
+                self.use(make())
+                while not self.window.board.solved():
+                    self.window.show_hint()
+                    self.assertIsNotNone(self.view.hint)
+                    self.assertEqual(", the fewest)." in self.window.status.text(), shortest)
+                    self.window.slide(*self.view.hint)
+
+
+class ClickTest(WindowTest):
+    def test_a_click_that_moves_nothing_says_why(self):
+        # scrambled_corner() has its gap in the bottom right corner.
+        for label, cell, text in (("the gap itself", (3, 3), gapslide.GAP_CLICKED),
+                                  ("a tile out of line", (0, 0), gapslide.NOT_IN_LINE)):
+            with self.subTest(label):
+                self.use(scrambled_corner())
+                QTest.mouseClick(self.view, Qt.MouseButton.LeftButton,
+                                 pos=self.view.cell_rect(*cell).center().toPoint())
+                self.assertEqual(self.window.board.moves, 0)
+                self.assertEqual(self.window.status.text(), text)
+
+
+class ReplayTest(WindowTest, ReplayChecks):
+    def fresh_game(self):
+        self.use(scrambled_corner())
+
+    def make_move(self):
+        self.key(Qt.Key.Key_Right)
+
+    def state(self):
+        return list(self.window.board.tiles), self.window.board.moves
+
+    def took_back(self):
+        return self.window.assisted
 
 
 class MotionTest(WindowTest):
@@ -303,32 +305,9 @@ class MotionTest(WindowTest):
         self.assertIsNone(self.view.motion.payload)
 
 
-class HelpTest(WindowTest):
-    def test_how_to_play_and_about(self):
-        QTest.keyClick(self.window, Qt.Key.Key_F1)
-        QApplication.processEvents()
-        boxes = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
-        self.assertEqual(len(boxes), 1)
-        self.assertIn("arrow keys", boxes[0].text())
-        boxes[0].close()
-        self.action("About").trigger()
-        about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
-        self.assertIn("orrimo co-op", about[-1].text())
-
-
-class IdentityTest(unittest.TestCase):
-    def test_names_itself_to_the_desktop(self):
-        name_application(APP, "gapslide", "Gap Slide")
-        self.assertEqual(APP.applicationName(), "gapslide")
-        self.assertEqual(APP.applicationDisplayName(), "Gap Slide")
-        self.assertEqual(QGuiApplication.desktopFileName(), "org.orrimo.gapslide")
-
-    def test_start_up_check_reports_the_shown_window(self):
-        env = dict(os.environ, ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
-        done = subprocess.run([sys.executable, "-B", "-m", "gapslide"], cwd=HERE, env=env,
-                              capture_output=True, text=True, timeout=60)
-        self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertIn("ORRIMO_GAME_SHOWN Gap Slide", done.stdout.splitlines())
+class ShellTest(WindowTest, ShellChecks):
+    TITLE, APP_ID, VERSION = "Gap Slide", "gapslide", gapslide.VERSION
+    RULES_WORDS = ("arrow keys",)
 
 
 if __name__ == "__main__":

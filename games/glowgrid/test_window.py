@@ -1,54 +1,25 @@
 # SPDX-License-Identifier: MIT
 """The Glow Grid window driven through real Qt widgets on the offscreen platform."""
 
+import json
 import os
-import subprocess
-import sys
-import tempfile
 import unittest
 from contextlib import redirect_stderr
 
-# Records go to a scratch directory, never to the user's own settings.
-_CONFIG = tempfile.TemporaryDirectory()
-os.environ["XDG_CONFIG_HOME"] = _CONFIG.name
-os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+# Before anything of Qt: it sets up the environment Qt reads as it starts.
+from gamekit_testing import (ReplayChecks, ShellChecks, contrast, double_click_tail, find_action,
+                             scratch_settings, show_window, shown_message, text_fits)
 
-from PyQt6.QtCore import QPoint, QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QFont, QFontMetrics, QGuiApplication, QPalette  # noqa: E402
+from PyQt6.QtCore import QPoint, Qt  # noqa: E402
+from PyQt6.QtGui import QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
-from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
-
-for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
-    QSettings.setPath(_format, QSettings.Scope.UserScope, _CONFIG.name)
-APP = QApplication.instance() or QApplication([])
+from PyQt6.QtWidgets import QApplication  # noqa: E402
 
 from glowgrid import app as glowgrid  # noqa: E402
-from glowgrid.gameshell import BANNER_BACK, BANNER_TEXT, name_application  # noqa: E402
+from gamekit import BANNER_BACK, BANNER_TEXT, NO_RECORD, RECORDS_RULE  # noqa: E402
 from glowgrid.grid import Grid, random_grid  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def luminance(colour):
-    def channel(v):
-        v /= 255
-        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
-    c = QColor(colour)
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue())
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
-
-
-def text_fits(label, text):
-    """Whether `text` shows in full in `label` at its present size, in the bold face of the banner."""
-    font = QFont(label.font())
-    font.setBold(True)
-    room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin())
-    needed = QFontMetrics(font).boundingRect(0, 0, room.width(), 100000, int(Qt.TextFlag.TextWordWrap), text)
-    return needed.width() <= room.width() and needed.height() <= room.height()
 
 
 def one_press_from_dark(size=5, cell=(2, 2)):
@@ -60,21 +31,10 @@ def one_press_from_dark(size=5, cell=(2, 2)):
 
 class WindowTest(unittest.TestCase):
     def setUp(self):
-        self.dir = tempfile.TemporaryDirectory()
-        self.settings = QSettings(os.path.join(self.dir.name, "glowgrid.ini"), QSettings.Format.IniFormat)
+        self.settings = scratch_settings()
         self.window = glowgrid.MainWindow(settings=self.settings)
-        self.window.show()
-        QTest.qWaitForWindowExposed(self.window)
         self.view = self.window.board
-        self.view.setFocus()
-
-    def tearDown(self):
-        for box in self.window.findChildren(QMessageBox):
-            box.close()
-        self.window.close()
-        self.window.deleteLater()
-        QApplication.processEvents()
-        self.dir.cleanup()
+        show_window(self, self.window, self.view)
 
     def use(self, grid):
         self.window.grid = grid
@@ -84,11 +44,6 @@ class WindowTest(unittest.TestCase):
     def click(self, row, col):
         QTest.mouseClick(self.view, Qt.MouseButton.LeftButton, pos=self.view.lamp_rect(row, col).center().toPoint())
 
-    def action(self, text):
-        for action in self.window.findChildren(type(self.window.actions()[0])):
-            if action.text().replace("&", "").startswith(text):
-                return action
-        self.fail(f"no action {text!r}")
 
 
 class EndTest(WindowTest):
@@ -162,13 +117,20 @@ class PlayTest(WindowTest):
         self.click(0, 0)
         self.click(4, 3)
         QTest.keyClick(self.window, Qt.Key.Key_Z, Qt.KeyboardModifier.ControlModifier)
-        self.action("Undo").trigger()
+        find_action(self, self.window, "Undo").trigger()
         self.assertEqual((self.window.grid.lit, self.window.grid.moves), (lit, 0))
+
+    def test_a_double_click_is_one_press(self):
+        self.use(random_grid(5, presses=3))
+        self.click(0, 0)
+        after_one = (set(self.window.grid.lit), self.window.grid.moves)
+        double_click_tail(self.view, self.view.lamp_rect(0, 0).center().toPoint())
+        self.assertEqual((self.window.grid.lit, self.window.grid.moves), after_one)
 
     def test_undo_after_the_win_reopens_the_game(self):
         self.use(one_press_from_dark())
         self.click(2, 2)
-        self.action("Undo").trigger()
+        find_action(self, self.window, "Undo").trigger()
         self.assertFalse(self.window.status.banner)
         self.assertEqual(self.window.grid.lit, one_press_from_dark().lit)
 
@@ -176,16 +138,16 @@ class PlayTest(WindowTest):
         grid = random_grid(5, presses=3)
         self.use(grid)
         solution = grid.solution()
-        self.action("Hint").trigger()
+        find_action(self, self.window, "Hint").trigger()
         self.assertIn(self.view.hint, solution)
         self.assertIn(f"{len(solution)} press", self.window.status.text())
 
 
 class LevelTest(WindowTest):
     def test_size_and_shuffle_from_the_menu(self):
-        self.action("7 × 7").trigger()
+        find_action(self, self.window, "7 × 7").trigger()
         self.assertEqual(self.window.grid.size, 7)
-        self.action("Few presses").trigger()
+        find_action(self, self.window, "Few presses").trigger()
         self.assertEqual(self.window.level(), "7x7-few")
         self.assertLessEqual(len(self.window.grid.solution()), 3)
         again = glowgrid.MainWindow(settings=self.settings)
@@ -202,6 +164,31 @@ class LevelTest(WindowTest):
             with self.subTest(size=bad), self.assertRaises(SystemExit):
                 with open(os.devnull, "w") as quiet, redirect_stderr(quiet):
                     glowgrid.parse_args(["--size", bad])
+
+
+    def test_the_size_last_chosen_wins_unless_one_is_given(self):
+        with open(os.path.join(HERE, os.pardir, os.pardir, "games.json"), encoding="utf-8") as f:
+            launcher_args = [game.get("args", []) for game in json.load(f)["games"] if game["id"] == "glowgrid"][0]
+        self.window.set_level(size=7)
+        for label, args, size in (("as the launcher starts it", launcher_args, 7),
+                                  ("given by hand", ["--size", "4"], 4)):
+            with self.subTest(label):
+                w = glowgrid.MainWindow(glowgrid.parse_args(args).size, settings=self.settings)
+                self.addCleanup(w.close)
+                self.assertEqual(w.size_, size)
+
+class ReplayTest(WindowTest, ReplayChecks):
+    def fresh_game(self):
+        self.use(random_grid(5, presses=3))
+
+    def make_move(self):
+        self.click(0, 0)
+
+    def state(self):
+        return set(self.window.grid.lit), self.window.grid.moves
+
+    def took_back(self):
+        return self.window.assisted
 
 
 class RecordTest(WindowTest):
@@ -223,37 +210,34 @@ class RecordTest(WindowTest):
         self.assertEqual(self.window.records.best(self.window.level())[1], 5)
         self.assertEqual(self.window.records.best("3x3-few"), (None, None))
 
-    def test_hinted_win_sets_no_record(self):
-        self.assertIn("no record", self.win(0, hint=True))
-        self.assertEqual(self.window.records.best(self.window.level()), (None, None))
+    def test_a_hint_or_a_take_back_sets_no_record(self):
+        def take_back():
+            self.click(0, 0)
+            find_action(self, self.window, "Undo").trigger()
+
+        for label, assist in (("hint", self.window.show_hint), ("take-back", take_back)):
+            with self.subTest(label):
+                self.use(one_press_from_dark())
+                assist()
+                self.click(2, 2)
+                self.assertTrue(self.window.grid.solved())
+                self.assertIn(NO_RECORD, self.window.status.text())
+                self.assertEqual(self.window.records.best(self.window.level()), (None, None))
+
+    def test_records_view_counts_games_played_and_won(self):
+        find_action(self, self.window, "Records").trigger()
+        self.assertTrue(shown_message(self, self.window).text().startswith("No games played yet."))
+        self.win(3)
+        find_action(self, self.window, "Records").trigger()
+        text = shown_message(self, self.window).text()
+        self.assertIn("5 × 5, Many presses: 1 played, 1 won; best time 0:00; fewest presses 4.", text)
+        self.assertIn(RECORDS_RULE, text)
 
 
-class HelpTest(WindowTest):
-    def test_how_to_play_and_about(self):
-        QTest.keyClick(self.window, Qt.Key.Key_F1)
-        QApplication.processEvents()
-        boxes = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
-        self.assertEqual(len(boxes), 1)
-        self.assertIn("Switch every lamp off", boxes[0].text())
-        boxes[0].close()
-        self.action("About").trigger()
-        about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
-        self.assertIn("orrimo co-op", about[-1].text())
-
-
-class IdentityTest(unittest.TestCase):
-    def test_names_itself_to_the_desktop(self):
-        name_application(APP, "glowgrid", "Glow Grid")
-        self.assertEqual(APP.applicationName(), "glowgrid")
-        self.assertEqual(APP.applicationDisplayName(), "Glow Grid")
-        self.assertEqual(QGuiApplication.desktopFileName(), "org.orrimo.glowgrid")
-
-    def test_start_up_check_reports_the_shown_window(self):
-        env = dict(os.environ, ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
-        done = subprocess.run([sys.executable, "-B", "-m", "glowgrid", "--size", "4"], cwd=HERE, env=env,
-                              capture_output=True, text=True, timeout=60)
-        self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertIn("ORRIMO_GAME_SHOWN Glow Grid", done.stdout.splitlines())
+class ShellTest(WindowTest, ShellChecks):
+    TITLE, APP_ID, VERSION = "Glow Grid", "glowgrid", glowgrid.VERSION
+    RULES_WORDS = ("Switch every lamp off",)
+    ARGS = ("--size", "4")
 
 
 if __name__ == "__main__":

@@ -2,18 +2,29 @@
 """Hop Cross: peg solitaire on the cross-shaped board."""
 
 import sys
-import time
 
 from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QPainter, QPainterPath, QPalette, QPen, QRadialGradient
-from PyQt6.QtWidgets import QApplication, QMainWindow, QSizePolicy, QVBoxLayout, QWidget
+from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import CENTRE, HOLES, SIZE, Board, OutOfBudget, solve
-from gameshell import (Motion, Records, StatusLine, add_action, add_help_menu, announce_when_shown, clock,
-                       name_application, plural)
+from gamekit import (NO_RECORD, RECORDS_RULE, REDO_KEYS, RESTART_KEY, GameClock, Motion, Records, Replay,
+                     Search, Speaker, StatusLine, add_action, add_help_menu, clock, place_words, plural, run,
+                     show_records)
 
 LEVEL = "standard"  # one board, one level
-HINT_BUDGET = 60_000  # positions one hint may look at; about half a second at most
+# Positions one hint may look at.  The search runs beside the window, so a long one does not
+# freeze it; most hints need a few thousand, and what a search learns is kept for the next.
+HINT_BUDGET = 150_000
+GAVE_UP = "gave up"
+
+
+def find_hint(pegs, hopeless, cancelled):
+    """The hint search, as run off the GUI thread: a winning line, None, or GAVE_UP."""
+    try:
+        return solve(pegs, HINT_BUDGET, hopeless, cancelled)
+    except OutOfBudget:
+        return GAVE_UP
 
 # Colours, chosen once.  Pegs are dark on light wood, the peg in hand is light with a dark
 # rim, holes to jump into get a dark ring: each cue differs in lightness, not only in hue.
@@ -26,6 +37,8 @@ PEG_RIM = QColor("#1c1c1c")
 TARGET = QColor("#14501a")
 HINT = QColor("#6a1b9a")
 
+VERSION = "1.1"
+
 RULES = """Jump pegs until only one is left, best of all in the centre hole.
 
 A peg jumps over a peg next to it (up, down, left or right) into the empty hole just \
@@ -37,7 +50,7 @@ puts the peg down. Keys: arrows move the cursor, Enter or Space acts, Esc puts t
 
 Ctrl+Z takes a jump back. H shows a jump that still leads to a single peg, when the \
 search finds one. A chain of jumps by one peg counts as one move; the best time and the \
-fewest moves of a solved board are kept. A game solved with a hint does not set a record."""
+fewest moves of a solved board are kept. """ + RECORDS_RULE
 
 
 def cell_name(cell):
@@ -127,6 +140,23 @@ class BoardView(QWidget):
         p.setBrush(glow)
         p.drawEllipse(centre, cell * 0.32, cell * 0.32)
 
+    def cell_words(self):
+        """The hole under the cursor in words, for a screen reader."""
+        board, cell = self.window_.board, self.cursor
+        if board.has_peg(cell):
+            what = "peg in hand" if cell == self.selected else "peg"
+            if board.jumps_from(cell):
+                what += ", can jump"
+        else:
+            what = "empty hole"
+            if self.selected is not None and cell in board.jumps_from(self.selected):
+                what += ", the peg in hand can land here"
+        return f"{place_words(*cell)}: {what}"
+
+    def mouseDoubleClickEvent(self, event):
+        # Qt sends this in place of a double click's second press; the first press already played.
+        event.accept()
+
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
             cell = self.cell_at(event.position())
@@ -162,6 +192,8 @@ class MainWindow(QMainWindow):
         self.setWindowTitle("Hop Cross")
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
+        self.replay = Replay()
+        self.clock = GameClock(self)
         self.board = Board()
         self.view = BoardView(self)
         self.status = StatusLine(self)
@@ -171,20 +203,31 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.view, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status)
+        self.hint_search = Search(self)
+        self.hint_search.found.connect(self._hint_found)
+        self.hint_search.failed.connect(lambda message: self.refresh(f"No hint: {message}"))
         game = self.menuBar().addMenu("&Game")
         for text, shortcut, slot in (("&New game", "Ctrl+N", self.new_game),
                                      ("&Undo jump", "Ctrl+Z", self.undo),
+                                     ("&Redo jump", REDO_KEYS, self.redo),
+                                     ("Re&start", RESTART_KEY, self.restart),
                                      ("&Hint", "H", self.show_hint),
+                                     ("&Records…", None, self.show_records),
                                      ("&Quit", "Ctrl+Q", self.close)):
             add_action(self, game, text, shortcut, slot)
-        add_help_menu(self, "Hop Cross", RULES)
+        add_help_menu(self, "Hop Cross", RULES, VERSION)
         self._reset_round()
         self.resize(540, 640)
         self.view.setFocus()
         self.refresh()
 
+    def show_records(self):
+        show_records(self, self.records.text([(LEVEL, "The cross")]), self.records.clear)
+
     def _reset_round(self):
-        self.started = None
+        self.hint_search.cancel()
+        self.clock.reset()
         self.result = None
         self.assisted = False
         self.hopeless = set()  # what the hint search has learnt this game
@@ -192,6 +235,7 @@ class MainWindow(QMainWindow):
         self.view.hint = None
         self.view.cursor = CENTRE
         self.view.motion.stop()
+        self.replay.begin(self.board)
 
     def new_game(self):
         self.board = Board()
@@ -199,15 +243,44 @@ class MainWindow(QMainWindow):
         self.refresh()
 
     def undo(self):
+        kept = self.replay.keep(self.board)
         if self.board.undo():
+            self.hint_search.cancel()
+            self.replay.took_back(kept)
+            self.assisted = True
             self.view.selected = None
             self.view.hint = None
             self.view.motion.stop()
             self.result = None
             self.refresh()
 
+    def redo(self):
+        state = self.replay.redo()
+        if state is None:
+            self.refresh("Nothing to redo.")
+            return
+        self.board = state
+        self.hint_search.cancel()
+        self.view.selected = None
+        self.view.hint = None
+        self.view.motion.stop()
+        if state.finished():
+            self._finish()
+        self.refresh()
+
+    def restart(self):
+        """The board from its start: every jump taken back at once."""
+        took_back = bool(self.board.history) or self.assisted
+        self.board = self.replay.restart()
+        self._reset_round()
+        self.assisted = took_back
+        self.refresh()
+
     def put_down(self):
-        if self.view.selected is not None:
+        if self.hint_search.busy():
+            self.hint_search.cancel()
+            self.refresh("Hint called off.")
+        elif self.view.selected is not None:
             self.view.selected = None
             self.refresh()
 
@@ -230,8 +303,11 @@ class MainWindow(QMainWindow):
 
     def _jump(self, start, to, repeated):
         board, view = self.board, self.view
-        if self.started is None:
-            self.started = time.monotonic()
+        if not self.clock.started():
+            self.clock.start()
+            self.records.count(LEVEL, "played")
+        self.replay.moved()
+        self.hint_search.cancel()
         board.jump(start, to)
         # Keep the jumping peg in hand when it can go on jumping.
         view.selected = to if board.jumps_from(to) else None
@@ -245,18 +321,23 @@ class MainWindow(QMainWindow):
         board = self.board
         if board.finished():
             return
-        try:
-            jumps = solve(board.pegs, HINT_BUDGET, self.hopeless)
-        except OutOfBudget:
+        if self.hint_search.busy():
+            self.refresh("Still looking for a hint…  Esc calls it off.")
+            return
+        pegs, hopeless = frozenset(board.pegs), self.hopeless
+        self.hint_search.start(lambda cancelled: find_hint(pegs, hopeless, cancelled))
+        self.refresh("Looking for a hint…  Esc calls it off.")
+
+    def _hint_found(self, jumps):
+        if jumps == GAVE_UP:
             self.refresh("No hint: the search gave up. Ask again to search on.")
-            return
-        if not jumps:
+        elif not jumps:
             self.refresh("No hint: one peg can no longer be reached. Ctrl+Z takes jumps back.")
-            return
-        self.assisted = True
-        start, to = jumps[0]
-        self.view.hint = (start, to)
-        self.refresh(f"Hint: jump the peg at {cell_name(start)} to {cell_name(to)}.")
+        else:
+            self.assisted = True
+            start, to = jumps[0]
+            self.view.hint = (start, to)
+            self.refresh(f"Hint: jump the peg at {cell_name(start)} to {cell_name(to)}.")
 
     def verdict(self):
         board = self.board
@@ -270,11 +351,13 @@ class MainWindow(QMainWindow):
         board = self.board
         text = self.verdict()
         if board.won():
-            seconds = int(time.monotonic() - self.started) if self.started is not None else 0
+            self.clock.set_over(True)
+            seconds = self.clock.seconds()
             moves = board.moves()
             text += f" {plural(moves, 'move')}, {clock(seconds)}."
+            self.records.count(LEVEL, "won")
             if self.assisted:
-                text += " With a hint, so no record."
+                text += " " + NO_RECORD
             else:
                 new = self.records.enter(LEVEL, seconds, moves)
                 text += " " + self.records.summary(LEVEL, new)
@@ -282,6 +365,7 @@ class MainWindow(QMainWindow):
 
     def refresh(self, note=None):
         board = self.board
+        self.clock.set_over(board.finished())
         if board.finished() and self.result:
             self.status.show_text(self.result, banner=True)
         elif note:
@@ -294,12 +378,7 @@ class MainWindow(QMainWindow):
 
 
 def main(argv):
-    app = QApplication(argv[:1])
-    name_application(app, "hopcross", "Hop Cross")
-    window = MainWindow()
-    window.show()
-    announce_when_shown(app, window)
-    return app.exec()
+    return run(argv, "hopcross", "Hop Cross", lambda: MainWindow())
 
 
 if __name__ == "__main__":

@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: MIT
 import unittest
 
-from board import CENTRE, HOLES, Board, OutOfBudget, solve
+import random
+
+from board import (_PAGODAS, CENTRE, HOLES, STEPS, SYMMETRIES, Board, Cancelled, OutOfBudget, last_holes,
+                   solve)
 
 
 class LayoutTest(unittest.TestCase):
@@ -146,6 +149,112 @@ class SolverTest(unittest.TestCase):
             board.jump(*jump)
         with self.assertRaises(OutOfBudget):
             solve(board.pegs, budget=3)
+
+
+def played(seed, jumps, keep_winnable=True):
+    """The pegs after `jumps` jumps from the opening, chosen at random.  If asked to keep a
+    way down to one peg, it plays as a player taking hints now and then would: a random jump
+    kept when the solver soon finds a line from it, else the next jump of the last line."""
+    rng = random.Random(seed)
+    board = Board()
+    line = solve(board.pegs, budget=10**6) if keep_winnable else None
+    for _ in range(jumps):
+        if board.finished():
+            break
+        jump = rng.choice(board.legal_jumps())
+        board.jump(*jump)
+        if keep_winnable:
+            try:
+                found = solve(board.pegs, budget=3_000)
+            except OutOfBudget:
+                found = None
+            if found is not None:
+                line = found
+            else:
+                board.undo()
+                board.jump(*line.pop(0))
+    return set(board.pegs)
+
+
+def brute_force(pegs):
+    """Whether one peg can be reached, by plain search over every line of jumps."""
+    board = Board(pegs)
+    if board.won():
+        return True
+    for jump in board.legal_jumps():
+        board.jump(*jump)
+        found = brute_force(board.pegs)
+        board.undo()
+        if found:
+            return True
+    return False
+
+
+class StrongSolverTest(unittest.TestCase):
+    def replay(self, pegs, jumps):
+        board = Board(pegs)
+        for jump in jumps:
+            board.jump(*jump)
+        return board
+
+    def test_lines_from_positions_reached_in_play_leave_one_peg(self):
+        for seed, jumps in ((1, 3), (2, 3), (3, 5), (4, 8), (5, 12), (6, 18)):
+            with self.subTest(seed=seed, jumps=jumps):
+                pegs = played(seed, jumps)
+                line = solve(pegs, budget=200_000)
+                self.assertTrue(self.replay(pegs, line).won())
+
+    def test_hopeless_positions_agree_with_plain_search(self):
+        # Random play soon strands pegs; small positions can be checked exhaustively.
+        rng = random.Random(11)
+        seen = 0
+        while seen < 12:
+            pegs = played(rng.randrange(10**6), rng.randrange(20, 29), keep_winnable=False)
+            if len(pegs) > 12:
+                continue
+            seen += 1
+            with self.subTest(pegs=sorted(pegs)):
+                line = solve(pegs)
+                self.assertEqual(line is not None, brute_force(pegs))
+                if line is not None:
+                    self.assertTrue(self.replay(pegs, line).won())
+
+    def test_last_peg_holes(self):
+        cases = [
+            ("opening", HOLES - {CENTRE}, {(3, 3), (0, 3), (3, 0), (3, 6), (6, 3)}),
+            # Either end of the pair, and the holes three rows away from (3, 4) in line with it.
+            ("two side by side", {(3, 2), (3, 3)}, {(3, 1), (3, 4), (0, 4), (6, 4)}),
+        ]
+        for label, pegs, holes in cases:
+            with self.subTest(label):
+                self.assertEqual(set(last_holes(pegs)), holes)
+
+    def test_pagodas_never_gain_from_a_jump(self):
+        cells = sorted(HOLES)
+        lines = [((r, c), (r + dr, c + dc), (r + 2 * dr, c + 2 * dc)) for r, c in cells for dr, dc in STEPS
+                 if (r + dr, c + dc) in HOLES and (r + 2 * dr, c + 2 * dc) in HOLES]
+        for n, weights in enumerate(_PAGODAS):
+            weight = dict(zip(cells, weights))
+            with self.subTest(pagoda=n):
+                self.assertEqual([line for line in lines if weight[line[2]] > weight[line[0]] + weight[line[1]]], [])
+
+    def test_symmetric_positions_share_an_answer(self):
+        pegs = played(7, 4)
+        for turn in SYMMETRIES:
+            turned = {turn(*cell) for cell in pegs}
+            with self.subTest(turn=turn(1, 2)):
+                self.assertTrue(self.replay(turned, solve(turned, budget=200_000)).won())
+
+    def test_cancel_stops_the_search(self):
+        asked = []
+
+        def cancelled():
+            asked.append(True)
+            return len(asked) >= 2
+
+        with self.assertRaises(Cancelled):
+            solve(played(2, 6, keep_winnable=False), budget=10**7, cancelled=cancelled)
+        self.assertEqual(len(asked), 2)
 
 
 if __name__ == "__main__":

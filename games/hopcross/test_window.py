@@ -1,53 +1,21 @@
 # SPDX-License-Identifier: MIT
 """The Hop Cross window driven through real Qt widgets on the offscreen platform."""
 
-import os
-import subprocess
-import sys
-import tempfile
 import unittest
 
-# Records go to a scratch directory, never to the user's own settings.
-_CONFIG = tempfile.TemporaryDirectory()
-os.environ["XDG_CONFIG_HOME"] = _CONFIG.name
-os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+# Before anything of Qt: it sets up the environment Qt reads as it starts.
+from gamekit_testing import (ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, show_window,
+                             shown_message, text_fits, wait_until)
 
-from PyQt6.QtCore import QEvent, QPoint, QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QFont, QFontMetrics, QGuiApplication, QPalette, QKeyEvent  # noqa: E402
+from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
+from PyQt6.QtGui import QPalette, QKeyEvent  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
-from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
-
-for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
-    QSettings.setPath(_format, QSettings.Scope.UserScope, _CONFIG.name)
-APP = QApplication.instance() or QApplication([])
+from PyQt6.QtWidgets import QApplication  # noqa: E402
 
 import hopcross  # noqa: E402
 from board import CENTRE, HOLES, Board  # noqa: E402
-from gameshell import BANNER_BACK, BANNER_TEXT, MOTION_MS, name_application  # noqa: E402
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def luminance(colour):
-    def channel(v):
-        v /= 255
-        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
-    c = QColor(colour)
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue())
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
-
-
-def text_fits(label, text):
-    """Whether `text` shows in full in `label` at its present size, in the bold face of the banner."""
-    font = QFont(label.font())
-    font.setBold(True)
-    room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin())
-    needed = QFontMetrics(font).boundingRect(0, 0, room.width(), 100000, int(Qt.TextFlag.TextWordWrap), text)
-    return needed.width() <= room.width() and needed.height() <= room.height()
+from test_board import played  # noqa: E402
+from gamekit import BANNER_BACK, BANNER_TEXT, MOTION_MS, NO_RECORD, RECORDS_RULE  # noqa: E402
 
 
 # (5, 4) can jump up twice in a row, over (4, 4) and then over (2, 4), and so win.
@@ -56,21 +24,10 @@ CHAIN = {(5, 4), (4, 4), (2, 4)}
 
 class WindowTest(unittest.TestCase):
     def setUp(self):
-        self.dir = tempfile.TemporaryDirectory()
-        self.settings = QSettings(os.path.join(self.dir.name, "hopcross.ini"), QSettings.Format.IniFormat)
+        self.settings = scratch_settings()
         self.window = hopcross.MainWindow(self.settings)
-        self.window.show()
-        QTest.qWaitForWindowExposed(self.window)
         self.view = self.window.view
-        self.view.setFocus()
-
-    def tearDown(self):
-        for box in self.window.findChildren(QMessageBox):
-            box.close()
-        self.window.close()
-        self.window.deleteLater()
-        QApplication.processEvents()
-        self.dir.cleanup()
+        show_window(self, self.window, self.view)
 
     def use(self, pegs):
         self.window.board = Board(pegs)
@@ -80,11 +37,11 @@ class WindowTest(unittest.TestCase):
     def click(self, cell):
         QTest.mouseClick(self.view, Qt.MouseButton.LeftButton, pos=self.view.centre_of(cell).toPoint())
 
-    def action(self, text):
-        for action in self.window.findChildren(type(self.window.actions()[0])):
-            if action.text().replace("&", "").startswith(text):
-                return action
-        self.fail(f"no action {text!r}")
+    def hint(self):
+        """Press H and wait for the search beside the window to answer."""
+        self.window.show_hint()
+        wait_until(lambda: not self.window.hint_search.busy(), "the hint")
+
 
 
 class SelectionTest(WindowTest):
@@ -164,10 +121,10 @@ class EndTest(WindowTest):
         self.use({(0, 2), (0, 3), (6, 4), (4, 4)})  # (0, 3) has no jump; nothing leads to one peg
         self.click((0, 3))
         texts.append(self.window.status.text())
-        self.window.show_hint()
+        self.hint()
         texts.append(self.window.status.text())
         self.use(CHAIN)
-        self.window.show_hint()
+        self.hint()
         texts.append(self.window.status.text())
         self.window.board.history = [((5, 2), (4, 2), (3, 2))] * 1000  # a long game to record
         self.click((5, 4))
@@ -206,7 +163,7 @@ class HintTest(WindowTest):
     def test_hint_leads_to_one_peg(self):
         self.use({(4, 2), (4, 3), (4, 4), (3, 3), (2, 3)})
         for _ in range(4):
-            self.window.show_hint()
+            self.hint()
             start, to = self.view.hint
             self.assertIn(to, self.window.board.jumps_from(start))
             self.window.act(start)
@@ -217,17 +174,48 @@ class HintTest(WindowTest):
 
     def test_no_hint_said_honestly(self):
         self.use({(3, 2), (3, 3), (0, 2), (6, 4)})
-        self.window.show_hint()
+        self.hint()
         self.assertIsNone(self.view.hint)
         self.assertIn("no longer be reached", self.window.status.text())
         hopcross.HINT_BUDGET, budget = 2, hopcross.HINT_BUDGET
         try:
             self.use(HOLES - {CENTRE, (1, 3), (2, 3)} | {CENTRE})
-            self.window.show_hint()
+            self.hint()
         finally:
             hopcross.HINT_BUDGET = budget
         self.assertIsNone(self.view.hint)
         self.assertIn("gave up", self.window.status.text())
+
+    def test_a_long_search_can_be_called_off_and_does_not_stack(self):
+        hopcross.HINT_BUDGET, budget = 10**9, hopcross.HINT_BUDGET
+        self.addCleanup(setattr, hopcross, "HINT_BUDGET", budget)
+        # Random play strands pegs here in a way that takes long to prove.
+        self.use(played(2, 6, keep_winnable=False))
+        self.window.show_hint()
+        self.assertTrue(self.window.hint_search.busy())
+        started = self.window.hint_search.number
+        self.window.show_hint()
+        self.assertEqual(self.window.hint_search.number, started, "a second press starts no second search")
+        self.assertIn("Still looking", self.window.status.text())
+        QTest.keyClick(self.view, Qt.Key.Key_Escape)
+        self.assertFalse(self.window.hint_search.busy())
+        self.assertIn("called off", self.window.status.text())
+        # The next search runs only once the one called off has stopped; its answer is the
+        # only one to show.
+        self.use(CHAIN)
+        self.hint()
+        self.assertEqual(self.view.hint, ((5, 4), (3, 4)))
+
+    def test_a_jump_calls_off_the_search(self):
+        hopcross.HINT_BUDGET, budget = 10**9, hopcross.HINT_BUDGET
+        self.addCleanup(setattr, hopcross, "HINT_BUDGET", budget)
+        self.use(played(2, 6, keep_winnable=False))
+        self.window.show_hint()
+        start, to = self.window.board.legal_jumps()[0]
+        self.window.act(start)
+        self.window.act(to)
+        self.assertFalse(self.window.hint_search.busy())
+        self.assertIsNone(self.view.hint)
 
 
 class RecordTest(WindowTest):
@@ -244,6 +232,44 @@ class RecordTest(WindowTest):
         self.assertIn("Best: ", self.window.status.text())
         self.assertIn("1 move.", self.window.status.text())
         self.assertEqual(self.window.records.best(hopcross.LEVEL)[1], 1)
+
+
+    def test_a_take_back_sets_no_record(self):
+        self.use(CHAIN)
+        self.click((5, 4))
+        self.click((3, 4))
+        find_action(self, self.window, "Undo").trigger()
+        for cell in ((5, 4), (3, 4), (1, 4)):
+            self.click(cell)
+        self.assertTrue(self.window.board.won())
+        self.assertIn(NO_RECORD, self.window.status.text())
+        self.assertEqual(self.window.records.best(hopcross.LEVEL), (None, None))
+
+    def test_records_view_counts_games_played_and_won(self):
+        find_action(self, self.window, "Records").trigger()
+        self.assertTrue(shown_message(self, self.window).text().startswith("No games played yet."))
+        self.use(CHAIN)
+        for cell in ((5, 4), (3, 4), (1, 4)):
+            self.click(cell)
+        find_action(self, self.window, "Records").trigger()
+        text = shown_message(self, self.window).text()
+        self.assertIn("The cross: 1 played, 1 won; best time 0:00; fewest moves 1.", text)
+        self.assertIn(RECORDS_RULE, text)
+
+
+class ReplayTest(WindowTest, ReplayChecks):
+    def fresh_game(self):
+        self.use(CHAIN)
+
+    def make_move(self):
+        self.click((5, 4))
+        self.click((3, 4))
+
+    def state(self):
+        return set(self.window.board.pegs)
+
+    def took_back(self):
+        return self.window.assisted
 
 
 class MotionTest(WindowTest):
@@ -264,32 +290,9 @@ class MotionTest(WindowTest):
         self.assertIsNone(self.view.motion.payload)
 
 
-class HelpTest(WindowTest):
-    def test_how_to_play_and_about(self):
-        QTest.keyClick(self.window, Qt.Key.Key_F1)
-        QApplication.processEvents()
-        boxes = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
-        self.assertEqual(len(boxes), 1)
-        self.assertIn("Jump pegs", boxes[0].text())
-        boxes[0].close()
-        self.action("About").trigger()
-        about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
-        self.assertIn("orrimo co-op", about[-1].text())
-
-
-class IdentityTest(unittest.TestCase):
-    def test_names_itself_to_the_desktop(self):
-        name_application(APP, "hopcross", "Hop Cross")
-        self.assertEqual(APP.applicationName(), "hopcross")
-        self.assertEqual(APP.applicationDisplayName(), "Hop Cross")
-        self.assertEqual(QGuiApplication.desktopFileName(), "org.orrimo.hopcross")
-
-    def test_start_up_check_reports_the_shown_window(self):
-        env = dict(os.environ, ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
-        done = subprocess.run([sys.executable, "-B", "-m", "hopcross"], cwd=HERE, env=env,
-                              capture_output=True, text=True, timeout=60)
-        self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertIn("ORRIMO_GAME_SHOWN Hop Cross", done.stdout.splitlines())
+class ShellTest(WindowTest, ShellChecks):
+    TITLE, APP_ID, VERSION = "Hop Cross", "hopcross", hopcross.VERSION
+    RULES_WORDS = ("Jump pegs",)
 
 
 if __name__ == "__main__":

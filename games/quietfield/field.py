@@ -13,19 +13,29 @@ safe and usually opens an area.
 import random
 
 PLAYING, WON, LOST = "playing", "won", "lost"
+FLAG, QUERY = "flag", "query"  # the marks a player may put on a closed cell
+MAX_ROWS, MAX_COLS = 40, 60
+
+
+def check_size(rows, cols, mines):
+    """Raise ValueError, with a message a player can act on, unless a field of this size
+    can be played: 2 to MAX_ROWS rows, 2 to MAX_COLS columns, and at least one mine and
+    one free cell."""
+    if not (2 <= rows <= MAX_ROWS and 2 <= cols <= MAX_COLS):
+        raise ValueError(f"A field has 2 to {MAX_ROWS} rows and 2 to {MAX_COLS} columns.")
+    if not 1 <= mines <= rows * cols - 1:
+        raise ValueError(f"A field of {rows} rows and {cols} columns holds 1 to {rows * cols - 1} mines.")
 
 
 class Field:
     def __init__(self, rows, cols, mines, rng=None):
-        if rows < 2 or cols < 2:
-            raise ValueError("the field needs at least two rows and two columns")
-        if not 1 <= mines <= rows * cols - 1:
-            raise ValueError(f"a {rows}x{cols} field holds 1 to {rows * cols - 1} mines, not {mines}")
+        check_size(rows, cols, mines)
         self.rows, self.cols, self.mine_count = rows, cols, mines
         self.rng = rng or random.Random()
         self.mines = None      # laid at the first opening
         self.opened = set()
         self.flags = set()
+        self.queries = set()   # cells the player is unsure of; they open as any other
         self.state = PLAYING
         self.exploded = None
         self.moves = 0         # openings that changed the field; flags are free
@@ -85,6 +95,7 @@ class Field:
             if cell in self.opened or cell in self.flags:
                 continue
             self.opened.add(cell)
+            self.queries.discard(cell)
             newly.add(cell)
             if self.count(*cell) == 0:
                 todo.extend(n for n in self.neighbours(*cell) if n not in self.opened)
@@ -116,23 +127,47 @@ class Field:
             return (row, col) in self.flags
         before = self._snapshot()
         self.flags ^= {(row, col)}
+        self.queries.discard((row, col))
         self._keep(before, opening=False)
         return (row, col) in self.flags
+
+    def cycle_mark(self, row, col):
+        """Step the mark on a closed cell from none to a flag, to a question mark, and back
+        to none; returns the mark now there (FLAG, QUERY or None)."""
+        self._check(row, col)
+        cell = (row, col)
+        if self.state != PLAYING or cell in self.opened:
+            return self.mark(row, col)
+        before = self._snapshot()
+        if cell in self.flags:
+            self.flags.discard(cell)
+            self.queries.add(cell)
+        elif cell in self.queries:
+            self.queries.discard(cell)
+        else:
+            self.flags.add(cell)
+        self._keep(before, opening=False)
+        return self.mark(row, col)
+
+    def mark(self, row, col):
+        cell = (row, col)
+        return FLAG if cell in self.flags else QUERY if cell in self.queries else None
 
     def undo(self):
         """Take back the last opening or flag, a losing one included; returns whether there
         was one.  The mines stay where they were laid."""
         if not self.history:
             return False
-        opened, flags, self.state, self.exploded, self.moves = self.history.pop()
-        self.opened, self.flags = set(opened), set(flags)
+        opened, flags, queries, self.state, self.exploded, self.moves = self.history.pop()
+        self.opened, self.flags, self.queries = set(opened), set(flags), set(queries)
         return True
 
     def _snapshot(self):
-        return frozenset(self.opened), frozenset(self.flags), self.state, self.exploded, self.moves
+        return (frozenset(self.opened), frozenset(self.flags), frozenset(self.queries), self.state, self.exploded,
+                self.moves)
 
     def _keep(self, before, opening):
-        if before[:4] != self._snapshot()[:4]:
+        if before[:5] != self._snapshot()[:5]:
             if opening:
                 self.moves += 1
             self.history.append(before)

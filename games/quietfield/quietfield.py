@@ -3,24 +3,31 @@
 
 import argparse
 import sys
-import time
 
-from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt, QTimer
+from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen, QPolygonF
-from PyQt6.QtWidgets import QApplication, QMainWindow, QSizePolicy, QVBoxLayout, QWidget
+from PyQt6.QtWidgets import (QDialog, QDialogButtonBox, QFormLayout, QLabel, QMainWindow, QSizePolicy, QSpinBox,
+                             QVBoxLayout, QWidget)
 
-from field import LOST, PLAYING, WON, Field
-from gameshell import (Records, StatusLine, add_action, add_choice_menu, add_help_menu, announce_when_shown, clock,
-                       name_application, plural)
+from field import LOST, MAX_COLS, MAX_ROWS, PLAYING, WON, Field, check_size
+from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Records, Replay, Speaker, StatusLine, add_action,
+                     add_choice_menu, add_help_menu, add_redo_and_restart, available_area, clock,
+                     fit_to_screen, place_words, plural, run, show_records)
 
+DEFAULT_LEVEL = (9, 9, 10)
+MIN_CELL = 16    # a cell's side in the smallest window the screen has room for
+FLOOR_CELL = 10  # and never below this, even for a huge field on a small screen
+MIN_WIDTH = 200  # room for the status line's text
 LEVELS = (("&Small field", "Ctrl+1", 9, 9, 10),
           ("&Medium field", "Ctrl+2", 16, 16, 40),
           ("&Large field", "Ctrl+3", 16, 30, 99))
+PRESETS = [(r, c, m) for _, _, r, c, m in LEVELS]
 
 # Colours, chosen once.  Closed and opened cells differ in lightness as well as in shape; the
 # numbers are dark enough to read on an opened cell; flags and mines carry a dark outline.
 CLOSED = QColor("#6a8099")
 CLOSED_EDGE = QColor("#4f637a")
+QUERY_TEXT = QColor("#ffffff")  # a question mark on a closed cell
 OPENED = QColor("#e7ebef")
 FLAG = QColor("#d32f2f")
 MINE = QColor("#212121")
@@ -28,17 +35,25 @@ EXPLODED = QColor("#d32f2f")
 NUMBER = {1: QColor("#1e63c4"), 2: QColor("#1b6b20"), 3: QColor("#c62828"), 4: QColor("#283593"),
           5: QColor("#8d2d1f"), 6: QColor("#006670"), 7: QColor("#212121"), 8: QColor("#616161")}
 
+VERSION = "1.1"
+
 RULES = """Open every cell that hides no mine.
 
 An opened cell shows how many of its eight neighbours hide a mine; a cell with none \
 opens its neighbours by itself. The first cell you open is always safe.
 
-Left click or Enter/Space opens a cell; right click or F puts a flag on a cell you \
-believe hides a mine. Opening a number whose mines are all flagged opens the rest \
-of its neighbours. Ctrl+Z takes the last opening or flag back.
+Mouse: a left click opens a cell; a right click puts a flag on a cell you believe hides \
+a mine, a second one turns the flag into a question mark for a cell you are unsure of, and \
+a third clears it. A question mark does not stop the cell from opening. Opening a number whose mines are all flagged opens the rest of \
+its neighbours.
 
-Game sets the size of the field; the best time and the fewest openings of each size are \
-kept. A game in which a mine was taken back does not set a record."""
+Keys: the arrow keys move the frame from cell to cell; Enter or Space opens the cell in \
+it, F marks it as a right click does. Ctrl+Z takes the last opening or flag back, Ctrl+N starts a new game.
+
+Game > Field size (Ctrl+1, Ctrl+2, Ctrl+3, or Custom… for rows, columns and mines of \
+your own) sets the size of the field; Game > Records… \
+shows the games played and won, and the best time and the fewest openings of each size. \
+""" + RECORDS_RULE
 
 
 class FieldView(QWidget):
@@ -47,8 +62,15 @@ class FieldView(QWidget):
         self.window_ = window
         self.cursor = (0, 0)
         self.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
-        self.setMinimumSize(280, 180)
         self.setSizePolicy(QSizePolicy.Policy.Expanding, QSizePolicy.Policy.Expanding)
+
+    def follow_field(self, rows, cols):
+        """A minimum size at which every cell of a rows x cols field stays readable, as far as
+        the screen allows."""
+        area = available_area(self)
+        room = min(area.width() * 0.9 / cols, area.height() * 0.6 / rows)
+        cell = max(FLOOR_CELL, min(MIN_CELL, int(room)))
+        self.setMinimumSize(max(MIN_WIDTH, cols * cell), rows * cell)
 
     def _geometry(self):
         field = self.window_.field
@@ -103,6 +125,10 @@ class FieldView(QWidget):
                 self._flag(p, rect, wrong=show_mines and not is_mine)
             elif show_mines and is_mine:
                 self._mine(p, rect)
+            elif (r, c) in field.queries:
+                p.setPen(QUERY_TEXT)
+                p.setFont(self._query_font(cell))
+                p.drawText(rect, Qt.AlignmentFlag.AlignCenter, "?")
             elif field.state == PLAYING:
                 p.setPen(QPen(CLOSED_EDGE, max(1.0, cell * 0.05)))
                 p.setBrush(Qt.BrushStyle.NoBrush)
@@ -112,6 +138,13 @@ class FieldView(QWidget):
             p.setPen(QPen(pal.color(QPalette.ColorRole.Highlight), max(2.0, cell * 0.1)))
             p.setBrush(Qt.BrushStyle.NoBrush)
             p.drawRect(QRectF(left + c * cell + pad, top + r * cell + pad, cell - 2 * pad, cell - 2 * pad))
+
+    @staticmethod
+    def _query_font(cell):
+        font = QFont()
+        font.setBold(True)
+        font.setPixelSize(max(8, int(cell * 0.6)))
+        return font
 
     def _flag(self, p, rect, wrong):
         w, h = rect.width(), rect.height()
@@ -136,6 +169,27 @@ class FieldView(QWidget):
         p.setPen(Qt.PenStyle.NoPen)
         p.setBrush(MINE)
         p.drawEllipse(c, r, r)
+
+    def cell_words(self):
+        """The cell under the cursor in words, for a screen reader."""
+        field = self.window_.field
+        cell = self.cursor
+        if cell in field.opened:
+            count = field.count(*cell)
+            what = f"{plural(count, 'mine')} around" if count else "no mines around"
+        elif field.state != PLAYING and field.mines and cell in field.mines:
+            what = "mine" + (", flagged" if cell in field.flags else "")
+        elif cell in field.flags:
+            what = "flagged"
+        elif cell in field.queries:
+            what = "question mark"
+        else:
+            what = "closed"
+        return f"{place_words(*cell)}: {what}"
+
+    def mouseDoubleClickEvent(self, event):
+        # Qt sends this in place of a double click's second press; the first press already played.
+        event.accept()
 
     def mousePressEvent(self, event):
         cell = self.cell_at(event.position())
@@ -168,13 +222,16 @@ class FieldView(QWidget):
 
 
 class MainWindow(QMainWindow):
-    def __init__(self, rows, cols, mines, settings=None):
+    def __init__(self, rows=None, cols=None, mines=None, settings=None):
+        """A field of the size given, else of the size last chosen."""
         super().__init__()
         self.setWindowTitle("Quiet Field")
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
-        self.level = (rows, cols, mines)
-        self.field = Field(rows, cols, mines)
+        self.replay = Replay()
+        self.clock = GameClock(self)
+        self.level = (rows, cols, mines) if rows is not None else stored_level(self.settings)
+        self.field = Field(*self.level)
         self.view = FieldView(self)
         self.status = StatusLine(self)
         central = QWidget(self)
@@ -183,46 +240,70 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.view, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status)
 
         game = self.menuBar().addMenu("&Game")
         add_action(self, game, "&New game", "Ctrl+N", self.new_game)
         add_action(self, game, "&Undo", "Ctrl+Z", self.undo)
+        add_redo_and_restart(self, game, self.redo, self.restart)
+        add_action(self, game, "&Records…", None, self.show_records)
         game.addSeparator()
-        add_choice_menu(self, game, "&Field size",
-                        [((r, c, m), f"{text} ({c}×{r}, {m} mines)", shortcut) for text, shortcut, r, c, m in LEVELS],
-                        self.level, lambda level: self.set_level(*level))
+        self.size_menu = add_choice_menu(
+            self, game, "&Field size",
+            [((r, c, m), f"{text} ({c}×{r}, {m} mines)", shortcut) for text, shortcut, r, c, m in LEVELS],
+            self.level, lambda level: self.set_level(*level))
+        self.custom_action = add_action(self, self.size_menu, "&Custom…", None, self.ask_custom_size)
+        self.custom_action.setCheckable(True)
+        self.size_menu.actions()[0].actionGroup().addAction(self.custom_action)
+        self._check_size_menu()
         game.addSeparator()
         add_action(self, game, "&Quit", "Ctrl+Q", self.close)
-        add_help_menu(self, "Quiet Field", RULES)
+        add_help_menu(self, "Quiet Field", RULES, VERSION)
 
-        self.clock = QTimer(self)
-        self.clock.timeout.connect(self.refresh)
-        self.clock.start(1000)
         self._reset_round()
         self.view.setFocus()
         self.fit_window()
         self.refresh()
 
-    def level_key(self):
-        rows, cols, mines = self.level
+    def level_key(self, level=None):
+        rows, cols, mines = level or self.level
         return f"{cols}x{rows}-{mines}"
 
+    def show_records(self):
+        levels = [(r, c, m) for _, _, r, c, m in LEVELS]
+        if self.level not in levels:
+            levels.append(self.level)
+        names = [(self.level_key(level), f"{level[1]}×{level[0]}, {level[2]} mines") for level in levels]
+        show_records(self, self.records.text(names, "opening"), self.records.clear)
+
     def fit_window(self):
+        """The window at the size that suits the field, inside the screen."""
         rows, cols, _ = self.level
+        self.view.follow_field(rows, cols)
         cell = 34
         self.resize(max(380, cols * cell + 20), rows * cell + 80 + self.status.height())
+        fit_to_screen(self)
+        self.fitted_size = self.size()
 
     def set_level(self, rows, cols, mines):
         self.level = (rows, cols, mines)
+        for key, value in zip(("rows", "cols", "mines"), self.level):
+            self.settings.setValue(f"level/{key}", value)
         self.new_game()
-        self.fit_window()
+        if self.size() == self.fitted_size:
+            self.fit_window()
+        else:
+            # The player chose this size: keep it, only as large as the new field needs.
+            self.view.follow_field(rows, cols)
+            self.resize(self.size().expandedTo(self.minimumSizeHint()))
+            fit_to_screen(self)
 
     def _reset_round(self):
-        self.started = None
-        self.finished_after = None
-        self.took_back_a_mine = False
+        self.clock.reset()
+        self.assisted = False  # a take-back was used
         self.result = None  # the end banner's text
         self.view.cursor = (0, 0)
+        self.replay.begin(self.field)
 
     def new_game(self):
         self.field = Field(*self.level)
@@ -233,8 +314,10 @@ class MainWindow(QMainWindow):
         field = self.field
         if field.state != PLAYING:
             return
-        if self.started is None:
-            self.started = time.monotonic()
+        if not self.clock.started():
+            self.clock.start()
+            self.records.count(self.level_key(), "played")
+        self.replay.moved()
         if (row, col) in field.opened:
             field.open_around(row, col)
         else:
@@ -242,30 +325,62 @@ class MainWindow(QMainWindow):
         self._after_move()
 
     def flag(self, row, col):
+        """Step the cell's mark on: a flag, a question mark, none."""
         if self.field.state == PLAYING:
-            self.field.toggle_flag(row, col)
+            self.replay.moved()
+            self.field.cycle_mark(row, col)
             self._after_move()
+
+    def ask_custom_size(self):
+        dialog = CustomSizeDialog(self, self.level)
+        if dialog.exec() == QDialog.DialogCode.Accepted:
+            self.set_level(*dialog.level())
+        self._check_size_menu()
+
+    def _check_size_menu(self):
+        """Tick the entry of the size in play: a preset, else Custom…."""
+        presets = dict(zip(PRESETS, self.size_menu.actions()))
+        presets.get(self.level, self.custom_action).setChecked(True)
 
     def undo(self):
         field = self.field
-        lost = field.state == LOST
+        kept = self.replay.keep(field)
         if not field.undo():
             return
-        if lost:
-            self.took_back_a_mine = True
-        self.finished_after = None
+        self.replay.took_back(kept)
+        self.assisted = True
         self.result = None
+        self.refresh()
+
+    def redo(self):
+        state = self.replay.redo()
+        if state is None:
+            return
+        self.field = state
+        self._after_move()
+
+    def restart(self):
+        """The same mines from the start: every opening and flag taken back at once.  Before
+        the first opening no mine is laid yet, so that is a new field like any other."""
+        field = self.field
+        took_back = bool(field.history) or self.assisted
+        if field.mines:
+            self.field = Field.with_mines(field.rows, field.cols, field.mines)
+        else:
+            self.field = Field(*self.level)
+        self._reset_round()
+        self.assisted = took_back
         self.refresh()
 
     def _after_move(self):
         field = self.field
-        if field.state != PLAYING and self.finished_after is None and self.started is not None:
-            self.finished_after = time.monotonic() - self.started
+        self.clock.set_over(field.state != PLAYING)
         if field.state == WON:
-            seconds = self.elapsed()
+            seconds = self.clock.seconds()
             text = f"Cleared in {clock(seconds)}, {plural(field.moves, 'opening')}."
-            if self.took_back_a_mine:
-                text += " A mine was taken back, so no record."
+            self.records.count(self.level_key(), "won")
+            if self.assisted:
+                text += " " + NO_RECORD
             else:
                 new = self.records.enter(self.level_key(), seconds, field.moves)
                 text += " " + self.records.summary(self.level_key(), new, "opening")
@@ -274,42 +389,89 @@ class MainWindow(QMainWindow):
             self.result = "Boom: you opened a mine. Ctrl+Z takes it back, Ctrl+N starts a new game."
         self.refresh()
 
-    def elapsed(self):
-        if self.finished_after is not None:
-            return int(self.finished_after)
-        return int(time.monotonic() - self.started) if self.started is not None else 0
-
     def refresh(self):
         field = self.field
+        self.clock.set_over(field.state != PLAYING)
         if field.state != PLAYING and self.result:
             self.status.show_text(self.result, banner=True)
         else:
-            self.status.show_text(f"Mines left: {field.mines_left()}   Time: {clock(self.elapsed())}   "
-                                  "F: flag")
+            self.status.show_text(f"Mines left: {field.mines_left()}   F: flag")
         self.view.update()
 
 
+def stored_level(settings):
+    """The field size kept from the last game, if it is one this program accepts."""
+    try:
+        level = tuple(int(settings.value(f"level/{key}")) for key in ("rows", "cols", "mines"))
+    except (TypeError, ValueError):
+        return DEFAULT_LEVEL
+    return level if valid_level(*level) is None else DEFAULT_LEVEL
+
+
+def valid_level(rows, cols, mines):
+    """What is wrong with a field of that size, or None."""
+    try:
+        check_size(rows, cols, mines)
+    except ValueError as problem:
+        return str(problem)
+    return None
+
+
+class CustomSizeDialog(QDialog):
+    """Rows, columns and mines of the player's own choosing; OK only for a field that can be
+    played, with what is wrong said beside it."""
+
+    def __init__(self, parent, level):
+        super().__init__(parent)
+        self.setWindowTitle("Custom field")
+        form = QFormLayout(self)
+        self.rows, self.cols, self.mines = (QSpinBox(self) for _ in range(3))
+        for box, label, top, value in ((self.rows, "&Rows:", MAX_ROWS, level[0]),
+                                       (self.cols, "&Columns:", MAX_COLS, level[1]),
+                                       (self.mines, "&Mines:", MAX_ROWS * MAX_COLS - 1, level[2])):
+            box.setRange(1, top)
+            box.setValue(value)
+            box.valueChanged.connect(self._check)
+            form.addRow(label, box)
+        self.problem = QLabel(self)
+        self.problem.setWordWrap(True)
+        form.addRow(self.problem)
+        self.buttons = QDialogButtonBox(QDialogButtonBox.StandardButton.Ok | QDialogButtonBox.StandardButton.Cancel,
+                                        self)
+        self.buttons.accepted.connect(self.accept)
+        self.buttons.rejected.connect(self.reject)
+        form.addRow(self.buttons)
+        self._check()
+
+    def level(self):
+        return self.rows.value(), self.cols.value(), self.mines.value()
+
+    def _check(self):
+        problem = valid_level(*self.level())
+        self.problem.setText(problem or "")
+        self.buttons.button(QDialogButtonBox.StandardButton.Ok).setEnabled(problem is None)
+
+
 def parse_args(argv):
+    """The field size given on the command line, None where none was given."""
     parser = argparse.ArgumentParser(prog="quietfield", description="Open every cell that hides no mine.")
-    parser.add_argument("--rows", type=int, default=9)
-    parser.add_argument("--cols", type=int, default=9)
-    parser.add_argument("--mines", type=int, default=10)
+    parser.add_argument("--rows", type=int, help="rows of the field (default: the last size chosen, else 9)")
+    parser.add_argument("--cols", type=int, help="columns of the field (default: the last size chosen, else 9)")
+    parser.add_argument("--mines", type=int, help="mines on the field (default: the last size chosen, else 10)")
     args = parser.parse_args(argv)
-    if not (2 <= args.rows <= 40 and 2 <= args.cols <= 60):
-        parser.error("the field must have 2 to 40 rows and 2 to 60 columns")
-    if not 1 <= args.mines < args.rows * args.cols:
-        parser.error(f"a {args.cols}x{args.rows} field holds 1 to {args.rows * args.cols - 1} mines")
-    return args
+    given = (args.rows, args.cols, args.mines)
+    if given == (None, None, None):
+        return None
+    level = tuple(DEFAULT_LEVEL[i] if value is None else value for i, value in enumerate(given))
+    problem = valid_level(*level)
+    if problem:
+        parser.error(problem)
+    return level
 
 
 def main(argv):
-    args = parse_args(argv[1:])
-    app = QApplication(argv[:1])
-    name_application(app, "quietfield", "Quiet Field")
-    window = MainWindow(args.rows, args.cols, args.mines)
-    window.show()
-    announce_when_shown(app, window)
-    return app.exec()
+    level = parse_args(argv[1:]) or (None, None, None)
+    return run(argv, "quietfield", "Quiet Field", lambda: MainWindow(*level))
 
 
 if __name__ == "__main__":

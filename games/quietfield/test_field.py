@@ -2,7 +2,7 @@
 import random
 import unittest
 
-from field import LOST, PLAYING, WON, Field
+from field import FLAG, LOST, PLAYING, QUERY, WON, Field
 
 
 class FirstOpeningTest(unittest.TestCase):
@@ -32,7 +32,7 @@ class FirstOpeningTest(unittest.TestCase):
         self.assertEqual(field.mines, mines)
 
     def test_bad_sizes_rejected(self):
-        for rows, cols, mines in ((1, 5, 1), (3, 3, 0), (3, 3, 9)):
+        for rows, cols, mines in ((1, 5, 1), (3, 3, 0), (3, 3, 9), (41, 5, 1), (5, 61, 1), (2, 2, -1)):
             with self.subTest(rows=rows, cols=cols, mines=mines), self.assertRaises(ValueError):
                 Field(rows, cols, mines)
 
@@ -106,6 +106,53 @@ class FlagTest(unittest.TestCase):
         field.open(1, 2)
         self.assertFalse(field.toggle_flag(1, 2))
         self.assertEqual(field.flags, set())
+
+
+class MarkTest(unittest.TestCase):
+    # * 1 . . .
+    # 1 1 . 1 1
+    # . . . 1 *
+    MINES = {(0, 0), (2, 4)}
+
+    def test_right_click_cycles_flag_query_none(self):
+        field = Field.with_mines(3, 5, self.MINES)
+        seen = [field.cycle_mark(0, 0) for _ in range(4)]
+        self.assertEqual(seen, [FLAG, QUERY, None, FLAG])
+        self.assertEqual(field.mines_left(), 1)  # only flags count against the mines
+
+    def test_marks_on_opened_cells_and_after_the_end(self):
+        cases = [
+            # label, openings first, cell to mark, mark expected
+            ("opened cell", [(1, 1)], (1, 1), None),
+            ("after a loss", [(0, 0)], (2, 4), None),
+            ("closed cell in play", [(1, 1)], (2, 4), FLAG),
+        ]
+        for label, openings, cell, mark in cases:
+            with self.subTest(label):
+                field = Field.with_mines(3, 5, self.MINES)
+                for opening in openings:
+                    field.open(*opening)
+                self.assertEqual(field.cycle_mark(*cell), mark)
+
+    def test_a_question_mark_does_not_stop_opening(self):
+        for label, cell in (("by hand", (0, 3)), ("by the spread", (0, 4))):
+            with self.subTest(label):
+                field = Field.with_mines(3, 5, self.MINES)
+                field.cycle_mark(*cell)
+                field.cycle_mark(*cell)
+                self.assertEqual(field.mark(*cell), QUERY)
+                field.open(0, 3)
+                self.assertIn(cell, field.opened)
+                self.assertEqual(field.mark(*cell), None)
+
+    def test_marks_are_taken_back_one_at_a_time(self):
+        field = Field.with_mines(3, 5, self.MINES)
+        for _ in range(3):
+            field.cycle_mark(0, 0)
+        for mark in (QUERY, FLAG, None):
+            self.assertTrue(field.undo())
+            self.assertEqual(field.mark(0, 0), mark)
+        self.assertEqual(field.moves, 0)
 
 
 class OpenAroundTest(unittest.TestCase):

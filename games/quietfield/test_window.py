@@ -1,54 +1,22 @@
 # SPDX-License-Identifier: MIT
 """The Quiet Field window driven through real Qt widgets on the offscreen platform."""
 
-import os
-import subprocess
-import sys
-import tempfile
+import io
 import unittest
+from contextlib import redirect_stderr
 
-# Records go to a scratch directory, never to the user's own settings.
-_CONFIG = tempfile.TemporaryDirectory()
-os.environ["XDG_CONFIG_HOME"] = _CONFIG.name
-os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
+# Before anything of Qt: it sets up the environment Qt reads as it starts.
+from gamekit_testing import (ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, show_window,
+                             shown_message, text_fits)
 
-from PyQt6.QtCore import QPoint, QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QFont, QFontMetrics, QGuiApplication, QPalette  # noqa: E402
+from PyQt6.QtCore import QPoint, Qt, QTimer  # noqa: E402
+from PyQt6.QtGui import QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
-from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
-
-for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
-    QSettings.setPath(_format, QSettings.Scope.UserScope, _CONFIG.name)
-APP = QApplication.instance() or QApplication([])
+from PyQt6.QtWidgets import QApplication, QDialogButtonBox  # noqa: E402
 
 import quietfield  # noqa: E402
 from field import LOST, PLAYING, WON, Field  # noqa: E402
-from gameshell import BANNER_BACK, BANNER_TEXT, name_application  # noqa: E402
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def luminance(colour):
-    def channel(v):
-        v /= 255
-        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
-    c = QColor(colour)
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue())
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
-
-
-def text_fits(label, text):
-    """Whether `text` shows in full in `label` at its present size, in the bold face of the banner."""
-    font = QFont(label.font())
-    font.setBold(True)
-    room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin())
-    needed = QFontMetrics(font).boundingRect(0, 0, room.width(), 100000, int(Qt.TextFlag.TextWordWrap), text)
-    return needed.width() <= room.width() and needed.height() <= room.height()
-
+from gamekit import BANNER_BACK, BANNER_TEXT, NO_RECORD, RECORDS_RULE  # noqa: E402
 
 # Ten mines along the top of the small field: opening the bottom right corner clears the rest.
 MINES = {(0, c) for c in range(9)} | {(1, 0)}
@@ -60,31 +28,15 @@ def small_field():
 
 class WindowTest(unittest.TestCase):
     def setUp(self):
-        self.dir = tempfile.TemporaryDirectory()
-        self.settings = QSettings(os.path.join(self.dir.name, "quietfield.ini"), QSettings.Format.IniFormat)
+        self.settings = scratch_settings()
         self.window = quietfield.MainWindow(9, 9, 10, self.settings)
-        self.window.show()
-        QTest.qWaitForWindowExposed(self.window)
         self.view = self.window.view
-        self.view.setFocus()
+        show_window(self, self.window, self.view)
         self.window.field = small_field()
-
-    def tearDown(self):
-        for box in self.window.findChildren(QMessageBox):
-            box.close()
-        self.window.close()
-        self.window.deleteLater()
-        QApplication.processEvents()
-        self.dir.cleanup()
 
     def click(self, row, col, button=Qt.MouseButton.LeftButton):
         QTest.mouseClick(self.view, button, pos=self.view.cell_rect(row, col).center().toPoint())
 
-    def action(self, text):
-        for action in self.window.findChildren(type(self.window.actions()[0])):
-            if action.text().replace("&", "").startswith(text):
-                return action
-        self.fail(f"no action {text!r}")
 
     def spots(self):
         """The colour of each cell at a spot that numbers, flags and mines leave free."""
@@ -138,7 +90,8 @@ class EndTest(WindowTest):
         self.assertEqual(self.window.size(), self.window.minimumSizeHint().expandedTo(self.window.minimumSize()))
         texts = []
         self.window.field = small_field()
-        self.window.started = 0.0  # an hour-long game, for the widest clock
+        self.window.clock.start()
+        self.window.clock.spent = 3600  # an hour-long game, for the widest clock
         self.window.refresh()
         texts.append(self.window.status.text())
         for moves in (998, 1000):  # a new best, then the best so far
@@ -151,7 +104,7 @@ class EndTest(WindowTest):
         self.window._reset_round()
         self.click(0, 0)
         texts.append(self.window.status.text())
-        self.action("Undo").trigger()
+        find_action(self, self.window, "Undo").trigger()
         self.click(8, 8)
         texts.append(self.window.status.text())
         for text in texts:
@@ -177,6 +130,85 @@ class LookTest(unittest.TestCase):
                 self.assertGreaterEqual(contrast(fore, back), least)
 
 
+class MarkTest(WindowTest):
+    def test_right_click_and_f_cycle_flag_question_mark_nothing(self):
+        for label, press in (("right click", lambda: self.click(4, 4, Qt.MouseButton.RightButton)),
+                             ("F", lambda: QTest.keyClick(self.view, Qt.Key.Key_F))):
+            with self.subTest(label):
+                self.window.field = small_field()
+                self.view.cursor = (4, 4)
+                blank = self.view.grab().toImage()
+                seen = []
+                for _ in range(3):
+                    press()
+                    seen.append((self.window.field.mark(4, 4), self.view.cell_words()))
+                self.assertEqual(seen, [("flag", "row 5, column 5: flagged"),
+                                        ("query", "row 5, column 5: question mark"),
+                                        (None, "row 5, column 5: closed")])
+                self.assertEqual(self.view.grab().toImage(), blank)
+
+    def test_a_question_mark_is_drawn(self):
+        before = self.view.grab().toImage()
+        for _ in range(2):
+            self.click(4, 4, Qt.MouseButton.RightButton)
+        self.assertNotEqual(self.view.grab().toImage(), before)
+        self.click(4, 4)
+        self.assertIn((4, 4), self.window.field.opened)
+
+
+class CustomSizeTest(WindowTest):
+    def custom(self, fill):
+        """Open Custom… and let `fill(dialog)` answer it."""
+        answered = []
+
+        def answer():
+            dialog = QApplication.activeModalWidget()
+            answered.append(fill(dialog))
+
+        QTimer.singleShot(0, answer)
+        find_action(self, self.window, "Custom").trigger()
+        self.assertEqual(len(answered), 1)
+        return answered[0]
+
+    def test_a_field_of_ones_own_size(self):
+        def fill(dialog):
+            dialog.rows.setValue(12)
+            dialog.cols.setValue(20)
+            dialog.mines.setValue(50)
+            dialog.accept()
+
+        self.custom(fill)
+        field = self.window.field
+        self.assertEqual((field.rows, field.cols, field.mine_count), (12, 20, 50))
+        self.assertEqual([self.settings.value(f"level/{k}") for k in ("rows", "cols", "mines")], [12, 20, 50])
+        self.assertTrue(find_action(self, self.window, "Custom").isChecked())
+        self.assertFalse(find_action(self, self.window, "Small field").isChecked())
+
+    def test_sizes_that_cannot_be_played_are_refused(self):
+        cases = [
+            # rows, cols, mines, what the dialog says
+            (1, 9, 5, "2 to 40 rows"),
+            (9, 9, 81, "holds 1 to 80 mines"),
+            (2, 2, 4, "holds 1 to 3 mines"),
+        ]
+        for rows, cols, mines, problem in cases:
+            with self.subTest(rows=rows, cols=cols, mines=mines):
+                def fill(dialog):
+                    dialog.rows.setValue(rows)
+                    dialog.cols.setValue(cols)
+                    dialog.mines.setValue(mines)
+                    shown = (dialog.buttons.button(QDialogButtonBox.StandardButton.Ok).isEnabled(),
+                             dialog.problem.text())
+                    dialog.reject()
+                    return shown
+
+                enabled, text = self.custom(fill)
+                self.assertFalse(enabled)
+                self.assertIn(problem, text)
+                self.assertEqual((self.window.field.rows, self.window.field.cols), (9, 9))
+                self.assertTrue(find_action(self, self.window, "Small field").isChecked())
+
+
 class PlayTest(WindowTest):
     def test_undo_from_the_keyboard(self):
         self.click(1, 1)  # a number: opens only itself
@@ -195,7 +227,7 @@ class PlayTest(WindowTest):
 
     def test_sizes_stay_as_they_were(self):
         self.assertEqual([level[2:] for level in quietfield.LEVELS], [(9, 9, 10), (16, 16, 40), (16, 30, 99)])
-        self.action("Large field").trigger()
+        find_action(self, self.window, "Large field").trigger()
         self.assertEqual((self.window.field.rows, self.window.field.cols, self.window.field.mine_count),
                          (16, 30, 99))
 
@@ -217,40 +249,114 @@ class RecordTest(WindowTest):
         self.assertEqual(self.window.records.best("9x9-10")[1], 4)
         self.assertEqual(self.window.records.best("16x16-40"), (None, None))
 
-    def test_a_mine_taken_back_sets_no_record(self):
-        self.click(0, 0)
-        self.action("Undo").trigger()
-        self.click(8, 8)
-        self.assertIn("no record", self.window.status.text())
-        self.assertEqual(self.window.records.best("9x9-10"), (None, None))
+    def test_a_take_back_sets_no_record(self):
+        for label, first in (("a mine", (0, 4)), ("a safe opening", (1, 1)), ("a flag", (0, 0))):
+            with self.subTest(label):
+                self.window.records.clear()
+                self.window.field = small_field()
+                self.window._reset_round()
+                button = Qt.MouseButton.RightButton if label == "a flag" else Qt.MouseButton.LeftButton
+                self.click(*first, button=button)
+                find_action(self, self.window, "Undo").trigger()
+                self.click(8, 8)
+                self.assertEqual(self.window.field.state, WON)
+                self.assertIn(NO_RECORD, self.window.status.text())
+                self.assertEqual(self.window.records.best("9x9-10"), (None, None))
+
+    def test_undo_after_a_loss_shows_the_field_as_it_was(self):
+        self.click(8, 8, Qt.MouseButton.RightButton)
+        self.click(5, 5)
+        before = self.spots()
+        self.click(0, 4)
+        self.assertEqual(self.window.field.state, LOST)
+        find_action(self, self.window, "Undo").trigger()
+        self.assertEqual(self.window.field.state, PLAYING)
+        self.assertEqual(self.spots(), before)
+        self.assertFalse(self.window.status.banner)
+
+    def test_records_view_counts_games_played_and_won(self):
+        find_action(self, self.window, "Records").trigger()
+        self.assertTrue(shown_message(self, self.window).text().startswith("No games played yet."))
+        self.win(3)
+        find_action(self, self.window, "Records").trigger()
+        text = shown_message(self, self.window).text()
+        self.assertIn("9×9, 10 mines: 1 played, 1 won; best time 0:00; fewest openings 4.", text)
+        self.assertIn(RECORDS_RULE, text)
 
 
-class HelpTest(WindowTest):
-    def test_how_to_play_and_about(self):
-        QTest.keyClick(self.window, Qt.Key.Key_F1)
-        QApplication.processEvents()
-        boxes = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
-        self.assertEqual(len(boxes), 1)
-        self.assertIn("Open every cell that hides no mine", boxes[0].text())
-        boxes[0].close()
-        self.action("About").trigger()
-        about = [box for box in self.window.findChildren(QMessageBox) if box.isVisible()]
-        self.assertIn("orrimo co-op", about[-1].text())
+class ReplayTest(WindowTest, ReplayChecks):
+    def fresh_game(self):
+        self.window.field = small_field()
+        self.window._reset_round()
+
+    def make_move(self):
+        self.click(1, 1)
+
+    def state(self):
+        field = self.window.field
+        return set(field.opened), set(field.flags), field.state
+
+    def took_back(self):
+        return self.window.assisted
 
 
-class IdentityTest(unittest.TestCase):
-    def test_names_itself_to_the_desktop(self):
-        name_application(APP, "quietfield", "Quiet Field")
-        self.assertEqual(APP.applicationName(), "quietfield")
-        self.assertEqual(APP.applicationDisplayName(), "Quiet Field")
-        self.assertEqual(QGuiApplication.desktopFileName(), "org.orrimo.quietfield")
+class SizeTest(WindowTest):
+    def test_the_smallest_window_keeps_cells_readable(self):
+        for rows, cols, mines in [level[2:] for level in quietfield.LEVELS]:
+            with self.subTest(f"{cols}x{rows}"):
+                self.window.set_level(rows, cols, mines)
+                self.window.resize(1, 1)  # Qt keeps the window at its minimum size
+                QApplication.processEvents()
+                cell, _, _ = self.view._geometry()
+                self.assertGreaterEqual(cell, quietfield.MIN_CELL * 0.97)
 
-    def test_start_up_check_reports_the_shown_window(self):
-        env = dict(os.environ, ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
-        done = subprocess.run([sys.executable, "-B", "-m", "quietfield"], cwd=HERE, env=env,
-                              capture_output=True, text=True, timeout=60)
-        self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertIn("ORRIMO_GAME_SHOWN Quiet Field", done.stdout.splitlines())
+    def test_changing_the_field_keeps_a_size_the_player_chose(self):
+        w = self.window
+        for label, chosen in (("size of the program's choosing", None), ("size the player chose", (700, 650))):
+            with self.subTest(label):
+                w.set_level(9, 9, 10)
+                if chosen:
+                    w.resize(*chosen)
+                before = w.size()
+                w.set_level(16, 16, 40)
+                if chosen:
+                    self.assertEqual((w.width(), w.height()), chosen)
+                else:
+                    self.assertNotEqual(w.size(), before)
+                    self.assertEqual(w.size(), w.fitted_size)
+
+    def test_the_field_size_is_remembered_and_an_argument_wins(self):
+        self.window.set_level(16, 30, 99)
+        cases = [
+            # label, arguments, field
+            ("none given", [], (16, 30, 99)),
+            ("all given", ["--rows", "5", "--cols", "6", "--mines", "7"], (5, 6, 7)),
+            ("one given, the rest from the small field", ["--mines", "3"], (9, 9, 3)),
+        ]
+        for label, args, level in cases:
+            with self.subTest(label):
+                given = quietfield.parse_args(args) or (None, None, None)
+                w = quietfield.MainWindow(*given, settings=self.settings)
+                self.addCleanup(w.close)
+                self.assertEqual(w.level, level)
+                self.assertEqual((w.field.rows, w.field.cols), level[:2])
+
+    def test_a_damaged_stored_size_gives_the_small_field(self):
+        for stored in (("x", "9", "10"), (1, 9, 10), (9, 9, 81), (None, None, None)):
+            with self.subTest(stored=stored):
+                for key, value in zip(("rows", "cols", "mines"), stored):
+                    self.settings.setValue(f"level/{key}", value)
+                self.assertEqual(quietfield.stored_level(self.settings), quietfield.DEFAULT_LEVEL)
+
+    def test_wrong_arguments_are_refused(self):
+        for args in (["--rows", "1"], ["--cols", "61"], ["--mines", "81"], ["--rows", "x"]):
+            with self.subTest(args=args), redirect_stderr(io.StringIO()), self.assertRaises(SystemExit):
+                quietfield.parse_args(args)
+
+
+class ShellTest(WindowTest, ShellChecks):
+    TITLE, APP_ID, VERSION = "Quiet Field", "quietfield", quietfield.VERSION
+    RULES_WORDS = ("Open every cell that hides no mine", "arrow keys", "Game > Field size", "Game > Records")
 
 
 if __name__ == "__main__":

@@ -2,14 +2,14 @@
 """The Glow Grid window: a board that scales with the window, mouse and keyboard play."""
 
 import argparse
-import time
 
 from PyQt6.QtCore import QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QPainter, QPalette, QPen
-from PyQt6.QtWidgets import QApplication, QMainWindow, QSizePolicy, QVBoxLayout, QWidget
+from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from glowgrid.gameshell import (Records, StatusLine, add_action, add_choice_menu, add_help_menu,
-                                announce_when_shown, clock, name_application, plural, stored_choice)
+from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Records, Replay, Speaker, StatusLine, add_action,
+                     add_choice_menu, add_help_menu, add_redo_and_restart, clock, place_words, plural, run,
+                     show_records, stored_choice)
 from glowgrid.grid import MAX_SIZE, MIN_SIZE, random_grid
 
 SIZES = tuple(range(MIN_SIZE, MAX_SIZE + 1))
@@ -26,6 +26,8 @@ LAMP_OFF = QColor("#37414d")
 HINT_ON_LIT = QColor("#0d3c8c")
 HINT_ON_DARK = QColor("#7fd6ff")
 
+VERSION = "1.1"
+
 RULES = """Switch every lamp off.
 
 Pressing a lamp flips it and the lamps directly above, below, left and right of it: \
@@ -35,7 +37,7 @@ Click a lamp, or move the cursor with the arrow keys and press Enter or Space. \
 Ctrl+Z takes a press back; H marks a lamp that belongs to a shortest way out.
 
 Game > Size and Game > Shuffle set the level; the best time and the fewest presses of each \
-level are kept. A game solved with a hint does not set a record."""
+level are kept. """ + RECORDS_RULE
 
 
 class Board(QWidget):
@@ -102,6 +104,15 @@ class Board(QWidget):
             p.setBrush(Qt.BrushStyle.NoBrush)
             p.drawRoundedRect(rect, cell * 0.17, cell * 0.17)
 
+    def cell_words(self):
+        """The lamp under the cursor in words, for a screen reader."""
+        row, col = self.cursor
+        return f"{place_words(row, col)}: {'lit' if self.window_.grid.is_lit(row, col) else 'dark'}"
+
+    def mouseDoubleClickEvent(self, event):
+        # Qt sends this in place of a double click's second press; the first press already played.
+        event.accept()
+
     def mousePressEvent(self, event):
         if event.button() != Qt.MouseButton.LeftButton:
             return
@@ -131,6 +142,8 @@ class MainWindow(QMainWindow):
         super().__init__()
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
+        self.replay = Replay()
+        self.clock = GameClock(self)
         self.size_ = size if size is not None else stored_choice(self.settings, "level/size", SIZES, 5)
         self.shuffle = stored_choice(self.settings, "level/shuffle", [key for key, _, _ in SHUFFLES], "many")
         self.grid = self._new_grid()
@@ -143,8 +156,9 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.board, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
+        self.speaker = Speaker(self.board, self.board.cell_words, self.status)
         self._menus()
-        add_help_menu(self, "Glow Grid", RULES)
+        add_help_menu(self, "Glow Grid", RULES, VERSION)
         self._reset_round()
         self.resize(520, 600)
         self.board.setFocus()
@@ -154,7 +168,9 @@ class MainWindow(QMainWindow):
         game = self.menuBar().addMenu("&Game")
         add_action(self, game, "&New board", "Ctrl+N", self.new_game)
         add_action(self, game, "&Undo press", "Ctrl+Z", self.undo)
+        add_redo_and_restart(self, game, self.redo, self.restart)
         add_action(self, game, "&Hint", "H", self.show_hint)
+        add_action(self, game, "&Records…", None, self.show_records)
         game.addSeparator()
         add_choice_menu(self, game, "&Size", [(n, f"{n} × {n}", None) for n in SIZES], self.size_,
                         lambda n: self.set_level(size=n))
@@ -166,16 +182,21 @@ class MainWindow(QMainWindow):
     def level(self):
         return f"{self.size_}x{self.size_}-{self.shuffle}"
 
+    def show_records(self):
+        show_records(self, self.records.text([(f"{n}x{n}-{key}", f"{n} × {n}, {text.replace('&', '')}")
+                                                   for n in SIZES for key, text, _ in SHUFFLES], "press"), self.records.clear)
+
     def _new_grid(self):
         presses = dict((key, presses) for key, _, presses in SHUFFLES)[self.shuffle]
         return random_grid(self.size_, presses=presses)
 
     def _reset_round(self):
-        self.started = None
+        self.clock.reset()
         self.result = None  # the end banner's text once solved
         self.assisted = False
         self.board.hint = None
         self.board.cursor = (0, 0)
+        self.replay.begin(self.grid)
 
     def set_level(self, size=None, shuffle=None):
         if size is not None:
@@ -194,8 +215,10 @@ class MainWindow(QMainWindow):
     def press(self, row, col):
         if self.grid.solved():
             return
-        if self.started is None:
-            self.started = time.monotonic()
+        if not self.clock.started():
+            self.clock.start()
+            self.records.count(self.level(), "played")
+        self.replay.moved()
         self.grid.press(row, col)
         self.board.hint = None
         if self.grid.solved():
@@ -203,10 +226,32 @@ class MainWindow(QMainWindow):
         self.refresh()
 
     def undo(self):
+        kept = self.replay.keep(self.grid)
         if self.grid.undo() is not None:
+            self.replay.took_back(kept)
+            self.assisted = True
             self.result = None
             self.board.hint = None
             self.refresh()
+
+    def redo(self):
+        state = self.replay.redo()
+        if state is None:
+            self.refresh("Nothing to redo.")
+            return
+        self.grid = state
+        self.board.hint = None
+        if state.solved():
+            self._finish()
+        self.refresh()
+
+    def restart(self):
+        """The same board from its start: every press taken back at once."""
+        took_back = bool(self.grid.history) or self.assisted
+        self.grid = self.replay.restart()
+        self._reset_round()
+        self.assisted = took_back
+        self.refresh()
 
     def show_hint(self):
         if self.grid.solved():
@@ -223,16 +268,19 @@ class MainWindow(QMainWindow):
 
     def _finish(self):
         grid = self.grid
-        seconds = int(time.monotonic() - self.started) if self.started is not None else 0
+        self.clock.set_over(True)
+        seconds = self.clock.seconds()
         text = f"All dark in {plural(grid.moves, 'press')}, {clock(seconds)}."
+        self.records.count(self.level(), "won")
         if self.assisted:
-            text += " With a hint, so no record."
+            text += " " + NO_RECORD
         else:
             new = self.records.enter(self.level(), seconds, grid.moves)
             text += " " + self.records.summary(self.level(), new, "press")
         self.result = text + " Ctrl+N for a new board."
 
     def refresh(self, note=None):
+        self.clock.set_over(self.grid.solved())
         if self.grid.solved() and self.result:
             self.status.show_text(self.result, banner=True)
         else:
@@ -252,9 +300,4 @@ def parse_args(argv):
 
 def main(argv):
     args = parse_args(argv[1:])
-    app = QApplication(argv[:1])
-    name_application(app, "glowgrid", "Glow Grid")
-    window = MainWindow(args.size)
-    window.show()
-    announce_when_shown(app, window)
-    return app.exec()
+    return run(argv, "glowgrid", "Glow Grid", lambda: MainWindow(args.size))

@@ -1,0 +1,682 @@
+# SPDX-License-Identifier: MIT
+"""The parts of a game window that every orrimo game shares: its name and icon to
+the desktop, a window that fits the screen, a status line that doubles as the end
+banner, records kept per user and the Records box, the Help menu, redo and restart,
+a clock that pauses, short motion, a search thread for work that must not block the
+window, a board's words for screen readers, and the start-up check hook.
+
+The one source of this file is games/kit/gamekit.py.  Each game carries an
+identical copy beside its own modules, so that a game imports nothing outside
+its own directory; `make -C games/kit refresh` renews the copies and the kit's
+tests fail while any copy differs.
+"""
+
+import copy
+import os
+import queue
+import threading
+import time
+
+from PyQt6.QtCore import QEvent, QObject, QSettings, Qt, QTimer, QVariantAnimation, pyqtSignal
+from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QGuiApplication, QIcon, QKeySequence, QPalette
+from PyQt6.QtWidgets import QApplication, QDialog, QFrame, QLabel, QMessageBox, QSizePolicy
+
+ORGANISATION = "orrimo"
+CREDIT = "One of the free board and puzzle games of the orrimo co-op; an independent work."
+MOTION_MS = 120  # short enough never to hold a player up
+# The end banner's own colours, so its text reads well (over 4.5:1) whatever the theme.
+BANNER_BACK = QColor("#1f4d78")
+BANNER_TEXT = QColor("#ffffff")
+# One rule for every game's records, said the same way in each How to play.
+RECORDS_RULE = "A game in which a hint or a take-back was used sets no record."
+NO_RECORD = "A hint or a take-back was used, so no record."
+SMOKE_VARIABLE = "ORRIMO_GAME_SMOKE"
+SMOKE_MARKER = "ORRIMO_GAME_SHOWN"
+# The game's own directory: this copy of the kit lies in it, however the game was started.
+GAME_DIR = os.path.dirname(os.path.abspath(__file__))
+ICON_FILE = "icon.svg"
+
+
+def name_application(app, app_id, display_name):
+    """Name the game to the desktop, and to QSettings, so its window is not shown as a file name."""
+    app.setOrganizationName(ORGANISATION)
+    app.setApplicationName(app_id)
+    app.setApplicationDisplayName(display_name)
+    QGuiApplication.setDesktopFileName(f"org.orrimo.{app_id}")
+    icon = game_icon()
+    if icon is not None:
+        app.setWindowIcon(icon)
+
+
+def game_icon(directory=GAME_DIR):
+    """The game's icon.svg, or None while the game has none (then the desktop's default shows)."""
+    path = os.path.join(directory, ICON_FILE)
+    if not os.path.isfile(path):
+        return None
+    icon = QIcon(path)
+    return None if icon.isNull() else icon
+
+
+def run(argv, app_id, display_name, make_window):
+    """The whole life of a game's process: the application, the window `make_window()` builds,
+    shown inside the screen, and the event loop.  Returns the exit status."""
+    app = QApplication(argv[:1])
+    name_application(app, app_id, display_name)
+    window = make_window()
+    # However the program is asked to quit, a search under way is called off first.
+    app.aboutToQuit.connect(lambda: shut_down_searches(window))
+    fit_to_screen(window)
+    window.show()
+    announce_when_shown(app, window)
+    return app.exec()
+
+
+def announce_when_shown(app, window):
+    """For automated start-up checks: with ORRIMO_GAME_SMOKE set, print one line once the
+    main window is visible and exposed, then quit.  Without it, do nothing."""
+    if not os.environ.get(SMOKE_VARIABLE):
+        return
+
+    def check():
+        handle = window.windowHandle()
+        if window.isVisible() and handle is not None and handle.isExposed():
+            print(f"{SMOKE_MARKER} {window.windowTitle()}", flush=True)
+            app.quit()
+        else:
+            QTimer.singleShot(50, check)
+
+    QTimer.singleShot(0, check)
+
+
+def plural(count, word, words=None):
+    """"1 move", "2 moves", "3 presses"; `words` where the plural is not regular."""
+    return f"{count} {word if count == 1 else words or nouns(word)}"
+
+
+def nouns(word):
+    return word + ("es" if word.endswith(("s", "sh", "ch", "x")) else "s")
+
+
+def clock(seconds):
+    seconds = max(0, int(seconds))
+    return f"{seconds // 60}:{seconds % 60:02d}"
+
+
+class Records:
+    """Games played and won, best time and fewest moves for each level, kept per user with
+    QSettings."""
+
+    def __init__(self, settings=None):
+        self.settings = settings if settings is not None else QSettings()
+
+    def _read(self, key):
+        try:
+            value = int(self.settings.value(key))
+        except (TypeError, ValueError):
+            return None  # missing or not a number: no record
+        return value if value >= 0 else None
+
+    def best(self, level):
+        """(seconds, moves) of the best so far for `level`; None where there is none."""
+        return self._read(f"records/{level}/seconds"), self._read(f"records/{level}/moves")
+
+    def enter(self, level, seconds, moves):
+        """Keep a finished game; returns which records it set, a subset of {"time", "moves"}."""
+        best_seconds, best_moves = self.best(level)
+        new = set()
+        if best_seconds is None or seconds < best_seconds:
+            self.settings.setValue(f"records/{level}/seconds", int(seconds))
+            new.add("time")
+        if best_moves is None or moves < best_moves:
+            self.settings.setValue(f"records/{level}/moves", int(moves))
+            new.add("moves")
+        self.settings.sync()
+        return new
+
+    def count(self, level, what):
+        """Count one more game "played" (at its first move) or "won" on `level`."""
+        key = f"records/{level}/{what}"
+        self.settings.setValue(key, (self._read(key) or 0) + 1)
+        self.settings.sync()
+
+    def tally(self, level):
+        """(games played, games won) on `level`."""
+        return self._read(f"records/{level}/played") or 0, self._read(f"records/{level}/won") or 0
+
+    def text(self, levels, unit="move"):
+        """A line for each level played so far: `levels` holds (level, name) in the order to show."""
+        lines = []
+        for level, name in levels:
+            played, won = self.tally(level)
+            seconds, moves = self.best(level)
+            if not played and seconds is None:
+                continue
+            line = f"{name}: {played} played, {won} won"
+            if seconds is not None:
+                line += f"; best time {clock(seconds)}"
+            if moves is not None:
+                line += f"; fewest {nouns(unit)} {moves}"
+            lines.append(line + ".")
+        lines = lines or ["No games played yet."]
+        return "\n".join(lines) + "\n\n" + RECORDS_RULE
+
+    def clear(self):
+        self.settings.remove("records")
+        self.settings.sync()
+
+    def summary(self, level, new, unit="move"):
+        """One sentence about a win measured against the records; `new` as `enter` gave it,
+        `unit` the game's word for a move."""
+        if new == {"time", "moves"}:
+            return f"New best time and fewest {nouns(unit)}!"
+        best_seconds, best_moves = self.best(level)
+        parts = []
+        if "time" in new:
+            parts.append("New best time!")
+        if "moves" in new:
+            parts.append(f"New fewest {nouns(unit)}!")
+        parts.append(f"Best: {clock(best_seconds)}, {plural(best_moves, unit)}.")
+        return " ".join(parts)
+
+
+class StatusLine(QLabel):
+    """The line under the board: wraps instead of cutting text off, and becomes the end
+    banner when a game is over, so nothing is ever painted over the final position."""
+
+    changed = pyqtSignal(str)
+
+    LINES = 3  # room kept for the longest text at the narrowest window
+
+    def __init__(self, parent):
+        super().__init__(parent)
+        self.setWordWrap(True)
+        self.setFrameShape(QFrame.Shape.StyledPanel)
+        self.setMargin(4)
+        self.setTextFormat(Qt.TextFormat.PlainText)
+        self.setAlignment(Qt.AlignmentFlag.AlignLeft | Qt.AlignmentFlag.AlignVCenter)
+        self.setSizePolicy(QSizePolicy.Policy.Ignored, QSizePolicy.Policy.Fixed)
+        self.banner = False
+        self._fit()
+
+    def _fit(self):
+        spacing = self.fontMetrics().lineSpacing()
+        self.setFixedHeight(self.LINES * spacing + 2 * (self.margin() + self.frameWidth()) + 2)
+
+    def show_text(self, text, banner=False):
+        if banner != self.banner:
+            self.banner = banner
+            font = QFont(self.font())
+            font.setBold(banner)
+            self.setFont(font)
+            self.setAutoFillBackground(banner)
+            palette = self.parentWidget().palette() if self.parentWidget() else QPalette()
+            if banner:
+                palette.setColor(QPalette.ColorRole.Window, BANNER_BACK)
+                palette.setColor(QPalette.ColorRole.WindowText, BANNER_TEXT)
+            self.setPalette(palette)
+            self._fit()
+        if text != self.text():
+            self.setText(text)
+            self.changed.emit(text)
+
+
+class GameClock(QObject):
+    """The time spent on a game, from its first move to its end.  It stops while the window
+    is minimised or not the active one, or one of its dialogs is open, and `label`, at the
+    right of the menu bar, says so."""
+
+    PAUSED = "Paused"
+
+    def __init__(self, window, now=time.monotonic):
+        super().__init__(window)
+        self.window = window
+        self.now = now
+        self.label = QLabel(window)
+        self.label.setTextFormat(Qt.TextFormat.PlainText)
+        self.label.setAlignment(Qt.AlignmentFlag.AlignRight | Qt.AlignmentFlag.AlignVCenter)
+        self.label.setMinimumWidth(self.label.fontMetrics().horizontalAdvance(f"{self.PAUSED} 00:00") + 8)
+        self.label.setContentsMargins(0, 0, 8, 0)
+        # At the right of the menu bar, where it takes no room from the board or the status line.
+        window.menuBar().setCornerWidget(self.label, Qt.Corner.TopRightCorner)
+        self.ticker = QTimer(self)
+        self.ticker.setInterval(1000)
+        self.ticker.timeout.connect(self._show)
+        self.reset()
+        window.installEventFilter(self)
+        QGuiApplication.instance().focusWindowChanged.connect(self._focus_moved)
+
+    def reset(self):
+        """A new game: no time spent, and the clock waits for the first move."""
+        self.spent = 0.0
+        self.since = None  # when the stretch now running began
+        self.running = False
+        self.over = False
+        self.paused = False
+        self.ticker.stop()
+        self._check()
+        self._show()
+
+    def start(self):
+        """The first move of a game."""
+        if not self.running:
+            self.running = True
+            self._go()
+
+    def started(self):
+        return self.running
+
+    def set_over(self, over):
+        """The game has ended (or, taken back, goes on again): the clock stops with it."""
+        if over != self.over:
+            self._halt()
+            self.over = over
+            self._go()
+
+    def seconds(self):
+        running = self.now() - self.since if self.since is not None else 0.0
+        return int(self.spent + running)
+
+    def must_pause(self):
+        window = self.window
+        dialog = any(box.isVisible() for box in window.findChildren(QDialog))
+        return window.isMinimized() or not window.isActiveWindow() or dialog
+
+    def eventFilter(self, watched, event):
+        if event.type() in (QEvent.Type.WindowStateChange, QEvent.Type.ActivationChange):
+            self._check()
+        return False
+
+    def _focus_moved(self, _window):
+        self._check()
+
+    def _check(self):
+        try:
+            paused = self.must_pause()
+        except RuntimeError:
+            return  # the window is gone
+        if paused != self.paused:
+            self._halt()
+            self.paused = paused
+            self._go()
+
+    def _halt(self):
+        if self.since is not None:
+            self.spent += self.now() - self.since
+            self.since = None
+        self.ticker.stop()
+        self._show()
+
+    def _go(self):
+        if self.running and not self.over and not self.paused:
+            self.since = self.now()
+            self.ticker.start()
+        self._show()
+
+    def text(self):
+        if not self.running:
+            return ""
+        shown = clock(self.seconds())
+        return f"{self.PAUSED} {shown}" if self.paused and not self.over else shown
+
+    def _show(self):
+        self.label.setText(self.text())
+        self.label.setToolTip("The clock stops while the window is in the background or a dialog is open."
+                              if self.paused and self.running and not self.over else "")
+
+
+class Speaker(QObject):
+    """Keeps a board's accessible name and description current, so that a screen reader can
+    follow the game: the name tells the cell under the keyboard cursor in words, the
+    description the game's state as the status line tells it, and what the last move
+    changed.  Qt sends the accessibility update events with each change."""
+
+    def __init__(self, view, cell_words, status, more_words=None):
+        super().__init__(view)
+        self.view = view
+        self.cell_words = cell_words
+        self.status = status
+        self.more_words = more_words
+        view.installEventFilter(self)
+        status.changed.connect(lambda _text: self.speak())
+
+    def eventFilter(self, watched, event):
+        if event.type() in (QEvent.Type.KeyPress, QEvent.Type.MouseButtonPress, QEvent.Type.FocusIn):
+            # Once the board has handled it: a key may have moved the cursor and nothing else.
+            QTimer.singleShot(0, self.speak)
+        return False
+
+    def speak(self):
+        try:
+            name = self.cell_words()
+            description = " ".join(part for part in (self.status.text(), self.more_words and self.more_words())
+                                   if part)
+        except RuntimeError:
+            return  # the window is gone
+        if name != self.view.accessibleName():
+            self.view.setAccessibleName(name)
+        if description != self.view.accessibleDescription():
+            self.view.setAccessibleDescription(description)
+
+
+def place_words(row, col):
+    return f"row {row + 1}, column {col + 1}"
+
+
+def add_action(window, menu, text, shortcut, slot):
+    """A menu entry whose shortcut (or list of shortcuts) works wherever the focus is in the
+    window."""
+    action = QAction(text, window)
+    if isinstance(shortcut, (list, tuple)):
+        action.setShortcuts([QKeySequence(each) for each in shortcut])
+    elif shortcut:
+        action.setShortcut(QKeySequence(shortcut))
+    action.triggered.connect(slot)
+    menu.addAction(action)
+    window.addAction(action)
+    return action
+
+
+def add_choice_menu(window, menu, title, choices, current, choose):
+    """A submenu of exclusive, checkable entries: `choices` holds (value, text, shortcut);
+    picking one calls `choose(value)`."""
+    submenu = menu.addMenu(title)
+    group = QActionGroup(window)
+    for value, text, shortcut in choices:
+        action = add_action(window, submenu, text, shortcut, lambda checked=False, value=value: choose(value))
+        action.setCheckable(True)
+        action.setChecked(value == current)
+        group.addAction(action)
+    return submenu
+
+
+REDO_KEYS = ("Ctrl+Shift+Z", "Ctrl+Y")
+SHARED_KEYS = "Ctrl+Shift+Z or Ctrl+Y plays a move taken back again; Ctrl+R restarts the game from its start."
+RESTART_KEY = "Ctrl+R"
+
+
+def add_redo_and_restart(window, menu, redo, restart):
+    """Game > Redo (Ctrl+Shift+Z or Ctrl+Y) and Game > Restart, to go with the game's Undo."""
+    return (add_action(window, menu, "&Redo", REDO_KEYS, redo),
+            add_action(window, menu, "Re&start", RESTART_KEY, restart))
+
+
+class Replay:
+    """Redo and restart for a game whose whole state is one object (its board): the states
+    after the moves taken back, and the state the game started from.  Copies of the whole
+    state, so that neither needs anything of the game's rules."""
+
+    def __init__(self):
+        self.start = None
+        self.undone = []
+
+    def begin(self, state):
+        """A new game, or the same one from its start: nothing to redo."""
+        self.start = copy.deepcopy(state)
+        self.undone = []
+
+    def keep(self, state):
+        """The state as it is before a take-back; give it to `took_back` if one happened."""
+        return copy.deepcopy(state)
+
+    def took_back(self, kept):
+        self.undone.append(kept)
+
+    def moved(self):
+        """A move of the player's own: what was taken back can no longer be played again."""
+        self.undone = []
+
+    def can_redo(self):
+        return bool(self.undone)
+
+    def redo(self):
+        """The state after the last move taken back, or None."""
+        return self.undone.pop() if self.undone else None
+
+    def restart(self):
+        """A fresh copy of the state the game started from, or None before any game."""
+        return None if self.start is None else copy.deepcopy(self.start)
+
+
+def stored_choice(settings, key, allowed, default):
+    """The value kept under `key` if it is still one of `allowed`, else `default`."""
+    value = settings.value(key)
+    for choice in allowed:
+        if str(choice) == str(value):
+            return choice
+    return default
+
+
+def add_help_menu(window, title, rules, version):
+    """Help > How to play (F1) with the game's rules, and Help > About with the version and the
+    credit line."""
+    menu = window.menuBar().addMenu("&Help")
+    how = QAction("&How to play", window)
+    how.setShortcut(QKeySequence(Qt.Key.Key_F1))
+    rules += (f"<p>{SHARED_KEYS}</p>" if rules.lstrip().startswith("<") else f"\n\n{SHARED_KEYS}")
+    how.triggered.connect(lambda: show_message(window, f"How to play {title}", rules))
+    menu.addAction(how)
+    window.addAction(how)
+    about = QAction(f"&About {title}", window)
+    about.triggered.connect(lambda: show_message(window, f"About {title}", f"{title} {version}\n\n{CREDIT}"))
+    menu.addAction(about)
+    return how, about
+
+
+def show_message(window, title, text):
+    # One message at a time: a new one replaces the last.  Shown without a nested event loop,
+    # so the game and its tests never block on it.
+    for old in window.findChildren(QMessageBox, "helpBox"):
+        old.close()
+    box = QMessageBox(QMessageBox.Icon.Information, title, text, QMessageBox.StandardButton.Close, window)
+    box.setAttribute(Qt.WidgetAttribute.WA_DeleteOnClose)
+    box.setObjectName("helpBox")
+    box.show()
+    return box
+
+
+def show_records(window, text, clear):
+    """The records box: `text`, and a button that clears the records, `clear()`, once the
+    player has confirmed it."""
+    box = show_message(window, "Records", text)
+    button = box.addButton("Clear records…", QMessageBox.ButtonRole.ResetRole)
+    button.clicked.connect(lambda: _ask_to_clear(window, clear))
+    return box
+
+
+def _ask_to_clear(window, clear):
+    ask = QMessageBox(QMessageBox.Icon.Question, "Clear records",
+                      "Clear every record of this game: games played and won, best times and fewest moves?\n"
+                      "This cannot be undone.",
+                      QMessageBox.StandardButton.Yes | QMessageBox.StandardButton.Cancel, window)
+    ask.setDefaultButton(QMessageBox.StandardButton.Cancel)
+    ask.setAttribute(Qt.WidgetAttribute.WA_DeleteOnClose)
+    ask.setObjectName("helpBox")
+    ask.button(QMessageBox.StandardButton.Yes).setText("Clear records")
+    ask.button(QMessageBox.StandardButton.Yes).clicked.connect(clear)
+    ask.show()
+    return ask
+
+
+class Motion:
+    """A short animation that a view paints from.  The game's state has already changed when
+    it starts: the motion only shows how, so it never delays the game or its tests."""
+
+    def __init__(self, widget):
+        self.payload = None
+        self.anim = QVariantAnimation(widget)
+        self.anim.setStartValue(0.0)
+        self.anim.setEndValue(1.0)
+        self.anim.setDuration(MOTION_MS)
+        self.anim.valueChanged.connect(lambda _value: widget.update())
+        self.anim.finished.connect(self._finished)
+        self.widget = widget
+
+    def start(self, payload, repeated=False):
+        """Animate `payload`; a held key (auto-repeat) shows the move at once instead."""
+        self.anim.stop()
+        if repeated:
+            self.payload = None
+        else:
+            self.payload = payload
+            self.anim.start()
+        self.widget.update()
+
+    def stop(self):
+        self.anim.stop()
+        self._finished()
+
+    def _finished(self):
+        self.payload = None
+        self.widget.update()
+
+    def progress(self):
+        """How far the running motion is, 0 to 1, or None when nothing moves."""
+        if self.payload is None:
+            return None
+        return float(self.anim.currentValue() or 0.0)
+
+
+def available_area(window):
+    """The part of the window's screen that windows may use (panels and docks left out)."""
+    screen = window.screen() or QGuiApplication.primaryScreen()
+    return screen.availableGeometry()
+
+
+# Room for a window manager's frame while the real one is not known yet: a title bar of
+# 30-odd pixels and thin borders on most desktops.
+FRAME_RESERVE = (16, 48)
+
+
+def frame_extra(window):
+    """Width and height the window manager's frame adds around the window."""
+    frame, inner = window.frameGeometry(), window.geometry()
+    if window.isVisible() and frame != inner:
+        return frame.width() - inner.width(), frame.height() - inner.height()
+    return FRAME_RESERVE
+
+
+def fit_to_screen(window):
+    """Shrink the window, frame included, to the available area of its screen and move it
+    inside; a window that fits already keeps its size.  A window not yet shown is checked again
+    once the window manager has framed it, when the frame's real size is known; its `fitted`
+    property turns true after that."""
+    window.setProperty("fitted", False)
+    _fit(window)
+    if window.isVisible():
+        window.setProperty("fitted", True)
+    else:
+        QTimer.singleShot(0, lambda: _refit_when_framed(window, 40))
+
+
+def _fit(window):
+    area = available_area(window)
+    extra_w, extra_h = frame_extra(window)
+    width = max(1, min(window.width(), area.width() - extra_w))
+    height = max(1, min(window.height(), area.height() - extra_h))
+    if (width, height) != (window.width(), window.height()):
+        window.resize(width, height)
+    frame = window.frameGeometry()
+    x = min(max(frame.x(), area.x()), area.x() + area.width() - width - extra_w)
+    y = min(max(frame.y(), area.y()), area.y() + area.height() - height - extra_h)
+    if (x, y) != (frame.x(), frame.y()):
+        window.move(x, y)
+
+
+def _refit_when_framed(window, tries):
+    # A window manager frames a new window a moment after it is shown; until then the frame
+    # is not known.  Without one (offscreen, a bare X server) the frame never comes.
+    try:
+        framed = window.isVisible() and window.frameGeometry() != window.geometry()
+    except RuntimeError:
+        return  # the window is gone
+    if framed or tries <= 0:
+        _fit(window)
+        window.setProperty("fitted", True)
+    else:
+        QTimer.singleShot(50, lambda: _refit_when_framed(window, tries - 1))
+
+
+class Cancelled(Exception):
+    """What work may raise once its `cancelled()` has turned true; dropped quietly."""
+
+
+class Search(QObject):
+    """Runs one piece of work at a time on a thread of its own, so the window stays live.
+
+    `start(work)` calls `work(cancelled)` off the GUI thread.  `cancelled()` turns true once the
+    work is called off (by `cancel`, by a newer `start` or by `shut_down`); long work looks at it
+    now and then and gives up, raising anything.  The result arrives on the GUI thread through
+    `found(result)`, or `failed(message)` if the work raised; nothing ever arrives for work that
+    was called off.  `shut_down` ends the thread: call it when the window closes."""
+
+    found = pyqtSignal(object)
+    failed = pyqtSignal(str)
+    # Emitted on the worker thread; Qt queues them to this object's (the GUI) thread.
+    _answered = pyqtSignal(int, object)
+    _broke = pyqtSignal(int, str)
+
+    def __init__(self, parent):
+        super().__init__(parent)
+        self.number = 0  # of the work whose answer is awaited
+        self.cancel_flag = threading.Event()
+        self.running = False
+        self.requests = queue.SimpleQueue()
+        self._answered.connect(self._arrived)
+        self._broke.connect(self._went_wrong)
+        # A daemon thread never holds up the end of the process, even if no one shuts it down.
+        self.thread = threading.Thread(target=self._serve, name="game search", daemon=True)
+        self.thread.start()
+
+    def start(self, work):
+        """Call off whatever runs and start `work`."""
+        self.cancel()
+        self.running = True
+        self.requests.put((self.number, work, self.cancel_flag))
+
+    def cancel(self):
+        self.cancel_flag.set()
+        self.cancel_flag = threading.Event()
+        self.number += 1
+        self.running = False
+
+    def busy(self):
+        """Whether an answer is awaited."""
+        return self.running
+
+    def shut_down(self):
+        """Call off the work and end the thread; safe to call more than once."""
+        self.cancel()
+        if self.thread.is_alive():
+            self.requests.put(None)
+            self.thread.join()
+
+    def _serve(self):
+        while True:
+            request = self.requests.get()
+            if request is None:
+                return
+            number, work, cancel = request
+            if cancel.is_set():
+                continue
+            try:
+                result = work(cancel.is_set)
+            except Exception as exc:  # a fault in the work must not end the program
+                if not cancel.is_set() and not isinstance(exc, Cancelled):
+                    self._broke.emit(number, f"{type(exc).__name__}: {exc}")
+                continue
+            self._answered.emit(number, result)
+
+    def _arrived(self, number, result):
+        if number == self.number and self.running:
+            self.running = False
+            self.found.emit(result)
+
+    def _went_wrong(self, number, message):
+        if number == self.number and self.running:
+            self.running = False
+            self.failed.emit(message)
+
+
+def shut_down_searches(window):
+    for search in window.findChildren(Search):
+        search.shut_down()
