@@ -690,6 +690,10 @@ void LauncherWindow::show_about() {
         wanted.rwidth() += area->verticalScrollBar()->sizeHint().width();
     box.resize(wanted.boundedTo(room));
     box.exec();
+    // The keyboard back to the window, as the window system would hand it to the window under
+    // the box: reports held for the launcher's turn come then.
+    if (isVisible() && !QApplication::activeWindow())
+        activateWindow();
 }
 
 void LauncherWindow::launch(const manifest::Game& game) {
