@@ -17,8 +17,9 @@ PACKAGES += librsvg2-bin desktop-file-utils appstream lintian python3-gi gir1.2-
 PACKAGES += debhelper dh-python
 # Wayland: the platform plugin and a headless compositor for the tests.
 PACKAGES += qt6-wayland weston
-# Tests under a real window manager and through the accessibility tree a screen reader reads.
-PACKAGES += openbox xdotool dbus at-spi2-core python3-pyatspi
+# The tests on a real desktop: an X server with a window manager, and a screen reader's view
+# through AT-SPI.
+PACKAGES += openbox xdotool x11-utils at-spi2-core python3-pyatspi dbus
 # Only `make bench` needs these.
 BENCH_PACKAGES := valgrind
 # Only `make fuzz` needs these: libFuzzer comes with clang, whichever version the release has.

@@ -4,10 +4,14 @@
 
 #include "error.h"
 #include "game_icon.h"
+#include "orrimo_launcher/version.h"
 #include "report.h"
 #include "runner.h"
 #include "wrapped_label.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -16,6 +20,9 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -25,10 +32,14 @@
 #include <QScrollBar>
 #include <QSocketNotifier>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -348,46 +359,132 @@ QScrollArea* scrolling(QWidget* holder) {
     return area;
 }
 
-// The size at which a game's error output can be read whole, up to a sensible box: its lines
-// as long as they are and as many as there are, within 100 columns and 30 rows.
-QSize reading_size(const QPlainTextEdit& view) {
-    const QStringList lines = view.toPlainText().split(u'\n');
-    qsizetype longest = 0;
-    for (const QString& line : lines)
-        longest = std::max(longest, line.size());
-    const QFontMetrics metrics(view.font());
-    const int columns = int(std::clamp<qsizetype>(longest, 40, 100));
-    const int rows = int(std::clamp<qsizetype>(lines.size(), 4, 30));
-    const int margins = 2 * (view.frameWidth() + int(view.document()->documentMargin()));
+// The size at which a view shows every line of its text whole: as wide as its longest line and,
+// up to 30 rows, as tall as all of them, measured as the view itself lays them out. `bars`:
+// which scroll bars it shows all the same.
+QSize reading_size(const QPlainTextEdit& view, Qt::Orientations bars) {
+    const QTextDocument& document = *view.document();
+    QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    qreal height = 0;
+    int rows = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        // Laid out on demand: this also makes the document's width that of its widest line.
+        const qreal block_height = layout.blockBoundingRect(block).height();
+        if (rows++ < 30)
+            height += block_height;
+    }
+    const qreal margin = document.documentMargin();
     const int bar = view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
-    return {columns * metrics.horizontalAdvance(u'0') + margins + bar,
-            rows * metrics.lineSpacing() + margins + bar};
+    const int frame = 2 * view.frameWidth();
+    // The view takes a line for shown when it ends one pixel and a margin above its bottom.
+    return {int(std::ceil(layout.documentSize().width())) + frame +
+                (bars & Qt::Vertical || rows > 30 ? bar : 0),
+            int(std::ceil(height + 2 * margin)) + 1 + frame + (bars & Qt::Horizontal ? bar : 0)};
 }
 
-// A game's end: the exit code, and below it the tail of its error output in a monospaced view
-// of its own, so that a traceback's markers line up under the code they point at. The view
-// scrolls, so the box fits on the screen however much the game wrote, with its button in
-// reach; it opens at the end, where the error is.
-void show_report(QWidget* parent, const QString& title, const QString& headline,
-                 const QString& tail) {
-    QDialog box(parent);
-    box.setWindowTitle(title);
+// The room a box of the window may take: the available area of the window's screen, less what
+// the window system adds around a window there.
+QSize room_for_box(const QWidget* parent, const QWidget& box) {
+    const QSize frame = parent ? parent->frameGeometry().size() - parent->size() : QSize();
+    return room_on(parent ? *parent : box).size() - frame;
+}
 
+// A box opens on its parent's screen. Sized before it is shown, it would be sized for the
+// primary screen, and where that has another scale the box's size in pixels is kept when it
+// moves: twice as large, say, as the room it was fitted into.
+void open_on_parents_screen(QWidget& box, const QWidget* parent) {
+    if (parent && parent->screen())
+        box.setScreen(parent->screen());
+}
+
+// A box over the window tells a screen reader what it is: an alert, read with its title and
+// text.
+class ReportBox : public QDialog {
+    Q_OBJECT
+
+  public:
+    using QDialog::QDialog;
+
+    static QAccessibleInterface* accessible(const QString& key, QObject* object) {
+        if (key != QLatin1String(staticMetaObject.className()))
+            return nullptr;
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    }
+};
+
+void announce(QDialog& box) {
+    QAccessibleEvent alert(&box, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+// The warning sign a message box shows, in a label of its own.
+QLabel* warning_sign(QDialog& box) {
     auto* icon = new QLabel(&box);
     const int extent = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
     icon->setPixmap(box.style()
                         ->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &box)
                         .pixmap(QSize(extent, extent), box.devicePixelRatio()));
-    auto* head = new QLabel(headline, &box);
-    head->setTextFormat(Qt::PlainText);
-    head->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return icon;
+}
 
+QPlainTextEdit* output_view(QDialog& box, const QString& tail) {
     auto* view = new QPlainTextEdit(&box);
     view->setReadOnly(true);
     view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     view->setLineWrapMode(QPlainTextEdit::NoWrap);
     view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     view->setPlainText(tail);
+    view->setAccessibleName("error output");
+    return view;
+}
+
+// As large as the headline and every line of the output ask for, within the room; a scroll bar
+// only where the room is too small for them.
+void fit_report(QDialog& box, QPlainTextEdit* view, const QWidget* parent) {
+    const QSize room = room_for_box(parent, box);
+    if (!view) {
+        box.resize(box.sizeHint().boundedTo(room));
+        return;
+    }
+    const QSize around = box.sizeHint() - view->sizeHint();
+    Qt::Orientations bars;
+    QSize wanted = around + reading_size(*view, bars);
+    // A bar in one direction takes room in the other, which may call for the other bar.
+    for (int round = 0; round < 2; ++round) {
+        if (wanted.width() > room.width())
+            bars |= Qt::Horizontal;
+        if (wanted.height() > room.height())
+            bars |= Qt::Vertical;
+        wanted = around + reading_size(*view, bars);
+    }
+    box.resize(wanted.expandedTo(box.minimumSizeHint()).boundedTo(room));
+    // Until it is visible, the view counts none of its lines as fitting and shows a vertical
+    // scroll bar, whose width then calls for a horizontal one, whose height keeps the first.
+    // Where the text fits, the bars stay off until the box is shown; then, as the box is
+    // resized, they come as needed.
+    if (!(bars & Qt::Horizontal))
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!(bars & Qt::Vertical))
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+// A game's end: the exit code, and below it the tail of its error output in a monospaced view
+// of its own, so that a traceback's markers line up under the code they point at. The view
+// scrolls, so the box fits on the screen however much the game wrote, with its button in
+// reach; it opens at the end, where the error is. A game that wrote nothing gets no view.
+void show_report(QWidget* parent, const QString& title, const QString& headline,
+                 const QString& tail) {
+    static const bool accessible = (QAccessible::installFactory(&ReportBox::accessible), true);
+    Q_UNUSED(accessible);
+    ReportBox box(parent);
+    box.setWindowTitle(title);
+    box.setAccessibleDescription(tail.isEmpty() ? headline : headline + "\n\n" + tail);
+    open_on_parents_screen(box, parent);
+
+    auto* head = new QLabel(headline, &box);
+    head->setTextFormat(Qt::PlainText);
+    head->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPlainTextEdit* view = tail.isEmpty() ? nullptr : output_view(box, tail);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
@@ -396,26 +493,120 @@ void show_report(QWidget* parent, const QString& title, const QString& headline,
     ok->setFocus();
 
     auto* grid = new QGridLayout(&box);
-    grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(warning_sign(box), 0, 0, 2, 1, Qt::AlignTop);
     grid->addWidget(head, 0, 1);
-    grid->addWidget(view, 1, 1);
+    if (view) {
+        grid->addWidget(view, 1, 1);
+        grid->setRowStretch(1, 1);
+    }
     grid->addWidget(buttons, 2, 0, 1, 2);
-    grid->setRowStretch(1, 1);
-
-    // What the window system adds around the box, as much as it adds around its parent.
-    const QSize frame = parent ? parent->frameGeometry().size() - parent->size() : QSize();
-    const QSize room = room_on(parent ? *parent : box).size() - frame;
-    const QSize wanted = box.sizeHint() + reading_size(*view) - view->sizeHint();
-    box.resize(wanted.expandedTo(box.minimumSizeHint()).boundedTo(room));
+    fit_report(box, view, parent);
 
     // Shown before its loop runs, so that the view has its size when it is scrolled.
     box.setModal(true);
     box.show();
-    view->moveCursor(QTextCursor::End);
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
-    // A last line without a line break leaves the cursor at its far end; show where lines begin.
-    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+    announce(box);
+    if (view) {
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        view->moveCursor(QTextCursor::End);
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        // A last line without a line break leaves the cursor at its far end; show where lines
+        // begin.
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+    }
     box.exec();
+}
+
+// Qt's menus put each item's status tip on the status bar as the item is highlighted, an empty
+// one too, which would wipe out what the bar says about the latest game. None of ours has a
+// tip, so an empty one is dropped: the message stays until the next game's news replaces it.
+class KeepStatus : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::StatusTip &&
+            static_cast<QStatusTipEvent*>(event)->tip().isEmpty())
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Keys on a tile's button. Return and Enter start the game as Space does. And someone using
+// the keyboard sees where they are from their first key on: Qt shows the focus ring only once
+// focus has moved by a key, and the first tile has the focus before any key is pressed.
+class TileKeys : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        auto* button = static_cast<QPushButton*>(watched);
+        QWidget* window = button->window();
+        if (!window->testAttribute(Qt::WA_KeyboardFocusChange)) {
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
+            button->update();
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+};
+
+// A window system puts its title bar and borders around the window, outside the size the
+// window was given. The first time the window is on the screen, when they are known, the window
+// is made smaller and moved as far as needed for all of it to be in the available area, the
+// status bar included. Later the user places it where they like.
+class KeepFrameOnScreen : public QObject {
+  public:
+    explicit KeepFrameOnScreen(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle())
+            window_->windowHandle()->installEventFilter(this);
+        else if (watched == window_->windowHandle() && event->type() == QEvent::Expose &&
+                 window_->windowHandle()->isExposed()) {
+            window_->windowHandle()->removeEventFilter(this);
+            window_->removeEventFilter(this);
+            fit();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void fit() {
+        const QRect room = room_on(*window_);
+        const QRect frame = window_->frameGeometry();
+        // At a scale other than 1 the frame's width in pixels is rounded to whole points of
+        // the window's size: up to a point each side, and half a point more for the window.
+        const int rounding = window_->devicePixelRatio() == 1 ? 0 : 2;
+        const QSize around = frame.size() - window_->size() + QSize(rounding, rounding);
+        const QSize size = window_->size().boundedTo(room.size() - around);
+        if (size != window_->size())
+            window_->resize(size);
+        const QSize whole = size + around;
+        const QPoint at(
+            std::max(room.left(), std::min(frame.left(), room.right() + 1 - whole.width())),
+            std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - whole.height())));
+        if (at != frame.topLeft())
+            window_->move(at);
+    }
+
+    QWidget* window_;
+};
+
+// The launcher's icon as the desktop's icon theme has it, so that it matches the one in the
+// menu; where no theme has it, as in the development tree or a bundle unpacked anywhere, the
+// copy built into the program.
+QIcon launcher_icon() {
+    return QIcon::fromTheme("org.orrimo.Launcher", QIcon(":/orrimo/org.orrimo.Launcher.svg"));
 }
 
 // Qt cannot go on when no platform plugin starts (no display, say): it writes its reasons and
@@ -480,6 +671,77 @@ class Startup {
 
 } // namespace
 
+// What a game's end has to tell, and whether it can be told now. A report opens its box at
+// once while the launcher has the keyboard. While another window has it, say the game the
+// player went on to, a box popping up would take it, and a key meant for that window could
+// dismiss the box unread: the launcher asks for attention the desktop's way and opens the box
+// when it is next activated. Once the window has been closed, what was still to be told is
+// written on standard error.
+class Reports : public QObject {
+  public:
+    struct Report {
+        QString title;
+        QString headline;
+        QString tail;
+    };
+
+    explicit Reports(LauncherWindow* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+    void tell(Report report) {
+        pending_.push_back(std::move(report));
+        if (launcher_active())
+            tell_pending();
+        else
+            QApplication::alert(window_);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && !window_->isVisible())
+            guarded([this] { write_pending(); });
+        // Told from the event loop, not from inside the activation.
+        if (event->type() == QEvent::WindowActivate && !pending_.empty())
+            QMetaObject::invokeMethod(
+                this, [this] { guarded([this] { tell_pending(); }); }, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    // Once the box is closed, the launcher has the keyboard again, as the window system would
+    // hand it back to the window under the box.
+    void show(const Report& report) {
+        show_report(window_, report.title, report.headline, report.tail);
+        if (window_->isVisible() && !QApplication::activeWindow())
+            window_->activateWindow();
+    }
+
+    // The window, or a box over it, has the keyboard.
+    bool launcher_active() const {
+        for (const QWidget* active = QApplication::activeWindow(); active;
+             active = active->parentWidget())
+            if (active == window_)
+                return true;
+        return false;
+    }
+
+    void tell_pending() {
+        if (!launcher_active() || !window_->isVisible())
+            return;
+        // Each box runs its own loop; one that ends meanwhile joins the list anew.
+        for (const Report& report : std::exchange(pending_, {}))
+            show(report);
+    }
+
+    void write_pending() {
+        for (const Report& report : std::exchange(pending_, {}))
+            orrimo_launcher::report((report.title + ": " + report.headline).toStdString());
+    }
+
+    LauncherWindow* window_;
+    std::vector<Report> pending_;
+};
+
 QString credit(const manifest::Game& game) {
     if (!game.inspired_by || game.inspired_by->empty())
         return {};
@@ -526,16 +788,20 @@ QString error_tail(const QByteArray& error_output) {
 LauncherWindow::LauncherWindow(const manifest::Catalogue& catalogue)
     : QMainWindow(nullptr), games(catalogue) {
     setWindowTitle("orrimo");
-    auto* area = scrolling(createTiles());
+    setWindowIcon(launcher_icon());
+    reports = new Reports(this);
+    installEventFilter(new KeepStatus(this));
+    new KeepFrameOnScreen(this);
+    auto* area = scrolling(create_tiles());
     setCentralWidget(area);
-    createStatusBar();
-    createMenu();
-    equalColumns(*area->widget());
-    fitToScreen(*area);
+    create_status_bar();
+    create_menu();
+    equal_columns(*area->widget());
+    fit_to_screen(*area);
 }
 
 // One tile per game, four to a row, in catalogue order.
-QWidget* LauncherWindow::createTiles() {
+QWidget* LauncherWindow::create_tiles() {
     auto* holder = new QWidget(this);
     auto* grid = new QGridLayout(holder);
     for (const auto& game : games) {
@@ -550,7 +816,7 @@ QWidget* LauncherWindow::createTiles() {
 // needs the most room (measured with the fonts and style the tiles are shown with): below that
 // the grid scrolls sideways. Only columns that hold a tile take part: an empty one would take
 // its share of a window sized to the tiles.
-void LauncherWindow::equalColumns(QWidget& holder) {
+void LauncherWindow::equal_columns(QWidget& holder) {
     holder.ensurePolished();
     int widest = 0;
     for (const GameTile* tile : tiles)
@@ -562,11 +828,11 @@ void LauncherWindow::equalColumns(QWidget& holder) {
     }
 }
 
-void LauncherWindow::createStatusBar() {
+void LauncherWindow::create_status_bar() {
     statusBar()->showMessage(QString::number(games.size()) + " games");
 }
 
-void LauncherWindow::createMenu() {
+void LauncherWindow::create_menu() {
     auto* about = new QAction("&About orrimo", this);
     connect(about, &QAction::triggered, this, [this] { guarded([this] { show_about(); }); });
     menuBar()->addMenu("&Help")->addAction(about);
@@ -574,7 +840,7 @@ void LauncherWindow::createMenu() {
 
 // The window opens at the size its tiles ask for, as far as the screen allows, and scrolls
 // beyond that. It sets no minimum: the user may make it as small as they like.
-void LauncherWindow::fitToScreen(const QScrollArea& area) {
+void LauncherWindow::fit_to_screen(const QScrollArea& area) {
     QWidget* holder = area.widget();
     holder->ensurePolished(); // measure with the fonts and style it will be shown with
     const QSize room = room_on(*this).size();
@@ -592,8 +858,51 @@ void LauncherWindow::fitToScreen(const QScrollArea& area) {
         std::min(height + chrome, room.height()));
 }
 
+// The About box: the launcher's icon, the text about its games and its version. With many games
+// the text is taller than the screen; it scrolls, and the box stays within the screen.
 void LauncherWindow::show_about() {
-    QMessageBox::about(this, "About orrimo", about_html(games));
+    QDialog box(this);
+    box.setWindowTitle("About orrimo");
+    open_on_parents_screen(box, this);
+
+    auto* icon = new QLabel(&box);
+    const int extent = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    icon->setPixmap(windowIcon().pixmap(QSize(extent, extent), box.devicePixelRatio()));
+    auto* about = new QLabel(about_html(games));
+    about->setWordWrap(true);
+    about->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    auto* area = new QScrollArea(&box);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(about);
+    auto* version = new QLabel("Version " + QString::fromUtf8(VERSION), &box);
+    version->setTextFormat(Qt::PlainText);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+
+    auto* grid = new QGridLayout(&box);
+    grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(area, 0, 1);
+    grid->addWidget(version, 1, 1);
+    grid->addWidget(buttons, 2, 0, 1, 2);
+    grid->setRowStretch(0, 1);
+
+    // About as wide as a message box's text, and as tall as the text is at that width.
+    const QSize room = room_for_box(this, box);
+    const int width = std::min(about->fontMetrics().averageCharWidth() * 60, room.width() / 2);
+    const int height = about->heightForWidth(width);
+    const QSize around = box.sizeHint() - area->sizeHint();
+    QSize wanted = around + QSize(width, height);
+    if (wanted.height() > room.height())
+        wanted.rwidth() += area->verticalScrollBar()->sizeHint().width();
+    box.resize(wanted.boundedTo(room));
+    box.exec();
+    // The keyboard back to the window, as the window system would hand it to the window under
+    // the box: reports held for the launcher's turn come then.
+    if (isVisible() && !QApplication::activeWindow())
+        activateWindow();
 }
 
 void LauncherWindow::launch(const manifest::Game& game) {
@@ -677,7 +986,7 @@ void LauncherWindow::finished(const manifest::Game& game, QProcess* process, int
                      tail.toStdString());
         return;
     }
-    show_report(this, name + " stopped", "exit code " + QString::number(code), tail);
+    reports->tell({name + " stopped", "exit code " + QString::number(code), tail});
 }
 
 void LauncherWindow::cannot_start(const manifest::Game& game, const QString& reason) {
@@ -685,10 +994,7 @@ void LauncherWindow::cannot_start(const manifest::Game& game, const QString& rea
         report(game.name + " stopped: could not start: " + reason.toStdString());
         return;
     }
-    QMessageBox box(QMessageBox::Warning, text(game.name) + " stopped",
-                    "could not start: " + reason, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    reports->tell({text(game.name) + " stopped", "could not start: " + reason, {}});
 }
 
 GameTile::GameTile(const manifest::Game& game, LauncherWindow& window, QWidget* parent)
@@ -697,6 +1003,7 @@ GameTile::GameTile(const manifest::Game& game, LauncherWindow& window, QWidget* 
 
     button = new QPushButton(button_text(text(game.name)), this);
     button->setMinimumHeight(64);
+    button->installEventFilter(new TileKeys(button));
     connect(button, &QPushButton::clicked, this, [this] { guarded([this] { launch(); }); });
 
     auto* label = new WrappedLabel(text(game.blurb), this);
@@ -706,7 +1013,12 @@ GameTile::GameTile(const manifest::Game& game, LauncherWindow& window, QWidget* 
     layout->addWidget(button);
     layout->addWidget(label);
 
-    const QString tip = tooltip(credit(game));
+    // A screen reader on the button reads what the label shows beside it.
+    const QString credit_line = credit(game);
+    button->setAccessibleDescription(credit_line.isEmpty() ? text(game.blurb)
+                                                           : text(game.blurb) + "\n" + credit_line);
+
+    const QString tip = tooltip(credit_line);
     if (!tip.isEmpty()) {
         button->setToolTip(tip);
         label->setToolTip(tip);

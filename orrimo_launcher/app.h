@@ -48,6 +48,7 @@ void keep_tail(QByteArray& kept, const QByteArray& more);
 QString error_tail(const QByteArray& error_output);
 
 class GameTile;
+class Reports;
 
 class LauncherWindow : public QMainWindow {
     Q_OBJECT
@@ -69,13 +70,16 @@ class LauncherWindow : public QMainWindow {
     std::vector<GameTile*> tiles;
 
   private:
-    QWidget* createTiles();
-    void createStatusBar();
-    void createMenu();
-    void equalColumns(QWidget& holder);
-    void fitToScreen(const QScrollArea& area);
+    QWidget* create_tiles();
+    void create_status_bar();
+    void create_menu();
+    void equal_columns(QWidget& holder);
+    void fit_to_screen(const QScrollArea& area);
     void start(QProcess& process, const std::vector<std::string>& line);
     void cannot_start(const manifest::Game& game, const QString& reason);
+
+    // Reports of games' ends, held while another window has the keyboard.
+    Reports* reports = nullptr;
 };
 
 class GameTile : public QWidget {

@@ -8,8 +8,10 @@
 #include "orrimo_launcher/app.h"
 #include "orrimo_launcher/deployment.h"
 #include "orrimo_launcher/manifest.h"
+#include "orrimo_launcher/version.h"
 #include "window_harness.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -89,6 +91,9 @@ step(40)
 )";
 const QByteArray MANY_LINES =
     "import sys\nfor i in range(700):\n    sys.stderr.write(f'line {i}\\n')\nsys.exit(3)\n";
+// Lines of 120 characters, which a box 100 columns wide used to cut.
+const QByteArray WIDE_LINES =
+    "import sys\nfor i in range(3):\n    sys.stderr.write(str(i) * 119 + 'W\\n')\nsys.exit(4)\n";
 const QByteArray LONG_LINE = "import sys\nsys.stderr.write('x' * 5000 + '\\n')\nsys.exit(2)\n";
 // A game's icon: a small drawing.
 const QByteArray ICON = "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'"
@@ -129,6 +134,11 @@ class TestWindow : public QObject {
     void windowFitsTheScreenAndScrolls_data();
     void windowFitsTheScreenAndScrolls();
     void helpMenuOpensAbout();
+    void keysOnATile_data();
+    void keysOnATile();
+    void statusOutlastsTheMenu_data();
+    void statusOutlastsTheMenu();
+    void aboutFitsTheScreen();
     void aboutHtml_data();
     void aboutHtml();
 
@@ -148,6 +158,7 @@ class TestWindow : public QObject {
     void gameReadsEndOfInput();
     void endWithoutOutputOrByCrashWithCodeZero();
     void failedStartIsReported();
+    void reportWaitsForTheLauncher();
     void gameRemovedAfterBuildReportsMissing();
 
     // Closing the window
@@ -283,6 +294,13 @@ void TestWindow::tooltips() {
     QCOMPARE(tile->button->isEnabled(), enabled);
     QCOMPARE(shownTip(tile->button->toolTip()), buttonTip);
     QCOMPARE(shownTip(label(tile)->toolTip()), labelTip);
+    // A screen reader on the button hears the label's text, and the credit where there is one.
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(tile->button);
+    QVERIFY(read);
+    QCOMPARE(read->role(), QAccessible::Button);
+    QCOMPARE(read->text(QAccessible::Name), QString("G"));
+    QCOMPARE(read->text(QAccessible::Description),
+             labelTip.isEmpty() ? QString("A fixture game.") : "A fixture game.\n" + labelTip);
 }
 
 void TestWindow::tileShowsTheGamesIcon_data() {
@@ -405,14 +423,20 @@ void TestWindow::windowFitsTheScreenAndScrolls() {
     auto* area = qobject_cast<QScrollArea*>(window->centralWidget());
     QVERIFY(area);
     QCOMPARE(area->focusPolicy(), Qt::NoFocus);
-    const QSize room = window->screen()->availableGeometry().size();
-    QVERIFY2(window->width() <= room.width() && window->height() <= room.height(),
-             qPrintable(QString("%1x%2").arg(window->width()).arg(window->height())));
+    // The frame that the platform puts around the window is on the screen too.
+    const QRect room = window->screen()->availableGeometry();
+    QTRY_VERIFY2(room.contains(window->frameGeometry()),
+                 qPrintable(QString("%1x%2 at %3,%4")
+                                .arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())
+                                .arg(window->frameGeometry().x())
+                                .arg(window->frameGeometry().y())));
     // Where the tiles fit, nothing scrolls; where they do not, the window takes the whole room.
     QCOMPARE(area->verticalScrollBar()->maximum() > 0, tall);
     QCOMPARE(area->horizontalScrollBar()->maximum() > 0, wide);
-    QCOMPARE(window->height() == room.height(), tall);
-    QCOMPARE(window->width() == room.width(), wide);
+    // (Up to the two points the window gives away to rounding at a scale other than 1.)
+    QCOMPARE(room.height() - window->frameGeometry().height() <= 2, tall);
+    QCOMPARE(room.width() - window->frameGeometry().width() <= 2, wide);
     if (!tall && !wide)
         QCOMPARE(area->size(), area->widget()->size());
 
@@ -456,7 +480,98 @@ void TestWindow::helpMenuOpensAbout() {
         QCOMPARE(box.text, app::about_html(games));
         QCOMPARE(box.format, Qt::AutoText);
         QCOMPARE(box.parent.data(), static_cast<QWidget*>(window.get()));
+        QCOMPARE(box.version, QString("Version ") + VERSION);
+        QVERIFY(box.okInView);
     }
+}
+
+// Sixty games make a text taller than a small screen: the box stays on it, and the text scrolls.
+void TestWindow::aboutFitsTheScreen() {
+    QJsonArray entries;
+    for (int i = 0; i < 60; ++i) {
+        auto entry = game(QString("g%1").arg(i), QString("Game number %1").arg(i));
+        entry["inspired_by"] = "A Classic";
+        entries.append(entry);
+    }
+    auto window = open(catalogue(entries));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->show_about();
+    QCOMPARE(closer.boxes.size(), 1);
+    const Box& box = closer.boxes[0];
+    QVERIFY2(box.room.contains(box.frame), qPrintable(QString("%1x%2 at %3,%4")
+                                                          .arg(box.frame.width())
+                                                          .arg(box.frame.height())
+                                                          .arg(box.frame.x())
+                                                          .arg(box.frame.y())));
+    QVERIFY(box.okInView);
+    QVERIFY(box.overflowY > 0);
+    QCOMPARE(box.overflowX, 0);
+}
+
+void TestWindow::keysOnATile_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << true;
+    QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << false;
+}
+
+// The first key pressed on the focused tile shows the focus ring, whichever key it is; Return,
+// Enter and Space start the game.
+void TestWindow::keysOnATile() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, starts);
+    addGame("g", NOISY_SUCCESS);
+    auto window = open(catalogue({game("g", "Gap Slide"), game("h", "Other")}));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QPushButton* focused = button(*window, 0);
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+    const QImage before = focused->grab().toImage();
+
+    QTest::keyClick(focused, Qt::Key(key), modifiers);
+    QVERIFY(focused->grab().toImage() != before);
+    if (!starts) {
+        QVERIFY(window->processes.empty());
+        QCOMPARE(status(*window), QString("2 games"));
+        return;
+    }
+    QCOMPARE(window->processes.size(), std::size_t(1));
+    QCOMPARE(status(*window), QString("started Gap Slide"));
+    QTRY_COMPARE_WITH_TIMEOUT(status(*window), QString("Gap Slide exited"), LONG_WAIT);
+}
+
+void TestWindow::statusOutlastsTheMenu_data() {
+    QTest::addColumn<QList<int>>("keys"); // pressed in the open menu, before Escape
+    QTest::newRow("Alt+H, Esc") << QList<int>{};
+    QTest::newRow("Alt+H, Down, Esc") << QList<int>{Qt::Key_Down};
+}
+
+// Opening the Help menu and leaving it changes nothing on the status bar.
+void TestWindow::statusOutlastsTheMenu() {
+    QFETCH(QList<int>, keys);
+    addGame("g", WAITING);
+    auto window = open(catalogue({game("g", "Gap Slide")}));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QCOMPARE(status(*window), QString("started Gap Slide"));
+
+    QMenu* help = window->menuBar()->actions().at(0)->menu();
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(help->isVisible());
+    for (const int key : keys)
+        QTest::keyClick(help, Qt::Key(key));
+    QTest::keyClick(help, Qt::Key_Escape);
+    QTRY_VERIFY(!help->isVisible());
+    QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+    QCOMPARE(status(*window), QString("started Gap Slide"));
+    stop("g", 0);
+    QTRY_COMPARE_WITH_TIMEOUT(status(*window), QString("Gap Slide exited"), LONG_WAIT);
 }
 
 void TestWindow::aboutHtml_data() {
@@ -569,7 +684,7 @@ void TestWindow::successReportsExitedWithoutWarning() {
     // standard error was taken as it came.
     QCOMPARE(process->readAllStandardOutput(), QByteArray());
     QCOMPARE(process->readAllStandardError(), QByteArray());
-    QTest::qWait(50);
+    // A box would have opened while the end was handled, before the status bar said "exited".
     QVERIFY(closer.boxes.isEmpty());
 }
 
@@ -683,12 +798,21 @@ void TestWindow::reportFitsEveryScreen_data() {
     QTest::addColumn<int>("screen");
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("fitsAcross"); // every line whole, without a horizontal scroll bar
+    QTest::addColumn<bool>("fitsDown");   // every line in view at once
     const QList<QScreen*> screens = QGuiApplication::screens();
     for (int i = 0; i < screens.size(); ++i) {
         const QByteArray name = screens[i]->name().toUtf8();
-        QTest::addRow("%s: traceback", name.constData()) << i << TRACEBACK << 1;
-        QTest::addRow("%s: 700 lines", name.constData()) << i << MANY_LINES << 3;
-        QTest::addRow("%s: one long line", name.constData()) << i << LONG_LINE << 2;
+        // The traceback's lines take some 600 pixels, 19 of them some 330; the wide lines some
+        // 900. A screen at scale 2 has half as many.
+        const QSize room = screens[i]->availableGeometry().size();
+        QTest::addRow("%s: traceback", name.constData())
+            << i << TRACEBACK << 1 << (room.width() > 680) << (room.height() > 500);
+        QTest::addRow("%s: 700 lines", name.constData()) << i << MANY_LINES << 3 << true << false;
+        QTest::addRow("%s: one long line", name.constData())
+            << i << LONG_LINE << 2 << false << true;
+        QTest::addRow("%s: a line of 120", name.constData())
+            << i << WIDE_LINES << 4 << (room.width() > 1000) << true;
     }
 }
 
@@ -698,6 +822,8 @@ void TestWindow::reportFitsEveryScreen() {
     QFETCH(int, screen);
     QFETCH(QByteArray, source);
     QFETCH(int, code);
+    QFETCH(bool, fitsAcross);
+    QFETCH(bool, fitsDown);
     addGame("f", source);
     LauncherWindow window(catalogue({game("f", "Failing")}));
     QScreen* on = QGuiApplication::screens().at(screen);
@@ -722,6 +848,9 @@ void TestWindow::reportFitsEveryScreen() {
     QVERIFY(box.selectable);
     QVERIFY(box.monospaced);
     QVERIFY(box.atEnd);
+    QVERIFY(box.alert);
+    QCOMPARE(box.overflowX == 0, fitsAcross);
+    QCOMPARE(box.overflowY == 0, fitsDown);
     QVERIFY2(box.text.startsWith("exit code " + QString::number(code) + "\n\n"),
              qPrintable(box.text.left(200)));
     if (source == TRACEBACK)
@@ -745,8 +874,10 @@ void TestWindow::endWithoutOutputOrByCrashWithCodeZero() {
     window->finished(games[0], &neverStarted, 0, QProcess::CrashExit);
     window->finished(games[0], &neverStarted, -7, QProcess::NormalExit);
     QTRY_COMPARE(closer.boxes.size(), 2);
-    QCOMPARE(closer.boxes[0].text, QString("exit code 0\n\n"));
-    QCOMPARE(closer.boxes[1].text, QString("exit code -7\n\n"));
+    // Nothing written, nothing to scroll through: no empty view below the code.
+    QCOMPARE(closer.boxes[0].text, QString("exit code 0"));
+    QCOMPARE(closer.boxes[1].text, QString("exit code -7"));
+    QVERIFY(!closer.boxes[0].hasView);
     QCOMPARE(status(*window), QString("1 games"));
 
     addGame("s", SILENT_EXIT_5);
@@ -754,7 +885,9 @@ void TestWindow::endWithoutOutputOrByCrashWithCodeZero() {
     QTest::mouseClick(button(*silent, 0), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 3, LONG_WAIT);
     QCOMPARE(closer.boxes[2].title, QString("Silent stopped"));
-    QCOMPARE(closer.boxes[2].text, QString("exit code 5\n\n"));
+    QCOMPARE(closer.boxes[2].text, QString("exit code 5"));
+    QVERIFY(!closer.boxes[2].hasView);
+    QVERIFY(closer.boxes[2].alert);
 }
 
 // The children's program is the executable as it was resolved when this process started. Take
@@ -792,6 +925,35 @@ void TestWindow::failedStartIsReported() {
     QVERIFY(window->processes.at("g") != failed);
     QTRY_COMPARE_WITH_TIMEOUT(status(*window), QString("Gone exited"), LONG_WAIT);
     QCOMPARE(closer.boxes.size(), 1);
+}
+
+// A game that fails while another window has the keyboard opens no box over that window; the
+// report waits until the launcher is active again, and opens then.
+void TestWindow::reportWaitsForTheLauncher() {
+    addGame("f", WAITING);
+    auto window = open(catalogue({game("f", "Late Fail")}));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QProcess* process = window->processes.at("f");
+    QVERIFY(process->waitForStarted(LONG_WAIT));
+
+    QWidget other;
+    other.setWindowTitle("Another program");
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    // Connected after the window's own handler, so this fires once that has run.
+    QSignalSpy ended(process, &QProcess::finished);
+    stop("f", 7);
+    QVERIFY(ended.wait(LONG_WAIT));
+    QCOMPARE(QApplication::activeWindow(), &other);
+    QVERIFY(closer.boxes.isEmpty());
+
+    window->activateWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
+    QCOMPARE(closer.boxes[0].title, QString("Late Fail stopped"));
+    QCOMPARE(closer.boxes[0].text, QString("exit code 7\n\nwaiting\nstopping\n"));
 }
 
 void TestWindow::gameRemovedAfterBuildReportsMissing() {
@@ -865,7 +1027,9 @@ void TestWindow::closingLeavesGamesRunning() {
             if (process->waitForStarted(LONG_WAIT))
                 pid = process->processId();
             window->close();
-            QTimer::singleShot(300, qApp, [&, window, process] {
+            // Once the close has been handled, the game still runs; it ends only when told, and
+            // its status 3 below shows that it was that which ended it.
+            QTimer::singleShot(0, qApp, [&, window, process] {
                 aliveAfterClose = !window->isVisible() && process->state() == QProcess::Running &&
                                   ::kill(pid, 0) == 0;
                 stopped = true;
@@ -889,7 +1053,7 @@ void TestWindow::closingLeavesGamesRunning() {
     QVERIFY(pid > 0);
     QCOMPARE(::kill(pid, 0), -1); // ended and reaped
     QVERIFY(QFile(gameDir("w") + "/stop").exists());
-    QTest::qWait(50);
+    // Its end was handled before main() returned.
     QVERIFY(closer.boxes.isEmpty());
     // Its failure is told where whoever started the launcher may still see it.
     err.seek(0);

@@ -6,6 +6,7 @@
 #include "orrimo_launcher/deployment.h"
 #include "orrimo_launcher/launcher.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -72,7 +74,8 @@ void dropPythonVariables() {
 
 } // namespace
 
-int main(int argc, char** argv, const std::function<int(int, char**)>& tests) {
+int main(int argc, char** argv, const std::function<int(int, char**)>& tests,
+         const std::function<void()>& before_application) {
     if (argc > 1 && std::strcmp(argv[1], "--run") == 0)
         return orrimo_launcher::entry(argc, argv);
     const fs::path self = deployment::own_executable();
@@ -81,6 +84,8 @@ int main(int argc, char** argv, const std::function<int(int, char**)>& tests) {
         dropPythonVariables();
         reexecInBundle(argv);
     }
+    if (before_application)
+        before_application();
     // On the offscreen platform, screens of fixed sizes and scales (see SCREENS).
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
         const QString screens = QString::fromStdString((base / "screens.json").string());
@@ -189,11 +194,22 @@ void BoxCloser::closeActive() {
         shown.icon = box->icon();
         shown.buttons = box->standardButtons();
     } else {
-        for (const QLabel* label : dialog->findChildren<QLabel*>())
-            if (label->pixmap().isNull()) {
-                shown.text = label->text();
-                shown.format = shown.labelFormat = label->textFormat();
+        const auto* area = dialog->findChild<QScrollArea*>();
+        const auto* about = area ? qobject_cast<QLabel*>(area->widget()) : nullptr;
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull())
+                continue;
+            if (about && label != about) {
+                shown.version = label->text();
+                continue;
             }
+            shown.text = label->text();
+            shown.format = shown.labelFormat = label->textFormat();
+        }
+        if (area) {
+            shown.overflowX = area->horizontalScrollBar()->maximum();
+            shown.overflowY = area->verticalScrollBar()->maximum();
+        }
         shown.icon = iconOf(*dialog);
         if (const auto* buttons = dialog->findChild<QDialogButtonBox*>())
             shown.buttons = QMessageBox::StandardButtons(int(buttons->standardButtons()));
@@ -202,11 +218,20 @@ void BoxCloser::closeActive() {
             shown.hasView = view->isVisible();
             shown.readOnly = view->isReadOnly();
             shown.selectable = view->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
-            shown.monospaced = QFontInfo(view->font()).fixedPitch();
+            // What a reader sees: a narrow letter as wide as a wide one. (Qt 6.4 does not take
+            // every monospaced font for one of fixed pitch.)
+            const QFontMetricsF metrics(view->font());
+            shown.monospaced = metrics.horizontalAdvance(u'i') == metrics.horizontalAdvance(u'M');
             const QScrollBar* bar = view->verticalScrollBar();
             shown.atEnd = bar->value() == bar->maximum();
+            shown.overflowX = view->horizontalScrollBar()->maximum();
+            shown.overflowY = bar->maximum();
         }
     }
+    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dialog))
+        shown.alert = accessible->role() == QAccessible::AlertMessage &&
+                      accessible->text(QAccessible::Name) == shown.title &&
+                      accessible->text(QAccessible::Description) == shown.text;
     QAbstractButton* ok = nullptr;
     if (box)
         ok = box->button(QMessageBox::Ok);

@@ -29,8 +29,10 @@ namespace harness {
 inline constexpr int LONG_WAIT = 60000; // children start an interpreter; a loaded machine is slow
 
 // The test program's entry. With "--run" it is the launcher's run mode; otherwise it moves
-// into a bundle of its own, creates the QApplication and returns what tests() returns.
-int main(int argc, char** argv, const std::function<int(int, char**)>& tests);
+// into a bundle of its own, calls before_application (if given), creates the QApplication and
+// returns what tests() returns.
+int main(int argc, char** argv, const std::function<int(int, char**)>& tests,
+         const std::function<void()>& before_application = {});
 
 // A kibibyte figure from /proc/self/status, such as "VmRSS".
 qint64 statusKiB(const char* field);
@@ -83,7 +85,9 @@ sys.exit(99)
 )";
 
 // What a modal box showed before the test closed it. A game's end report shows its first line
-// in a label and the error output in a view of its own; text joins them as "{first}\n\n{view}".
+// in a label and the error output, if any, in a view of its own; text joins them as
+// "{first}\n\n{view}", and is only the first line when there is no view. The About box shows
+// its text in a scrolling label, and its version below.
 struct Box {
     QString title;
     QString text;
@@ -102,6 +106,11 @@ struct Box {
     bool selectable = false;
     bool monospaced = false;
     bool atEnd = false; // scrolled down to the last line
+    // How far the view (or the About box's text) scrolls each way: 0 where all of it is shown.
+    int overflowX = 0;
+    int overflowY = 0;
+    QString version;    // the About box's version line
+    bool alert = false; // a screen reader takes it for an alert
 };
 
 // Closes every modal box (a message box or another dialog) as soon as it is the active modal
