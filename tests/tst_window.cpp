@@ -1060,7 +1060,8 @@ void TestWindow::closingLeavesGamesRunning() {
     QCOMPARE(fixture::reports(err.readAll()),
              (QList<QByteArray>{"orrimo-launcher: still running: Waiter; a game that fails will be "
                                 "reported here, and Ctrl+C stops waiting without ending them",
-                                "orrimo-launcher: Waiter stopped: exit code 3"}));
+                                "orrimo-launcher: Waiter stopped: exit code 3",
+                                "orrimo-launcher: waiting", "orrimo-launcher: stopping"}));
 }
 
 int main(int argc, char** argv) {
