@@ -33,6 +33,7 @@
 #include <QSocketNotifier>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStringDecoder>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -58,8 +59,11 @@ namespace orrimo_launcher::app {
 
 namespace {
 
+// Every character as the catalogue has it: QString::fromStdString would drop a leading U+FEFF
+// as a byte-order mark, but inside a name or a blurb it is a character like any other.
 QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
 }
 
 // Runs the body of a slot. Nothing may escape into Qt's event loop, so an unexpected failure is

@@ -125,6 +125,7 @@ class TestWindow : public QObject {
     void gridHasFourColumns_data();
     void gridHasFourColumns();
     void tileTextsAreTheCatalogues();
+    void leadingZeroWidthNoBreakSpaceIsKept();
     void tooltips_data();
     void tooltips();
     void tileShowsTheGamesIcon_data();
@@ -249,6 +250,17 @@ void TestWindow::tileTextsAreTheCatalogues() {
     QCOMPARE(label(tile)->textFormat(), Qt::PlainText);
     QVERIFY(label(tile)->wordWrap());
     QCOMPARE(label(tile)->alignment(), Qt::Alignment(Qt::AlignTop));
+}
+
+// A leading U+FEFF is a character of the text, not a byte-order mark to drop.
+void TestWindow::leadingZeroWidthNoBreakSpaceIsKept() {
+    const QString name = QString(QChar(0xFEFF)) + "Gap";
+    const QString blurb = QString(QChar(0xFEFF)) + "Slide.";
+    auto entry = game("g", name);
+    entry["blurb"] = blurb;
+    LauncherWindow window(catalogue({entry}));
+    QCOMPARE(shownText(window.tiles.at(0)->button->text()), name);
+    QCOMPARE(label(window.tiles.at(0))->text(), blurb);
 }
 
 void TestWindow::tooltips_data() {
