@@ -260,9 +260,12 @@ Stop structural_stop(std::string_view text) {
     if (end > 0 && (text.front() == '{' || text.front() == '['))
         closed += text.front() == '{' ? '}' : ']';
     const simdjson::padded_string padded(closed);
+    // visit() stops at the document reader's depth; the on-demand reader counts the document
+    // itself as one more level, and its checking builds assert on going past its own limit.
     ondemand::parser parser;
     ondemand::document document;
-    if (parser.iterate(padded).get(document))
+    if (parser.allocate(padded.size(), simdjson::DEFAULT_MAX_DEPTH + 2) ||
+        parser.iterate(padded).get(document))
         return {Stop::unknown};
     ondemand::value top;
     simdjson::error_code error = document.get_value().get(top);
