@@ -929,6 +929,11 @@ void TestCli::argumentsWithoutProc() {
         QSKIP("no x86-64 dynamic loader here");
     if (through.front() == "unshare" && fixture::run("unshare", {"-m", "true"}).code != 0)
         QSKIP("cannot make a mount namespace here (it takes root)");
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer's own runtime reads /proc before the program starts.
+    if (through.front() == "unshare")
+        QSKIP("the sanitizer runtime needs /proc");
+#endif
     Bundle bundle;
     bundle.writeManifest(QJsonArray{entry("g", "G", "m")});
     bundle.addGame("g", "m",
