@@ -582,7 +582,10 @@ void TestMisbehaving::hostileCatalogue() {
     }
     QTRY_COMPARE_WITH_TIMEOUT(statusMessages.filter(" exited").size(), 6, LONG_WAIT);
 
-    // Even handed straight to launch(), an id that leaves games/ starts nothing there.
+    // Even handed straight to launch(), an id that leaves games/ starts nothing there. Its
+    // report opens while the launcher is the active window (otherwise it waits for that).
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     for (const auto& g : games)
         if (!g.installed())
             window->launch(g);
