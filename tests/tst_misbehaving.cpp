@@ -410,7 +410,8 @@ void TestMisbehaving::catalogueChangesUnderTheWindow_data() {
     QTest::newRow("games.json made invalid")
         << Change::MadeInvalid << start + "\"{root}/games.json\": not valid JSON at [^\n]*\n$";
     QTest::newRow("games.json removed")
-        << Change::Removed << start + "cannot read \"{root}/games.json\": No such file or directory\n$";
+        << Change::Removed
+        << start + "cannot read \"{root}/games.json\": No such file or directory\n$";
     QTest::newRow("games.json replaced by a directory")
         << Change::ReplacedByADirectory
         << start + "cannot read \"{root}/games.json\": Is a directory\n$";
@@ -575,10 +576,12 @@ void TestMisbehaving::hostileCatalogue() {
     for (const Hostile& h : hostile) {
         if (!h.installed)
             continue;
-        QTRY_VERIFY_WITH_TIMEOUT(exists(gameDir(h.id) + "/ran"), LONG_WAIT);
-        QFile ran(gameDir(h.id) + "/ran");
-        QVERIFY(ran.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(ran.readAll()), QDir(gameDir(h.id)).canonicalPath());
+        // The file appears before the game has written into it: wait for what it says.
+        const auto ran = [&] {
+            QFile file(gameDir(h.id) + "/ran");
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(ran(), QDir(gameDir(h.id)).canonicalPath(), LONG_WAIT);
     }
     QTRY_COMPARE_WITH_TIMEOUT(statusMessages.filter(" exited").size(), 6, LONG_WAIT);
 
