@@ -158,23 +158,28 @@ std::string control_in_string(char c) {
 // reading strings as the reader's first stage does: from a quote to the next quote that no
 // backslash escapes. The text before such a fault passes that stage.
 std::optional<Fault> string_fault(std::string_view text) {
-    std::optional<std::size_t> opened; // the quote of the string being read
+    // Whether a string is being read, and where its opening quote is. (A std::optional here
+    // draws a false maybe-uninitialized warning from g++ 12 at -O3.)
+    bool in_string = false;
+    std::size_t opened = 0;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = utf8_sequence(text, at);
-        const std::size_t cut = opened.value_or(at);
+        const std::size_t cut = in_string ? opened : at;
         if (length == 0)
             return Fault{at, cut, {}, true};
         const char c = text[at];
         std::size_t step = length;
-        if (!opened) {
-            if (c == '"')
+        if (!in_string) {
+            if (c == '"') {
+                in_string = true;
                 opened = at;
+            }
             // The reader's first stage would take it for an escape even here, and disagree
             // about where strings begin.
             if (c == '\\')
                 return Fault{at, at, "a backslash outside a string"};
         } else if (c == '"') {
-            opened.reset();
+            in_string = false;
         } else if (c == '\\') {
             if (auto problem = escape_problem(text, at, step); !problem.empty())
                 return Fault{at, cut, std::move(problem)};
@@ -183,9 +188,9 @@ std::optional<Fault> string_fault(std::string_view text) {
         }
         at += step;
     }
-    if (opened)
-        return Fault{text.size(), *opened,
-                     "a string is not closed; it opens at " + line_and_column(text, *opened)};
+    if (in_string)
+        return Fault{text.size(), opened,
+                     "a string is not closed; it opens at " + line_and_column(text, opened)};
     return std::nullopt;
 }
 
