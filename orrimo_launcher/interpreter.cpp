@@ -82,17 +82,17 @@ bool enable_fault_handler() {
 #endif
 }
 
-// Whether a module of that name can be found, as `python -m` looks for it: importlib's
-// find_spec, which imports the packages the name lies in. Python itself would say that the
+// Whether a module of that name can be found, as `python -m` looks for it: through importlib,
+// which imports the packages the name lies in. Python itself would say that the
 // module is missing under the interpreter's name; the launcher says it under its own. A
 // failure while importing those packages is the game's: its traceback is Python's to write.
 enum class Found { yes, no, game_failed };
 
 Found find_module(const char* module, char* error, size_t size) {
     PyObject* util = PyImport_ImportModule("importlib.util");
-    PyObject* spec = util ? PyObject_CallMethod(util, "find_spec", "s", module) : nullptr;
+    PyObject* found = util ? PyObject_CallMethod(util, "find_spec", "s", module) : nullptr;
     Py_XDECREF(util);
-    if (!spec) {
+    if (!found) {
         if (!PyErr_ExceptionMatches(PyExc_ModuleNotFoundError)) {
             PyErr_Print();
             return Found::game_failed;
@@ -100,16 +100,16 @@ Found find_module(const char* module, char* error, size_t size) {
         take_exception("cannot run the game", error, size);
         return Found::no;
     }
-    if (spec == Py_None) {
-        Py_DECREF(spec);
+    if (found == Py_None) {
+        Py_DECREF(found);
         snprintf(error, size, "cannot run the game: No module named %s", module);
         return Found::no;
     }
     // A package runs its __main__ submodule.
-    PyObject* locations = PyObject_GetAttrString(spec, "submodule_search_locations");
+    PyObject* locations = PyObject_GetAttrString(found, "submodule_search_locations");
     const bool package = locations && locations != Py_None;
     Py_XDECREF(locations);
-    Py_DECREF(spec);
+    Py_DECREF(found);
     PyErr_Clear();
     if (!package)
         return Found::yes;
