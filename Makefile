@@ -90,7 +90,7 @@ test: deps games build
 
 # The fast loop while changing the code: the in-process tests only.
 check: build
-	cd $(BUILD) && ctest -L unit --output-on-failure --timeout 300 -j2
+	cd $(BUILD) && ctest -L unit --output-on-failure --timeout 300 -j4
 
 bench-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"

@@ -36,6 +36,10 @@ def leftmost(board):
 
 
 class WindowTest(unittest.TestCase):
+    # The pieces' motion is shown only where a test is about it or about input meanwhile:
+    # elsewhere waiting for each reply to come to rest would only make the tests slow.
+    ANIMATED = False
+
     def setUp(self):
         handle, self.settings_path = tempfile.mkstemp(suffix=".ini", dir=SETTINGS_DIR.name)
         os.close(handle)
@@ -48,6 +52,7 @@ class WindowTest(unittest.TestCase):
             settings.setValue("level", level)
         window = MainWindow(settings)
         window.rng.seed(1)
+        window.view.animations = self.ANIMATED
         return show_window(self, window, window.view)
 
     def click_column(self, col, double=False):
@@ -73,6 +78,8 @@ class WindowTest(unittest.TestCase):
 
 
 class ComputerTurnTest(WindowTest):
+    ANIMATED = True
+
     def test_search_runs_off_the_gui_thread_and_input_waits_for_it(self):
         w = self.window
         view = w.view
@@ -509,6 +516,8 @@ class LayoutTest(WindowTest):
 
 
 class ViewTest(WindowTest):
+    ANIMATED = True
+
     def test_disc_falls_without_holding_up_the_game(self):
         w = self.window
         view = w.view

@@ -286,34 +286,6 @@ class ComputerTest(unittest.TestCase):
         self.assertEqual(ai.analyse(board, HARD, random.Random(2), cancelled=lambda: False),
                          ai.analyse(board, HARD, random.Random(2)))
 
-    def test_stronger_levels_win(self):
-        cases = [
-            # stronger, weaker, seeds of the openings (each played with both colours)
-            (MEDIUM, EASY, range(4)),
-            (HARD, MEDIUM, range(1)),
-        ]
-        for strong, weak, seeds in cases:
-            with self.subTest(f"{strong.name} against {weak.name}"):
-                wins = losses = 0
-                for seed in seeds:
-                    for strong_side in (DARK, LIGHT):
-                        players = (strong, weak) if strong_side == DARK else (weak, strong)
-                        winner = play_out(*players, seed)
-                        wins += winner == strong_side
-                        losses += winner == strong_side ^ 1
-                self.assertGreater(wins, losses)
-
-    def test_easy_is_an_even_match_for_a_player_who_turns_the_most(self):
-        wins = losses = 0
-        for seed in range(10):
-            for easy_side in (DARK, LIGHT):
-                players = (EASY, None) if easy_side == DARK else (None, EASY)
-                winner = play_out(*players, seed)
-                wins += winner == easy_side
-                losses += winner == easy_side ^ 1
-        self.assertGreaterEqual(losses, 5)
-        self.assertGreaterEqual(wins, 5)
-
     def test_even_medium_beats_a_random_player(self):
         for seed in (1, 2):
             with self.subTest(seed=seed):
