@@ -43,7 +43,8 @@ def walk(node):
 
 
 def described(node):
-    return [node.getRoleName(), node.name, node.description]
+    # The role by pyatspi's constant: its spoken name changed ("push button" became "button").
+    return [str(pyatspi.Role(int(node.getRole()))), node.name, node.description]
 
 
 def wait_for(find, what):

@@ -351,12 +351,12 @@ void TestDesktop::screenReaderReadsTilesAndReport() {
 
     const QJsonArray tiles = seen["tiles"].toArray();
     QCOMPARE(tiles.size(), 2);
-    QCOMPARE(tiles[0].toArray(), (QJsonArray{"push button", "Late Fail",
+    QCOMPARE(tiles[0].toArray(), (QJsonArray{"ROLE_PUSH_BUTTON", "Late Fail",
                                              "A fixture game.\nInspired by An Old Classic\u00ae"}));
     QCOMPARE(tiles[1].toArray(),
-             (QJsonArray{"push button", "Plain & Simple", "Slide the <tiles> home."}));
+             (QJsonArray{"ROLE_PUSH_BUTTON", "Plain & Simple", "Slide the <tiles> home."}));
     QCOMPARE(seen["alert"].toArray(),
-             (QJsonArray{"alert", "Late Fail stopped", "exit code 7\n\nno move left\n"}));
+             (QJsonArray{"ROLE_ALERT", "Late Fail stopped", "exit code 7\n\nno move left\n"}));
     QCOMPARE(seen["views"].toArray(), QJsonArray{"error output"});
 }
 
