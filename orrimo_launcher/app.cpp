@@ -401,6 +401,24 @@ void open_on_parents_screen(QWidget& box, const QWidget* parent) {
         box.setScreen(parent->screen());
 }
 
+// Sized, a box is placed over the middle of its parent and within the room, before it is shown.
+// Left to Qt, it would be created where it stands until then, the desktop's top left corner,
+// perhaps on another screen, and only then moved over its parent; Qt 6.8 and later keep a
+// window's size in device pixels as it crosses to a screen of another scale, which would undo
+// the fitting.
+void place_over_parent(QWidget& box, const QWidget* parent) {
+    if (!parent)
+        return;
+    const QRect room = room_on(*parent);
+    const QRect window = parent->frameGeometry();
+    QRect frame(QPoint(), box.size() + (window.size() - parent->size()));
+    frame.moveCenter(window.center());
+    const int left =
+        std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
+    const int top = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()));
+    box.move(left, top);
+}
+
 // A box over the window tells a screen reader what it is: an alert, read with its title and
 // text.
 class ReportBox : public QDialog {
@@ -505,6 +523,7 @@ void show_report(QWidget* parent, const QString& title, const QString& headline,
     }
     grid->addWidget(buttons, 2, 0, 1, 2);
     fit_report(box, view, parent);
+    place_over_parent(box, parent);
 
     // Shown before its loop runs, so that the view has its size when it is scrolled.
     box.setModal(true);
@@ -902,6 +921,7 @@ void LauncherWindow::show_about() {
     if (wanted.height() > room.height())
         wanted.rwidth() += area->verticalScrollBar()->sizeHint().width();
     box.resize(wanted.boundedTo(room));
+    place_over_parent(box, this);
     box.exec();
     // The keyboard back to the window, as the window system would hand it to the window under
     // the box: reports held for the launcher's turn come then.

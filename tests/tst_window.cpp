@@ -806,25 +806,31 @@ void TestWindow::failedGameShowsWarning() {
     QCOMPARE(status(*window), QString("started Fail & <Co>"));
 }
 
+// Whether lines that need `need` pixels fit into `room`: certain only well away from it. Near
+// it, that depends on the monospaced font a system has (line heights of 14 and 17 pixels are
+// both common); there only the rule that a scroll bar comes at the room's edge is checked.
+static int fits(int room, int need) {
+    return room > need * 5 / 4 ? 1 : room < need * 3 / 4 ? 0 : -1;
+}
+
 void TestWindow::reportFitsEveryScreen_data() {
     QTest::addColumn<int>("screen");
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<int>("code");
-    QTest::addColumn<bool>("fitsAcross"); // every line whole, without a horizontal scroll bar
-    QTest::addColumn<bool>("fitsDown");   // every line in view at once
+    QTest::addColumn<int>("fitsAcross"); // 1: every line whole, without a horizontal scroll bar;
+    QTest::addColumn<int>("fitsDown");   // 1: every line in view at once; -1: as the font has it
     const QList<QScreen*> screens = QGuiApplication::screens();
     for (int i = 0; i < screens.size(); ++i) {
         const QByteArray name = screens[i]->name().toUtf8();
-        // The traceback's lines take some 600 pixels, 19 of them some 330; the wide lines some
-        // 900. A screen at scale 2 has half as many.
+        // The box around the traceback wants some 680 by 500 pixels, around the lines of 120
+        // some 1000 across. A screen at scale 2 has half as many.
         const QSize room = screens[i]->availableGeometry().size();
         QTest::addRow("%s: traceback", name.constData())
-            << i << TRACEBACK << 1 << (room.width() > 680) << (room.height() > 500);
-        QTest::addRow("%s: 700 lines", name.constData()) << i << MANY_LINES << 3 << true << false;
-        QTest::addRow("%s: one long line", name.constData())
-            << i << LONG_LINE << 2 << false << true;
+            << i << TRACEBACK << 1 << fits(room.width(), 680) << fits(room.height(), 500);
+        QTest::addRow("%s: 700 lines", name.constData()) << i << MANY_LINES << 3 << 1 << 0;
+        QTest::addRow("%s: one long line", name.constData()) << i << LONG_LINE << 2 << 0 << 1;
         QTest::addRow("%s: a line of 120", name.constData())
-            << i << WIDE_LINES << 4 << (room.width() > 1000) << true;
+            << i << WIDE_LINES << 4 << fits(room.width(), 1000) << 1;
     }
 }
 
@@ -834,8 +840,8 @@ void TestWindow::reportFitsEveryScreen() {
     QFETCH(int, screen);
     QFETCH(QByteArray, source);
     QFETCH(int, code);
-    QFETCH(bool, fitsAcross);
-    QFETCH(bool, fitsDown);
+    QFETCH(int, fitsAcross);
+    QFETCH(int, fitsDown);
     addGame("f", source);
     LauncherWindow window(catalogue({game("f", "Failing")}));
     QScreen* on = QGuiApplication::screens().at(screen);
@@ -861,8 +867,15 @@ void TestWindow::reportFitsEveryScreen() {
     QVERIFY(box.monospaced);
     QVERIFY(box.atEnd);
     QVERIFY(box.alert);
-    QCOMPARE(box.overflowX == 0, fitsAcross);
-    QCOMPARE(box.overflowY == 0, fitsDown);
+    // Where the font decides, a scroll bar comes only once the box has grown to the room's edge.
+    if (fitsAcross >= 0)
+        QCOMPARE(box.overflowX == 0, bool(fitsAcross));
+    else if (box.overflowX > 0)
+        QCOMPARE(box.frame.width(), box.room.width());
+    if (fitsDown >= 0)
+        QCOMPARE(box.overflowY == 0, bool(fitsDown));
+    else if (box.overflowY > 0)
+        QCOMPARE(box.frame.height(), box.room.height());
     QVERIFY2(box.text.startsWith("exit code " + QString::number(code) + "\n\n"),
              qPrintable(box.text.left(200)));
     if (source == TRACEBACK)
