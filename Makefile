@@ -20,6 +20,9 @@ PACKAGES += qt6-wayland weston
 # The tests on a real desktop: an X server with a window manager, and a screen reader's view
 # through AT-SPI.
 PACKAGES += openbox xdotool x11-utils at-spi2-core python3-pyatspi dbus
+# Run mode without /proc is tested in a mount namespace of its own; unstable's smallest system
+# has no mount(8).
+PACKAGES += mount
 # Only `make bench` needs these.
 BENCH_PACKAGES := valgrind
 # Only `make fuzz` needs these: libFuzzer comes with clang, whichever version the release has.
