@@ -70,7 +70,9 @@ Outcome runIn(const QProcessEnvironment& environment, const QString& program,
     if (!process.waitForFinished(120000)) {
         process.kill();
         process.waitForFinished();
-        qFatal("%s %s did not end", qPrintable(program), qPrintable(arguments.join(' ')));
+        qFatal("%s %s did not end; it wrote:\n%s", qPrintable(program),
+               qPrintable(arguments.join(' ')),
+               (process.readAllStandardOutput() + process.readAllStandardError()).constData());
     }
     return {process.exitCode(), process.exitStatus(), process.readAllStandardOutput(),
             process.readAllStandardError()};

@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -73,6 +75,8 @@ void TestWayland::initTestCase() {
     env.insert("XDG_RUNTIME_DIR", runtime_.path());
     weston_.setProcessEnvironment(env);
     weston_.setProcessChannelMode(QProcess::MergedChannels);
+    // The compositor ends with the test, however the test ends.
+    weston_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     weston_.start(weston, {"--backend=headless-backend.so", "--socket=" + SOCKET, "--idle-time=0",
                            "--no-config"});
     QVERIFY2(weston_.waitForStarted(), qPrintable(weston_.errorString()));
