@@ -53,8 +53,6 @@ def close_window(window):
     for box in window.findChildren(QMessageBox):
         box.close()
     window.close()
-    # As the game does when it quits: no search outlives its window, to answer a deleted one.
-    gamekit.shut_down_searches(window)
     window.deleteLater()
     APP.processEvents()
 
