@@ -565,7 +565,7 @@ def fit_to_screen(window):
     if window.isVisible():
         window.setProperty("fitted", True)
     else:
-        QTimer.singleShot(0, lambda: _refit_when_framed(window, 40))
+        _later(window, 0, lambda: _refit_when_framed(window, 40))
 
 
 def _fit(window):
@@ -593,7 +593,17 @@ def _refit_when_framed(window, tries):
         _fit(window)
         window.setProperty("fitted", True)
     else:
-        QTimer.singleShot(50, lambda: _refit_when_framed(window, tries - 1))
+        _later(window, 50, lambda: _refit_when_framed(window, tries - 1))
+
+
+def _later(window, msec, call):
+    """`call()` after `msec`, unless the window is gone by then: the timer is the window's own
+    and goes with it, so nothing is left to call into a deleted window."""
+    timer = QTimer(window)
+    timer.setSingleShot(True)
+    timer.timeout.connect(call)
+    timer.timeout.connect(timer.deleteLater)
+    timer.start(msec)
 
 
 class Cancelled(Exception):
