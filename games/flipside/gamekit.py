@@ -585,10 +585,7 @@ def _fit(window):
 def _refit_when_framed(window, tries):
     # A window manager frames a new window a moment after it is shown; until then the frame
     # is not known.  Without one (offscreen, a bare X server) the frame never comes.
-    try:
-        framed = window.isVisible() and window.frameGeometry() != window.geometry()
-    except RuntimeError:
-        return  # the window is gone
+    framed = window.isVisible() and window.frameGeometry() != window.geometry()
     if framed or tries <= 0:
         _fit(window)
         window.setProperty("fitted", True)
