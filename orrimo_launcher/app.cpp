@@ -183,7 +183,7 @@ LauncherWindow::LauncherWindow(const manifest::Catalogue& catalogue)
     : QMainWindow(nullptr), games(catalogue) {
     setWindowTitle("orrimo");
     setWindowIcon(launcher_icon());
-    reports = new ReportRouter(this);
+    reports = new ReportRouter(this, statusBar());
     installEventFilter(new KeepStatus(this));
     new KeepFrameOnScreen(this);
     auto* area = scrolling(create_tiles());
@@ -297,14 +297,7 @@ void LauncherWindow::finished(const manifest::Game& game, QProcess* process, int
         statusBar()->showMessage(name + " exited");
         return;
     }
-    const QString tail = error_tail(error_output(*process));
-    // Once the window is closed, the player may still be at the terminal that started it.
-    if (!isVisible()) {
-        write_message_lines(game.name + " stopped: exit code " + std::to_string(code) + "\n" +
-                            tail.toStdString());
-        return;
-    }
-    reports->tell({name + " stopped", "exit code " + QString::number(code), tail});
+    reports->tell({name, "exit code " + QString::number(code), error_tail(error_output(*process))});
 }
 
 QStringList LauncherWindow::running_games() const {
@@ -319,11 +312,7 @@ QStringList LauncherWindow::running_games() const {
 }
 
 void LauncherWindow::cannot_start(const manifest::Game& game, const QString& reason) {
-    if (!isVisible()) {
-        write_message(game.name + " stopped: could not start: " + reason.toStdString());
-        return;
-    }
-    reports->tell({catalogue_text(game.name) + " stopped", "could not start: " + reason, {}});
+    reports->tell({catalogue_text(game.name), "could not start: " + reason, {}});
 }
 
 GameTile::GameTile(const manifest::Game& game, LauncherWindow& window, QWidget* parent)
@@ -400,7 +389,15 @@ int main() {
         std::rethrow_exception(failure);
     }
 
-    LauncherWindow window(games);
+    // Whatever ends window mode before the window shows is told in the same box.
+    std::unique_ptr<LauncherWindow> opened;
+    try {
+        opened = std::make_unique<LauncherWindow>(games);
+    } catch (const std::exception& error) {
+        show_failure_box(error.what());
+        throw;
+    }
+    LauncherWindow& window = *opened;
     // Every new widget has posted itself a polish request, and a button that takes it asks its
     // tile for a new layout. Taken in the event loop, after the window has been shown, each of
     // those requests is posted to a tile that has an update pending, and Qt looks through all
@@ -408,9 +405,11 @@ int main() {
     // number of games. Taken here, before the window is shown, they post nothing: a layout that
     // has not been laid out since its last request does not ask again.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+    // A box over the window closes with it.
+    GameSupervision supervision([] { QApplication::closeAllWindows(); });
     window.show();
     const int result = QApplication::exec();
-    wait_for_games(window.findChildren<QProcess*>(), window.running_games());
+    supervision.wait_for_games(window.findChildren<QProcess*>(), window.running_games());
     return result;
 }
 

@@ -12,14 +12,17 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -165,26 +168,74 @@ void fit_report(QDialog& box, QPlainTextEdit* view, const QWidget* parent) {
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+// Shows where a traceback ends: the view at its last line, and at the start of lines.
+void show_end(QPlainTextEdit& view) {
+    view.moveCursor(QTextCursor::End);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    // A last line without a line break leaves the cursor at its far end; show where lines begin.
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->minimum());
+}
+
+QString described(const GameReport& report) {
+    return report.tail.isEmpty() ? report.headline : report.headline + "\n\n" + report.tail;
+}
+
+// The games whose reports a box holds, one row each with its headline.
+QListWidget* game_list(QDialog& box, const std::vector<GameReport>& reports) {
+    auto* list = new QListWidget(&box);
+    list->setAccessibleName("games that stopped");
+    for (const GameReport& report : reports)
+        list->addItem(report.game + " \u2014 " + report.headline);
+    list->setCurrentRow(0);
+    // Tall enough for a few rows; it scrolls.
+    list->setMaximumHeight(list->sizeHintForRow(0) * 5 + 2 * list->frameWidth());
+    return list;
+}
+
+// A window system writes a box's title in its title bar, with its own buttons beside it, and
+// cuts a title it has no room for. The title bar's font is the window system's; the box's own
+// in bold stands for it.
+int width_for_title(const QDialog& box) {
+    QFont font = box.font();
+    font.setBold(true);
+    const int buttons = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    return QFontMetrics(font).horizontalAdvance(box.windowTitle()) + buttons;
+}
+
 } // namespace
 
 // A game's end: the exit code, and below it the tail of its error output in a monospaced view
 // of its own, so that a traceback's markers line up under the code they point at. The view
 // scrolls, so the box fits on the screen however much the game wrote, with its button in
-// reach; it opens at the end, where the error is. A game that wrote nothing gets no view.
-void show_report_box(QWidget* parent, const GameReport& report) {
-    const QString& headline = report.headline;
-    const QString& tail = report.tail;
+// reach; it opens at the end, where the error is. A game that wrote nothing gets no view. The
+// ends of several games come in one box, with the list of the games above: the first is
+// shown, and another when it is chosen.
+void show_report_box(QWidget* parent, const std::vector<GameReport>& reports) {
     static const bool accessible = (QAccessible::installFactory(&ReportBox::accessible), true);
     Q_UNUSED(accessible);
+    const GameReport& first = reports.front();
+    const bool several = reports.size() > 1;
     ReportBox box(parent);
-    box.setWindowTitle(report.title);
-    box.setAccessibleDescription(tail.isEmpty() ? headline : headline + "\n\n" + tail);
+    box.setWindowTitle(several ? QString::number(reports.size()) + " games stopped"
+                               : first.game + " stopped");
+    box.setAccessibleDescription(described(first));
     open_on_parents_screen(box, parent);
 
-    auto* head = new QLabel(headline, &box);
+    auto* head = new QLabel(first.headline, &box);
     head->setTextFormat(Qt::PlainText);
     head->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPlainTextEdit* view = tail.isEmpty() ? nullptr : output_view(box, tail);
+    QPlainTextEdit* view =
+        several || !first.tail.isEmpty() ? output_view(box, first.tail) : nullptr;
+    QListWidget* list = several ? game_list(box, reports) : nullptr;
+    if (list)
+        QObject::connect(list, &QListWidget::currentRowChanged, &box, [&, head, view](int row) {
+            if (row < 0)
+                return;
+            head->setText(reports[row].headline);
+            view->setPlainText(reports[row].tail);
+            box.setAccessibleDescription(described(reports[row]));
+            show_end(*view);
+        });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
@@ -193,13 +244,16 @@ void show_report_box(QWidget* parent, const GameReport& report) {
     ok->setFocus();
 
     auto* grid = new QGridLayout(&box);
-    grid->addWidget(warning_sign(box), 0, 0, 2, 1, Qt::AlignTop);
-    grid->addWidget(head, 0, 1);
+    grid->addWidget(warning_sign(box), 0, 0, 3, 1, Qt::AlignTop);
+    if (list)
+        grid->addWidget(list, 0, 1);
+    grid->addWidget(head, 1, 1);
     if (view) {
-        grid->addWidget(view, 1, 1);
-        grid->setRowStretch(1, 1);
+        grid->addWidget(view, 2, 1);
+        grid->setRowStretch(2, 1);
     }
-    grid->addWidget(buttons, 2, 0, 1, 2);
+    grid->addWidget(buttons, 3, 0, 1, 2);
+    box.setMinimumWidth(std::min(width_for_title(box), room_for_box(parent, box).width()));
     fit_report(box, view, parent);
     place_over_parent(box, parent);
 
@@ -210,11 +264,7 @@ void show_report_box(QWidget* parent, const GameReport& report) {
     if (view) {
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        view->moveCursor(QTextCursor::End);
-        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
-        // A last line without a line break leaves the cursor at its far end; show where lines
-        // begin.
-        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+        show_end(*view);
     }
     box.exec();
 }
@@ -271,32 +321,64 @@ void show_failure_box(const char* message) {
     box.exec();
 }
 
-ReportRouter::ReportRouter(QWidget* window) : QObject(window), window_(window) {
+ReportRouter::ReportRouter(QWidget* window, QStatusBar* status)
+    : QObject(window), window_(window), status_(status) {
     window->installEventFilter(this);
 }
 
 void ReportRouter::tell(GameReport report) {
+    if (!window_->isVisible()) {
+        write(report);
+        return;
+    }
     pending_.push_back(std::move(report));
-    if (launcher_active())
+    if (launcher_active()) {
         tell_pending();
-    else
-        QApplication::alert(window_);
+        return;
+    }
+    // While a report is held, the clicks on the window are looked at first.
+    qApp->installEventFilter(this);
+    // Where the platform has no way to ask for attention, the status bar still says it, until
+    // the report is shown.
+    QApplication::alert(window_);
+    if (waiting_message_.isEmpty() || status_->currentMessage() != waiting_message_)
+        before_waiting_ = status_->currentMessage();
+    waiting_message_ = pending_.back().game + " stopped \u2014 report waiting";
+    status_->showMessage(waiting_message_);
 }
 
 bool ReportRouter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Hide && !window_->isVisible())
-        guarded([this] { write_pending(); });
-    // Told from the event loop, not from inside the activation.
-    if (event->type() == QEvent::WindowActivate && !pending_.empty())
-        QMetaObject::invokeMethod(
-            this, [this] { guarded([this] { tell_pending(); }); }, Qt::QueuedConnection);
-    return QObject::eventFilter(watched, event);
+    if (watched == window_) {
+        if (event->type() == QEvent::Hide && !window_->isVisible())
+            guarded([this] { write_pending(); });
+        // Told from the event loop, not from inside the activation.
+        if (event->type() == QEvent::WindowActivate && !pending_.empty())
+            QMetaObject::invokeMethod(
+                this, [this] { guarded([this] { tell_pending(); }); }, Qt::QueuedConnection);
+        return false;
+    }
+    // The click that brings the launcher forward while a report is held shows the report, and
+    // starts nothing.
+    const bool click = event->type() == QEvent::MouseButtonPress ||
+                       event->type() == QEvent::MouseButtonRelease ||
+                       event->type() == QEvent::MouseButtonDblClick;
+    if (!click || pending_.empty() || !watched->isWidgetType() ||
+        static_cast<QWidget*>(watched)->window() != window_)
+        return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (launcher_active())
+            QMetaObject::invokeMethod(
+                this, [this] { guarded([this] { tell_pending(); }); }, Qt::QueuedConnection);
+        else
+            window_->activateWindow();
+    }
+    return true;
 }
 
 // Once the box is closed, the launcher has the keyboard again, as the window system would
 // hand it back to the window under the box.
-void ReportRouter::show(const GameReport& report) {
-    show_report_box(window_, report);
+void ReportRouter::show(const std::vector<GameReport>& reports) {
+    show_report_box(window_, reports);
     if (window_->isVisible() && !QApplication::activeWindow())
         window_->activateWindow();
 }
@@ -311,16 +393,26 @@ bool ReportRouter::launcher_active() const {
 }
 
 void ReportRouter::tell_pending() {
-    if (!launcher_active() || !window_->isVisible())
+    if (pending_.empty() || !launcher_active() || !window_->isVisible())
         return;
-    // Each box runs its own loop; one that ends meanwhile joins the list anew.
-    for (const GameReport& report : std::exchange(pending_, {}))
-        show(report);
+    qApp->removeEventFilter(this);
+    if (!waiting_message_.isEmpty() && status_->currentMessage() == waiting_message_)
+        status_->showMessage(before_waiting_);
+    waiting_message_.clear();
+    // All that are held in one box. The box runs its own loop; a game that ends meanwhile is
+    // held anew.
+    show(std::exchange(pending_, {}));
 }
 
 void ReportRouter::write_pending() {
+    qApp->removeEventFilter(this);
     for (const GameReport& report : std::exchange(pending_, {}))
-        write_message((report.title + ": " + report.headline).toStdString());
+        write(report);
+}
+
+void ReportRouter::write(const GameReport& report) {
+    write_message_lines(
+        (report.game + " stopped: " + report.headline + "\n" + report.tail).toStdString());
 }
 
 } // namespace orrimo_launcher::app

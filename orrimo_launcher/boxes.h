@@ -12,6 +12,7 @@
 #include <QString>
 #include <vector>
 
+class QStatusBar;
 class QWidget;
 
 namespace orrimo_launcher::app {
@@ -20,42 +21,50 @@ namespace orrimo_launcher::app {
 // window system keeps for itself.
 QRect room_on(const QWidget& widget);
 
-// A game's end as the player is told it.
+// A game's end as the player is told it: "{game} stopped", then the headline and the tail.
 struct GameReport {
-    QString title;
+    QString game; // its name
     QString headline;
     QString tail; // the end of its error output, if any
 };
 
-// A game's report in a box over `parent`, until the player closes it.
-void show_report_box(QWidget* parent, const GameReport& report);
+// Games' reports (one or more) in a box over `parent`, until the player closes it.
+void show_report_box(QWidget* parent, const std::vector<GameReport>& reports);
 // The About box over `parent`: `icon` beside `html`, and the launcher's version.
 void show_about_box(QWidget* parent, const QIcon& icon, const QString& html);
 // A failure that ends window mode, in a box of its own.
 void show_failure_box(const char* message);
 
-// Where each game's report goes. A report opens its box at once while the launcher has the
-// keyboard. While another window has it, say the game the player went on to, a box popping up
-// would take it, and a key meant for that window could dismiss the box unread: the launcher
-// asks for attention the desktop's way and opens the box when it is next activated. Once the
-// window has been closed, what was still to be told is written on standard error.
+// Where each game's report goes, decided here alone. A report opens its box at once while the
+// launcher has the keyboard. While another window has it, say the game the player went on to,
+// a box popping up would take it, and a key meant for that window could dismiss the box unread:
+// the report is held, the launcher asks for attention the desktop's way and opens the box when
+// it is next activated. Once the window has been closed, the player may still be at the
+// terminal that started it: a report, and every one still held, is written on standard error,
+// its headline and then its tail, every line the launcher's.
 class ReportRouter : public QObject {
   public:
-    // Reports for `window`, over which their boxes open; it owns the router.
-    explicit ReportRouter(QWidget* window);
+    // Reports for `window`, over which their boxes open; it owns the router. `status`: where
+    // the window says that a report is waiting.
+    ReportRouter(QWidget* window, QStatusBar* status);
 
     void tell(GameReport report);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void show(const GameReport& report);
+    void show(const std::vector<GameReport>& reports);
+    static void write(const GameReport& report);
     bool launcher_active() const;
     void tell_pending();
     void write_pending();
 
     QWidget* window_;
+    QStatusBar* status_;
     std::vector<GameReport> pending_;
+    // What the status bar says while a report waits, and what it said before.
+    QString waiting_message_;
+    QString before_waiting_;
 };
 
 } // namespace orrimo_launcher::app

@@ -109,18 +109,21 @@ class ErrorTail : public QObject {
     QByteArray kept_;
 };
 
-// The signals that end the launcher from its terminal, delivered into the event loop.
+} // namespace
+
+// The signals that end the launcher from its terminal, delivered into the event loop, each to
+// the handler of the moment.
 class TerminalSignals {
   public:
-    explicit TerminalSignals(std::function<void(int)> then) {
+    explicit TerminalSignals(std::function<void(int)> then) : then_(std::move(then)) {
         if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0)
             return; // the signals keep their usual effect
         write_end_ = pipe_[1];
         notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
-        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this, then] {
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] {
             unsigned char number = 0;
             if (::read(pipe_[0], &number, 1) == 1)
-                then(number);
+                then_(number);
         });
         struct sigaction action = {};
         action.sa_handler = &TerminalSignals::caught;
@@ -141,6 +144,8 @@ class TerminalSignals {
     TerminalSignals(const TerminalSignals&) = delete;
     TerminalSignals& operator=(const TerminalSignals&) = delete;
 
+    void handle_with(std::function<void(int)> then) { then_ = std::move(then); }
+
     // Back to the signals' usual effect, in a process about to end by one or in a new child.
     static void restore_defaults() {
         struct sigaction action = {};
@@ -159,10 +164,13 @@ class TerminalSignals {
 
     static constexpr int NUMBERS[] = {SIGINT, SIGHUP, SIGTERM};
     static inline volatile int write_end_ = -1;
+    std::function<void(int)> then_;
     int pipe_[2] = {-1, -1};
     struct sigaction previous_[std::size(NUMBERS)] = {};
     std::unique_ptr<QSocketNotifier> notifier_;
 };
+
+namespace {
 
 // In the child of fork(), which may have been a process with threads: system calls only. Reads
 // the games' error output until every game has closed it, so that none of them blocks on a
@@ -306,11 +314,16 @@ QByteArray error_output(QProcess& process) {
     return ErrorTail::finish(process);
 }
 
-// Until the last game ends the launcher keeps reading their error output, so that none blocks on a
-// full pipe or dies of a closed one, and reports each failure on standard error; their process
+GameSupervision::GameSupervision(std::function<void()> close_window)
+    : terminal_(std::make_unique<TerminalSignals>([close_window](int) { close_window(); })) {}
+
+GameSupervision::~GameSupervision() = default;
+
+// Until the last game ends the launcher keeps reading their error output, so that none blocks on
+// a full pipe or dies of a closed one, and reports each failure on standard error; their process
 // objects are only destroyed once nothing runs in them. A player who wants the terminal back
 // presses Ctrl+C, which reaches only the launcher: the games run in sessions of their own.
-void wait_for_games(const QList<QProcess*>& games, const QStringList& names) {
+void GameSupervision::wait_for_games(const QList<QProcess*>& games, const QStringList& names) {
     const auto any_running = [&] { return std::any_of(games.begin(), games.end(), running); };
     if (!any_running())
         return;
@@ -323,9 +336,10 @@ void wait_for_games(const QList<QProcess*>& games, const QStringList& names) {
             if (!any_running())
                 loop.quit();
         });
-    const TerminalSignals terminal([&games](int number) { leave_games_running(number, games); });
+    terminal_->handle_with([&games](int number) { leave_games_running(number, games); });
     if (any_running())
         loop.exec();
+    terminal_->handle_with([](int) {});
 }
 
 } // namespace orrimo_launcher::app

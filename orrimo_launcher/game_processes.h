@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,8 +41,27 @@ QByteArray error_output(QProcess& process);
 
 bool running(const QProcess* process);
 
-// Games started from the window belong to the player and outlive it. Returns once every one of
-// `games` has ended, telling first on standard error which are still running (`names`).
-void wait_for_games(const QList<QProcess*>& games, const QStringList& names);
+class TerminalSignals;
+
+// Games started from the window belong to the player and outlive it. From the making of this
+// until the last game has ended, the signals by which a terminal ends a program (SIGINT from
+// Ctrl+C, SIGHUP, SIGTERM) never end the launcher before the games' error output is seen to:
+// while the window is open, one closes it as the player would (`close_window`); once it has
+// closed, while the launcher waits for the games, one leaves them running, their error output
+// read by a process of their own, and ends the launcher by that signal.
+class GameSupervision {
+  public:
+    explicit GameSupervision(std::function<void()> close_window);
+    ~GameSupervision();
+    GameSupervision(const GameSupervision&) = delete;
+    GameSupervision& operator=(const GameSupervision&) = delete;
+
+    // Returns once every one of `games` has ended, telling first on standard error which are
+    // still running (`names`).
+    void wait_for_games(const QList<QProcess*>& games, const QStringList& names);
+
+  private:
+    std::unique_ptr<TerminalSignals> terminal_;
+};
 
 } // namespace orrimo_launcher::app

@@ -99,6 +99,7 @@ class TestCli : public QObject {
     void listingWithoutGamesDirectory();
     void listingUnderPermissions_data();
     void listingUnderPermissions();
+    void windowStartFailureIsShownInABox();
     void longListingArrivesWhole();
     void emptyCatalogueListsNothing();
     void loadFailureInEachMode_data();
@@ -250,6 +251,32 @@ void TestCli::listingUnderPermissions() {
     QCOMPARE(outcome.out, out);
     const QString root = QFileInfo(bundle.root()).canonicalFilePath();
     QCOMPARE(QString::fromUtf8(outcome.err), QString::fromUtf8(err).replace("{root}", root));
+}
+
+// A game directory that cannot be listed ends window mode before the window shows: the line and
+// the status are those of any other error, and whoever started it from a menu sees the line in
+// a box.
+void TestCli::windowStartFailureIsShownInABox() {
+    if (!fixture::childrenObeyPermissions())
+        QSKIP("running as root, and unable to give up the capabilities that let root read any "
+              "directory: the launcher would read it anyway");
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("a", "A", "m"), entry("g", "G", "m")});
+    bundle.write("games/a/m.py", "");
+    bundle.write("games/g/m.py", "");
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(bundle.gamePath("g"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    QVERIFY(QFile::setPermissions(bundle.gamePath("g"), QFile::Permissions()));
+
+    const auto outcome = bundle.runWindow({});
+    QCOMPARE(outcome.status, QProcess::NormalExit);
+    QCOMPARE(outcome.code, 1);
+    const QString root = QFileInfo(bundle.root()).canonicalFilePath();
+    const QByteArray message = "cannot list \"" + root.toUtf8() + "/games/g\": Permission denied";
+    QCOMPARE(fixture::reports(outcome.err), QList<QByteArray>{"orrimo-launcher: " + message});
+    QCOMPARE(outcome.seen, "box: orrimo\n" + message + '\n');
 }
 
 // More than a pipe holds at once, with every state, reaches the reader whole and in order.

@@ -166,14 +166,6 @@ QRect frameOf(const QString& window) {
                            numbers.captured(2).toInt(), numbers.captured(4).toInt());
 }
 
-QString describe(const QRect& rect) {
-    return QString("%1x%2 at %3,%4")
-        .arg(rect.width())
-        .arg(rect.height())
-        .arg(rect.x())
-        .arg(rect.y());
-}
-
 void screenshot(const QString& name) {
     const QString dir = qEnvironmentVariable("ORRIMO_SHOTS");
     if (!dir.isEmpty())
@@ -199,15 +191,11 @@ app.exec()
 
 } // namespace
 
-class TestDesktop : public QObject {
+class TestDesktop : public WindowTestCase {
     Q_OBJECT
-
-  public:
-    BoxCloser closer;
 
   private slots:
     void initTestCase();
-    void init();
     void reportNeverTakesTheKeyboard();
     void frameFitsTheScreen_data();
     void frameFitsTheScreen();
@@ -215,16 +203,11 @@ class TestDesktop : public QObject {
 };
 
 void TestDesktop::initTestCase() {
-    qApp->installEventFilter(&closer);
+    WindowTestCase::initTestCase();
     if (!desktop.missing.isEmpty())
         QSKIP(qPrintable(desktop.missing));
     QVERIFY2(desktop.failure.isEmpty(), qPrintable(desktop.failure));
     QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
-}
-
-void TestDesktop::init() {
-    closer.boxes.clear();
-    resetBundle();
 }
 
 // Late Fail fails while the player is typing into Glow Grid: the launcher asks for attention

@@ -29,23 +29,13 @@ bool resetPeakRss() {
 
 } // namespace
 
-class TestFlood : public QObject {
+class TestFlood : public WindowTestCase {
     Q_OBJECT
 
-  public:
-    BoxCloser closer;
-
   private slots:
-    void initTestCase() { qApp->installEventFilter(&closer); }
-    void init() { resetBundle(); }
     void floodOfOutput();
 
   private:
-    static std::unique_ptr<LauncherWindow> open(const manifest::Catalogue& games) {
-        auto window = std::make_unique<LauncherWindow>(games);
-        window->show();
-        return window;
-    }
     static bool exists(const QString& path) { return QFileInfo::exists(path); }
 };
 

@@ -78,14 +78,10 @@ while not os.path.exists("../../go"):
 
 } // namespace
 
-class TestMisbehaving : public QObject {
+class TestMisbehaving : public WindowTestCase {
     Q_OBJECT
 
-  public:
-    BoxCloser closer;
-
   private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -97,28 +93,11 @@ class TestMisbehaving : public QObject {
     void catalogueChangesUnderTheWindow_data();
     void catalogueChangesUnderTheWindow();
     void hostileCatalogue();
-
-  private:
-    QStringList statusMessages;
-
-    std::unique_ptr<LauncherWindow> open(const manifest::Catalogue& games) {
-        auto window = std::make_unique<LauncherWindow>(games);
-        connect(window->statusBar(), &QStatusBar::messageChanged, this,
-                [this](const QString& message) { statusMessages << message; });
-        window->show();
-        return window;
-    }
 };
 
-void TestMisbehaving::initTestCase() {
-    qApp->installEventFilter(&closer);
-}
-
 void TestMisbehaving::init() {
-    closer.boxes.clear();
-    statusMessages.clear();
+    WindowTestCase::init();
     QFile::remove(rootDir() + "/go");
-    resetBundle();
 }
 
 void TestMisbehaving::cleanup() {

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QJsonArray>
 #include <QKeySequence>
@@ -105,22 +106,39 @@ QLabel* label(const GameTile* tile) {
     return tile->findChild<QLabel*>();
 }
 
+// Starts the games `ids` (the first tiles, in order) from the launcher with the keyboard, then
+// gives the keyboard to `other` and ends them, the first with status `code`, the next with
+// code + 1 and so on: their reports are held for the launcher's turn.
+void failWhileAway(LauncherWindow& window, QWidget& other, const QStringList& ids, int code) {
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (int i = 0; i < ids.size(); ++i) {
+        QTest::mouseClick(button(window, i), Qt::LeftButton);
+        QVERIFY(window.processes.at(ids[i].toStdString())->waitForStarted(LONG_WAIT));
+    }
+    other.setWindowTitle("Another program");
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    for (int i = 0; i < ids.size(); ++i) {
+        // Connected after the window's own handler, so this fires once that has run.
+        QSignalSpy ended(window.processes.at(ids[i].toStdString()), &QProcess::finished);
+        stop(ids[i], code + i);
+        QVERIFY(ended.wait(LONG_WAIT));
+    }
+    QCOMPARE(QApplication::activeWindow(), &other);
+}
+
 QList<QProcess*> processChildren(const LauncherWindow& window) {
     return window.findChildren<QProcess*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
 
-class TestWindow : public QObject {
+class TestWindow : public WindowTestCase {
     Q_OBJECT
 
-  public:
-    BoxCloser closer;
-
   private slots:
-    void initTestCase();
-    void init();
-
     // Construction
     void gridHasFourColumns_data();
     void gridHasFourColumns();
@@ -160,29 +178,19 @@ class TestWindow : public QObject {
     void endWithoutOutputOrByCrashWithCodeZero();
     void failedStartIsReported();
     void reportWaitsForTheLauncher();
+    void heldReportIsWrittenAtClose();
+    void heldReportsShareOneBox();
+    void clickThatActivatesShowsTheReport();
+    void reportIsWideEnoughForItsTitle();
     void gameRemovedAfterBuildReportsMissing();
 
     // Closing the window
     void closingWithoutGamesReturns();
     void brokenCatalogueIsShownInABox();
     void closingLeavesGamesRunning();
-
-  private:
-    std::unique_ptr<LauncherWindow> open(const manifest::Catalogue& games) {
-        auto window = std::make_unique<LauncherWindow>(games);
-        window->show();
-        return window;
-    }
+    void terminalSignalClosesTheWindow_data();
+    void terminalSignalClosesTheWindow();
 };
-
-void TestWindow::initTestCase() {
-    qApp->installEventFilter(&closer);
-}
-
-void TestWindow::init() {
-    closer.boxes.clear();
-    resetBundle();
-}
 
 void TestWindow::gridHasFourColumns_data() {
     QTest::addColumn<int>("count");
@@ -438,11 +446,7 @@ void TestWindow::windowFitsTheScreenAndScrolls() {
     // The frame that the platform puts around the window is on the screen too.
     const QRect room = window->screen()->availableGeometry();
     QTRY_VERIFY2(room.contains(window->frameGeometry()),
-                 qPrintable(QString("%1x%2 at %3,%4")
-                                .arg(window->frameGeometry().width())
-                                .arg(window->frameGeometry().height())
-                                .arg(window->frameGeometry().x())
-                                .arg(window->frameGeometry().y())));
+                 qPrintable(describe(window->frameGeometry())));
     // Where the tiles fit, nothing scrolls; where they do not, the window takes the whole room.
     QCOMPARE(area->verticalScrollBar()->maximum() > 0, tall);
     QCOMPARE(area->horizontalScrollBar()->maximum() > 0, wide);
@@ -510,11 +514,7 @@ void TestWindow::aboutFitsTheScreen() {
     window->show_about();
     QCOMPARE(closer.boxes.size(), 1);
     const Box& box = closer.boxes[0];
-    QVERIFY2(box.room.contains(box.frame), qPrintable(QString("%1x%2 at %3,%4")
-                                                          .arg(box.frame.width())
-                                                          .arg(box.frame.height())
-                                                          .arg(box.frame.x())
-                                                          .arg(box.frame.y())));
+    QVERIFY2(box.room.contains(box.frame), qPrintable(describe(box.frame)));
     QVERIFY(box.okInView);
     QVERIFY(box.overflowY > 0);
     QCOMPARE(box.overflowX, 0);
@@ -855,11 +855,7 @@ void TestWindow::reportFitsEveryScreen() {
 
     const Box& box = closer.boxes[0];
     QCOMPARE(box.room, on->availableGeometry());
-    QVERIFY2(box.room.contains(box.frame), qPrintable(QString("%1x%2 at %3,%4")
-                                                          .arg(box.frame.width())
-                                                          .arg(box.frame.height())
-                                                          .arg(box.frame.x())
-                                                          .arg(box.frame.y())));
+    QVERIFY2(box.room.contains(box.frame), qPrintable(describe(box.frame)));
     QVERIFY(box.okInView);
     QVERIFY(box.hasView);
     QVERIFY(box.readOnly);
@@ -895,6 +891,9 @@ void TestWindow::gameReadsEndOfInput() {
 void TestWindow::endWithoutOutputOrByCrashWithCodeZero() {
     const auto games = catalogue({game("g", "G")});
     auto window = open(games);
+    // Each told at once, in a box of its own.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QProcess neverStarted;
     window->finished(games[0], &neverStarted, 0, QProcess::CrashExit);
     window->finished(games[0], &neverStarted, -7, QProcess::NormalExit);
@@ -957,28 +956,105 @@ void TestWindow::failedStartIsReported() {
 void TestWindow::reportWaitsForTheLauncher() {
     addGame("f", WAITING);
     auto window = open(catalogue({game("f", "Late Fail")}));
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
-    QProcess* process = window->processes.at("f");
-    QVERIFY(process->waitForStarted(LONG_WAIT));
-
     QWidget other;
-    other.setWindowTitle("Another program");
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    // Connected after the window's own handler, so this fires once that has run.
-    QSignalSpy ended(process, &QProcess::finished);
-    stop("f", 7);
-    QVERIFY(ended.wait(LONG_WAIT));
-    QCOMPARE(QApplication::activeWindow(), &other);
+    failWhileAway(*window, other, {"f"}, 7);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(closer.boxes.isEmpty());
+    QCOMPARE(status(*window), QString("Late Fail stopped \u2014 report waiting"));
 
     window->activateWindow();
     QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
     QCOMPARE(closer.boxes[0].title, QString("Late Fail stopped"));
     QCOMPARE(closer.boxes[0].text, QString("exit code 7\n\nwaiting\nstopping\n"));
+}
+
+// A report still held when the window closes is written as one after the close would be: its
+// headline and its tail.
+void TestWindow::heldReportIsWrittenAtClose() {
+    addGame("f", WAITING);
+    auto window = open(catalogue({game("f", "Late Fail")}));
+    QWidget other;
+    failWhileAway(*window, other, {"f"}, 3);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QByteArray err = standardErrorOf([&] { window->close(); });
+    QVERIFY(closer.boxes.isEmpty());
+    QCOMPARE(fixture::reports(err),
+             (QList<QByteArray>{"orrimo-launcher: Late Fail stopped: exit code 3",
+                                "orrimo-launcher: waiting", "orrimo-launcher: stopping"}));
+}
+
+// Three games fail while another program has the keyboard: back in the launcher, one box tells
+// of all three, the first chosen.
+void TestWindow::heldReportsShareOneBox() {
+    const QStringList ids{"a", "b", "c"};
+    QJsonArray entries;
+    for (const QString& id : ids) {
+        addGame(id, WAITING);
+        entries.append(game(id, "Game " + id.toUpper()));
+    }
+    auto window = open(catalogue(entries));
+    QWidget other;
+    failWhileAway(*window, other, ids, 3);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(closer.boxes.isEmpty());
+
+    window->activateWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
+    QTRY_VERIFY(window->isActiveWindow());
+    QCoreApplication::processEvents();
+    QCOMPARE(closer.boxes.size(), 1);
+    const Box& box = closer.boxes[0];
+    QCOMPARE(box.title, QString("3 games stopped"));
+    QCOMPARE(box.games, (QStringList{"Game A \u2014 exit code 3", "Game B \u2014 exit code 4",
+                                     "Game C \u2014 exit code 5"}));
+    QCOMPARE(box.text, QString("exit code 3\n\nwaiting\nstopping\n"));
+    QCOMPARE(box.texts, (QStringList{"exit code 3\n\nwaiting\nstopping\n",
+                                     "exit code 4\n\nwaiting\nstopping\n",
+                                     "exit code 5\n\nwaiting\nstopping\n"}));
+    QVERIFY(box.okInView);
+}
+
+// A click on a tile that brings the launcher forward while a report is held shows the report
+// and starts nothing; the next click starts the game.
+void TestWindow::clickThatActivatesShowsTheReport() {
+    addGame("f", WAITING);
+    addGame("g", WAITING);
+    auto window = open(catalogue({game("f", "Late Fail"), game("g", "Other Game")}));
+    QWidget other;
+    failWhileAway(*window, other, {"f"}, 7);
+    if (QTest::currentTestFailed())
+        return;
+
+    QTest::mouseClick(button(*window, 1), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
+    QCOMPARE(closer.boxes[0].title, QString("Late Fail stopped"));
+    QVERIFY(!window->processes.contains("g"));
+
+    QTRY_VERIFY(window->isActiveWindow());
+    QTest::mouseClick(button(*window, 1), Qt::LeftButton);
+    QVERIFY(window->processes.contains("g"));
+    QVERIFY(window->processes.at("g")->waitForStarted(LONG_WAIT));
+    stop("g", 0);
+    QVERIFY(window->processes.at("g")->waitForFinished(LONG_WAIT));
+}
+
+// A game that wrote nothing gets a box with little in it, yet wide enough for its title, which
+// names the game.
+void TestWindow::reportIsWideEnoughForItsTitle() {
+    addGame("f", "import sys\nsys.exit(42)\n");
+    auto window = open(catalogue({game("f", "Fail With A Name Longer Than Its Report")}));
+    QTest::mouseClick(button(*window, 0), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
+    const Box& box = closer.boxes[0];
+    QCOMPARE(box.text, QString("exit code 42"));
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    QVERIFY2(box.frame.width() > QFontMetrics(bold).horizontalAdvance(box.title),
+             qPrintable(describe(box.frame)));
 }
 
 void TestWindow::gameRemovedAfterBuildReportsMissing() {
@@ -1062,16 +1138,8 @@ void TestWindow::closingLeavesGamesRunning() {
             });
         }
     });
-    // What the launcher writes on standard error meanwhile goes to a file.
-    QTemporaryFile err;
-    QVERIFY(err.open());
-    std::fflush(stderr);
-    const int saved = ::dup(STDERR_FILENO);
-    ::dup2(err.handle(), STDERR_FILENO);
-    const int result = app::main();
-    std::fflush(stderr);
-    ::dup2(saved, STDERR_FILENO);
-    ::close(saved);
+    int result = -1;
+    const QByteArray err = standardErrorOf([&] { result = app::main(); });
     QCOMPARE(result, 0);
     QVERIFY(stopped);
     QVERIFY(aliveAfterClose);
@@ -1081,11 +1149,62 @@ void TestWindow::closingLeavesGamesRunning() {
     // Its end was handled before main() returned.
     QVERIFY(closer.boxes.isEmpty());
     // Its failure is told where whoever started the launcher may still see it.
-    err.seek(0);
-    QCOMPARE(fixture::reports(err.readAll()),
+    QCOMPARE(fixture::reports(err),
              (QList<QByteArray>{"orrimo-launcher: still running: Waiter; a game that fails will be "
                                 "reported here, and Ctrl+C stops waiting without ending them",
                                 "orrimo-launcher: Waiter stopped: exit code 3",
+                                "orrimo-launcher: waiting", "orrimo-launcher: stopping"}));
+}
+
+void TestWindow::terminalSignalClosesTheWindow_data() {
+    QTest::addColumn<int>("number");
+    QTest::newRow("Ctrl+C") << int(SIGINT);
+    QTest::newRow("hang-up") << int(SIGHUP);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+// A terminal's signal while the window is open closes it as the player would: the game goes on,
+// what it writes afterwards still reaches the launcher, and its own exit status is told.
+void TestWindow::terminalSignalClosesTheWindow() {
+    QFETCH(int, number);
+    addGame("w", WAITING);
+    catalogue({game("w", "Waiter")});
+    bool signalled = false;
+    bool aliveAfterClose = false;
+    // No test macro in here: whatever happens, the game is told to stop, so that main() returns.
+    QTimer::singleShot(0, qApp, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<LauncherWindow*>(widget);
+            if (!window)
+                continue;
+            QTest::mouseClick(window->tiles.at(0)->button, Qt::LeftButton);
+            QProcess* process = window->processes.at("w");
+            if (!process->waitForStarted(LONG_WAIT)) {
+                stop("w", 99);
+                return;
+            }
+            signalled = ::kill(::getpid(), number) == 0;
+            auto* poll = new QTimer(process);
+            connect(poll, &QTimer::timeout, process, [&aliveAfterClose, window, process, poll] {
+                if (window->isVisible())
+                    return;
+                poll->stop();
+                aliveAfterClose = process->state() == QProcess::Running;
+                stop("w", 4);
+            });
+            poll->start(10);
+        }
+    });
+    int result = -1;
+    const QByteArray err = standardErrorOf([&] { result = app::main(); });
+    QCOMPARE(result, 0);
+    QVERIFY(signalled);
+    QVERIFY(aliveAfterClose);
+    QVERIFY(closer.boxes.isEmpty());
+    QCOMPARE(fixture::reports(err),
+             (QList<QByteArray>{"orrimo-launcher: still running: Waiter; a game that fails will be "
+                                "reported here, and Ctrl+C stops waiting without ending them",
+                                "orrimo-launcher: Waiter stopped: exit code 4",
                                 "orrimo-launcher: waiting", "orrimo-launcher: stopping"}));
 }
 

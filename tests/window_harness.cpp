@@ -14,18 +14,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
@@ -228,6 +232,19 @@ void BoxCloser::closeActive() {
             shown.overflowY = bar->maximum();
         }
     }
+    if (auto* list = dialog->findChild<QListWidget*>()) {
+        const QLabel* head = nullptr;
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->pixmap().isNull())
+                head = label;
+        const auto* view = dialog->findChild<QPlainTextEdit*>();
+        for (int row = 0; row < list->count(); ++row) {
+            shown.games << list->item(row)->text();
+            list->setCurrentRow(row);
+            shown.texts << head->text() + "\n\n" + view->toPlainText();
+        }
+        list->setCurrentRow(0);
+    }
     if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dialog))
         shown.alert = accessible->role() == QAccessible::AlertMessage &&
                       accessible->text(QAccessible::Name) == shown.title &&
@@ -265,6 +282,52 @@ QString shownTip(const QString& tip) {
     QTextDocument document;
     document.setHtml(tip);
     return document.toPlainText();
+}
+
+QByteArray standardErrorOf(const std::function<void()>& body) {
+    QTemporaryFile err;
+    if (!err.open())
+        qFatal("cannot make a file for standard error");
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(err.handle(), STDERR_FILENO);
+    {
+        // Back to where it went, whatever the body throws.
+        const auto restore = qScopeGuard([&] {
+            std::fflush(stderr);
+            ::dup2(saved, STDERR_FILENO);
+            ::close(saved);
+        });
+        body();
+    }
+    err.seek(0);
+    return err.readAll();
+}
+
+QString describe(const QRect& rect) {
+    return QString("%1x%2 at %3,%4")
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(rect.x())
+        .arg(rect.y());
+}
+
+void WindowTestCase::initTestCase() {
+    qApp->installEventFilter(&closer);
+}
+
+void WindowTestCase::init() {
+    closer.boxes.clear();
+    statusMessages.clear();
+    resetBundle();
+}
+
+std::unique_ptr<app::LauncherWindow> WindowTestCase::open(const manifest::Catalogue& games) {
+    auto window = std::make_unique<app::LauncherWindow>(games);
+    connect(window->statusBar(), &QStatusBar::messageChanged, this,
+            [this](const QString& message) { statusMessages << message; });
+    window->show();
+    return window;
 }
 
 QString status(const app::LauncherWindow& window) {

@@ -21,8 +21,11 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace harness {
 
@@ -53,6 +56,10 @@ QJsonObject game(const QString& id, const QString& name);
 // Tells a waiting game to end with the given status. The file appears whole, so the game
 // never reads a half-written one.
 void stop(const QString& id, int code);
+
+// Runs `body` with this process's standard error going to a file, and returns what was written
+// there meanwhile.
+QByteArray standardErrorOf(const std::function<void()>& body);
 
 // The last n code points, counted independently of the window's own cut.
 QString lastCodePoints(const QString& text, int n);
@@ -109,7 +116,11 @@ struct Box {
     // How far the view (or the About box's text) scrolls each way: 0 where all of it is shown.
     int overflowX = 0;
     int overflowY = 0;
-    QString version;    // the About box's version line
+    QString version; // the About box's version line
+    // A box of several games' reports: the list's rows, and the text (as above) with each row
+    // chosen in turn.
+    QStringList games;
+    QStringList texts;
     bool alert = false; // a screen reader takes it for an alert
 };
 
@@ -141,7 +152,31 @@ QString shownText(const QString& buttonText);
 // What a tooltip shows: Qt renders one that looks like markup as rich text.
 QString shownTip(const QString& tip);
 
+// A rectangle as a failure message gives it: "{width}x{height} at {x},{y}".
+QString describe(const QRect& rect);
+
 QString status(const orrimo_launcher::app::LauncherWindow& window);
 QPushButton* button(const orrimo_launcher::app::LauncherWindow& window, std::size_t index);
+
+// What the in-process window test programs share: a BoxCloser on the application, each test
+// from an empty bundle with no box seen yet, and windows opened as the launcher opens its own,
+// with every message their status bars show kept in order. A program that needs more in its
+// initTestCase() or init() declares its own and calls these first.
+class WindowTestCase : public QObject {
+    Q_OBJECT
+
+  public:
+    BoxCloser closer;
+
+  protected slots:
+    void initTestCase();
+    void init();
+
+  protected:
+    std::unique_ptr<orrimo_launcher::app::LauncherWindow>
+    open(const orrimo_launcher::manifest::Catalogue& games);
+
+    QStringList statusMessages;
+};
 
 } // namespace harness
