@@ -18,7 +18,7 @@ DISPLAY_NAME = "Drop Line"
 VERSION = "1.1"
 
 HUMAN, COMPUTER = 0, 1
-DEFAULT_LEVEL = 1   # Medium
+DEFAULT_LEVEL = 2   # Medium
 ANIMATION_MS = 150  # a disc's fall; the move itself is already on the board
 
 # Colours, chosen once.  The two players' discs differ in lightness as well
@@ -296,7 +296,7 @@ class MainWindow(QMainWindow):
         group = QActionGroup(self)
         self.level_actions = []
         for i, level in enumerate(ai.LEVELS):
-            action = QAction(f"&{level.name}", self, checkable=True)
+            action = QAction(f"&{level.name} ({level.words})", self, checkable=True)
             action.setChecked(i == self.level)
             action.triggered.connect(lambda checked, i=i: self.set_level(i))
             group.addAction(action)

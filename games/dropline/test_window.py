@@ -24,7 +24,7 @@ from dropline import COMPUTER, HUMAN, MainWindow  # noqa: E402
 from gamekit import name_application  # noqa: E402
 
 name_application(APP, dropline.APP_NAME, dropline.DISPLAY_NAME)
-EASY, MEDIUM, HARD = range(3)
+EASY, CASUAL, MEDIUM, HARD = range(4)
 
 
 class ScriptedSearch(gamekit_testing.ScriptedSearch):

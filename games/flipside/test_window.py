@@ -25,7 +25,7 @@ from flipside import MainWindow  # noqa: E402
 from gamekit import name_application  # noqa: E402
 
 name_application(APP, flipside.APP_NAME, flipside.DISPLAY_NAME)
-EASY, MEDIUM, HARD = range(3)
+EASY, CASUAL, MEDIUM, HARD = range(4)
 HUMAN, COMPUTER = DARK, LIGHT  # the colours unless a test chooses light
 FULL_ROW = "X" * 8
 
