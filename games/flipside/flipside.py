@@ -18,7 +18,7 @@ APP_NAME = "flipside"
 DISPLAY_NAME = "Flipside"
 VERSION = "1.1"
 
-DEFAULT_LEVEL = 1   # Medium
+DEFAULT_LEVEL = 2   # Medium
 ANIMATION_MS = 150  # discs turning over; the move itself is already on the board
 START_CURSOR = (2, 3)
 STRIP = 1.0         # height of the score strip above the board, in cells
@@ -322,7 +322,7 @@ class MainWindow(QMainWindow):
         group = QActionGroup(self)
         self.level_actions = []
         for i, level in enumerate(ai.LEVELS):
-            action = QAction(f"&{level.name}", self, checkable=True)
+            action = QAction(f"&{level.name} ({level.words})", self, checkable=True)
             action.setChecked(i == self.level)
             action.triggered.connect(lambda checked, i=i: self.set_level(i))
             group.addAction(action)
@@ -373,7 +373,7 @@ class MainWindow(QMainWindow):
             self.refresh()
             return
         board, rng = board.copy(), random.Random(len(board.history))
-        self.hint_search.start(lambda cancelled: ai.choose_move(board, ai.LEVELS[-1], rng, cancelled))
+        self.hint_search.start(lambda cancelled: ai.hint(board, rng, cancelled))
         self.note = "Looking for a hint…"
         self.refresh()
 

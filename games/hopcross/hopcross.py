@@ -13,18 +13,20 @@ from gamekit import (NO_RECORD, RECORDS_RULE, REDO_KEYS, RESTART_KEY, GameClock,
                      show_records)
 
 LEVEL = "standard"  # one board, one level
-# Positions one hint may look at.  The search runs beside the window, so a long one does not
-# freeze it; most hints need a few thousand, and what a search learns is kept for the next.
+# Positions one round of a hint's search looks at.  The search runs beside the window, so a
+# long one does not freeze it, and it goes on round after round, each one building on the
+# positions the last found hopeless, until it has an answer or the player moves or calls it
+# off; most hints need a few thousand.
 HINT_BUDGET = 150_000
-GAVE_UP = "gave up"
 
 
 def find_hint(pegs, hopeless, cancelled):
-    """The hint search, as run off the GUI thread: a winning line, None, or GAVE_UP."""
-    try:
-        return solve(pegs, HINT_BUDGET, hopeless, cancelled)
-    except OutOfBudget:
-        return GAVE_UP
+    """The hint search, as run off the GUI thread: a winning line, or None."""
+    while True:
+        try:
+            return solve(pegs, HINT_BUDGET, hopeless, cancelled)
+        except OutOfBudget:
+            continue
 
 # Colours, chosen once.  Pegs are dark on light wood, the peg in hand is light with a dark
 # rim, holes to jump into get a dark ring: each cue differs in lightness, not only in hue.
@@ -329,9 +331,7 @@ class MainWindow(QMainWindow):
         self.refresh("Looking for a hint…  Esc calls it off.")
 
     def _hint_found(self, jumps):
-        if jumps == GAVE_UP:
-            self.refresh("No hint: the search gave up. Ask again to search on.")
-        elif not jumps:
+        if not jumps:
             self.refresh("No hint: one peg can no longer be reached. Ctrl+Z takes jumps back.")
         else:
             self.assisted = True

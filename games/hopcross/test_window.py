@@ -177,14 +177,15 @@ class HintTest(WindowTest):
         self.hint()
         self.assertIsNone(self.view.hint)
         self.assertIn("no longer be reached", self.window.status.text())
-        hopcross.HINT_BUDGET, budget = 2, hopcross.HINT_BUDGET
-        try:
-            self.use(HOLES - {CENTRE, (1, 3), (2, 3)} | {CENTRE})
-            self.hint()
-        finally:
-            hopcross.HINT_BUDGET = budget
-        self.assertIsNone(self.view.hint)
-        self.assertIn("gave up", self.window.status.text())
+
+    def test_one_press_searches_until_it_has_an_answer(self):
+        # Rounds far too short for an answer: the one search goes on through as many as it takes.
+        hopcross.HINT_BUDGET, budget = 50, hopcross.HINT_BUDGET
+        self.addCleanup(setattr, hopcross, "HINT_BUDGET", budget)
+        self.use(played(1, 8))  # an answer takes some thousand positions
+        self.hint()
+        self.assertIsNotNone(self.view.hint, self.window.status.text())
+        self.assertIn("Hint: jump", self.window.status.text())
 
     def test_a_long_search_can_be_called_off_and_does_not_stack(self):
         hopcross.HINT_BUDGET, budget = 10**9, hopcross.HINT_BUDGET
