@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """Drop Line: line up four discs before the computer does."""
 
+import argparse
 import random
 import sys
 
@@ -577,8 +578,37 @@ class MainWindow(QMainWindow):
         super().closeEvent(event)
 
 
+def level_name(text):
+    """A level's name as the player may type it, in any case."""
+    for level in ai.LEVELS:
+        if text.lower() == level.name.lower():
+            return level.name
+    raise argparse.ArgumentTypeError(f"no level {text!r}: choose from {', '.join(l.name for l in ai.LEVELS)}")
+
+
+def parse_args(argv):
+    """The settings given on the command line, as {settings key: value}; a wrong argument ends
+    the program with a message and status 2."""
+    parser = argparse.ArgumentParser(prog=APP_NAME, description="Line up four discs before the computer does.")
+    parser.add_argument("--level", type=level_name,
+                        help="the computer's level: Easy, Casual, Medium or Hard (default: the last one chosen)")
+    args = parser.parse_args(argv)
+    return {} if args.level is None else {"level": args.level}
+
+
+def with_settings(given, make_window):
+    """`make_window()` once the settings `given` are kept, as if chosen in the menu."""
+    def make():
+        settings = QSettings()
+        for key, value in given.items():
+            settings.setValue(key, value)
+        return make_window()
+    return make
+
+
 def main(argv):
-    return run(argv, APP_NAME, DISPLAY_NAME, MainWindow)
+    given = parse_args(argv[1:])
+    return run(argv, APP_NAME, DISPLAY_NAME, with_settings(given, MainWindow))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """Flipside: outflank the computer's discs and turn them to your colour."""
 
+import argparse
 import math
 import random
 import sys
@@ -646,8 +647,40 @@ class MainWindow(QMainWindow):
         super().closeEvent(event)
 
 
+def level_name(text):
+    """A level's name as the player may type it, in any case."""
+    for level in ai.LEVELS:
+        if text.lower() == level.name.lower():
+            return level.name
+    raise argparse.ArgumentTypeError(f"no level {text!r}: choose from {', '.join(l.name for l in ai.LEVELS)}")
+
+
+def parse_args(argv):
+    """The settings given on the command line, as {settings key: value}; a wrong argument ends
+    the program with a message and status 2."""
+    parser = argparse.ArgumentParser(prog=APP_NAME, description="Turn the computer's discs and own the board.")
+    parser.add_argument("--level", type=level_name,
+                        help="the computer's level: Easy, Casual, Medium or Hard (default: the last one chosen)")
+    parser.add_argument("--colour", choices=list(COLOUR_NAME.values()),
+                        help="your colour; dark moves first (default: the last one chosen, else dark)")
+    args = parser.parse_args(argv)
+    given = {"level": args.level, "colour": args.colour}
+    return {key: value for key, value in given.items() if value is not None}
+
+
+def with_settings(given, make_window):
+    """`make_window()` once the settings `given` are kept, as if chosen in the menu."""
+    def make():
+        settings = QSettings()
+        for key, value in given.items():
+            settings.setValue(key, value)
+        return make_window()
+    return make
+
+
 def main(argv):
-    return run(argv, APP_NAME, DISPLAY_NAME, MainWindow)
+    given = parse_args(argv[1:])
+    return run(argv, APP_NAME, DISPLAY_NAME, with_settings(given, MainWindow))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """Gap Slide: put the numbered tiles back in order."""
 
+import argparse
 import sys
 
 from PyQt6.QtCore import QRectF, QSettings, Qt
@@ -376,8 +377,28 @@ class MainWindow(QMainWindow):
         self.view.update()
 
 
+def parse_args(argv):
+    """The settings given on the command line, as {settings key: value}; a wrong argument ends
+    the program with a message and status 2."""
+    parser = argparse.ArgumentParser(prog="gapslide", description="Slide the tiles back into order.")
+    parser.add_argument("--size", type=int, choices=SIZES,
+                        help="tiles per side (default: the last size chosen, else 4)")
+    parser.add_argument("--shuffle", choices=[key for key, _, _ in SHUFFLES],
+                        help="how well the tiles are shuffled (default: the last one chosen, else full)")
+    args = parser.parse_args(argv)
+    given = {"level/size": args.size, "level/shuffle": args.shuffle}
+    return {key: value for key, value in given.items() if value is not None}
+
+
 def main(argv):
-    return run(argv, "gapslide", "Gap Slide", lambda: MainWindow())
+    given = parse_args(argv[1:])
+
+    def make_window():
+        settings = QSettings()
+        for key, value in given.items():  # kept as if chosen in the menu
+            settings.setValue(key, value)
+        return MainWindow()
+    return run(argv, "gapslide", "Gap Slide", make_window)
 
 
 if __name__ == "__main__":

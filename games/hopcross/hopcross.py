@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """Hop Cross: peg solitaire on the cross-shaped board."""
 
+import argparse
 import sys
 
 from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt
@@ -377,7 +378,15 @@ class MainWindow(QMainWindow):
         self.view.update()
 
 
+def parse_args(argv):
+    """Hop Cross has one board and nothing to set: any argument ends the program with a
+    message and status 2."""
+    parser = argparse.ArgumentParser(prog="hopcross", description="Jump pegs until only one is left.")
+    parser.parse_args(argv)
+
+
 def main(argv):
+    parse_args(argv[1:])
     return run(argv, "hopcross", "Hop Cross", lambda: MainWindow())
 
 
