@@ -33,6 +33,9 @@ CLOSED = QColor("#6a8099")
 CLOSED_EDGE = QColor("#4f637a")
 QUERY_TEXT = QColor("#ffffff")  # a question mark on a closed cell
 OPENED = QColor("#e7ebef")
+# Behind the cells, in the gaps between them: dark enough that an opened cell stands out from
+# it (over 3:1) whatever the theme's window colour, light or dark.
+FIELD = QColor("#2b3a4a")
 FLAG = QColor("#d32f2f")
 MINE = QColor("#212121")
 EXPLODED = QColor("#d32f2f")
@@ -105,6 +108,7 @@ class FieldView(QWidget):
         pal = self.palette()
         p.fillRect(self.rect(), pal.color(QPalette.ColorRole.Window))
         cell, left, top = self._geometry()
+        p.fillRect(QRectF(left, top, cell * field.cols, cell * field.rows), FIELD)
         font = QFont(self.font())
         font.setBold(True)
         font.setPixelSize(max(7, int(cell * 0.6)))
@@ -446,9 +450,13 @@ class CustomSizeDialog(QDialog):
     """Rows, columns and mines of the player's own choosing; OK only for a field that can be
     played, with what is wrong said beside it."""
 
+    TITLE = "Custom field"
+    # Room the window manager's title bar takes beside the title: an icon and three buttons.
+    TITLE_BAR_EXTRA = 140
+
     def __init__(self, parent, level):
         super().__init__(parent)
-        self.setWindowTitle("Custom field")
+        self.setWindowTitle(self.TITLE)
         form = QFormLayout(self)
         self.rows, self.cols, self.mines = (QSpinBox(self) for _ in range(3))
         for box, label, top, value in ((self.rows, "&Rows:", MAX_ROWS, level[0]),
@@ -466,7 +474,20 @@ class CustomSizeDialog(QDialog):
         self.buttons.accepted.connect(self.accept)
         self.buttons.rejected.connect(self.reject)
         form.addRow(self.buttons)
+        self._make_room(form)
         self._check()
+
+    def _make_room(self, form):
+        """Wide enough for the whole title, and room under the boxes for the longest complaint:
+        a wrapped label in a form is otherwise given one line and cut off."""
+        metrics = self.fontMetrics()
+        width = max(320, metrics.horizontalAdvance(self.TITLE) + self.TITLE_BAR_EXTRA)
+        self.setMinimumWidth(width)
+        margins = form.contentsMargins()
+        room = width - margins.left() - margins.right()
+        longest = max((valid_level(MAX_ROWS, MAX_COLS, 0), valid_level(1, 1, 1)), key=len)
+        needed = metrics.boundingRect(0, 0, room, 100000, int(Qt.TextFlag.TextWordWrap), longest)
+        self.problem.setMinimumHeight(needed.height() + 2)
 
     def level(self):
         return self.rows.value(), self.cols.value(), self.mines.value()

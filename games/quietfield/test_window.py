@@ -6,11 +6,11 @@ import unittest
 from contextlib import redirect_stderr
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, show_window,
-                             shown_message, text_fits)
+from gamekit_testing import (ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, settle,
+                             show_window, shown_message, text_fits)
 
 from PyQt6.QtCore import QPoint, Qt, QTimer  # noqa: E402
-from PyQt6.QtGui import QPalette  # noqa: E402
+from PyQt6.QtGui import QColor, QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QDialogButtonBox  # noqa: E402
 
@@ -20,6 +20,10 @@ from gamekit import BANNER_BACK, BANNER_TEXT, NO_RECORD, RECORDS_RULE  # noqa: E
 
 # Ten mines along the top of the small field: opening the bottom right corner clears the rest.
 MINES = {(0, c) for c in range(9)} | {(1, 0)}
+
+
+# Room a title bar takes beside the title: the window's icon and three buttons.
+TITLE_BAR = 140
 
 
 def small_field():
@@ -130,6 +134,25 @@ class LookTest(unittest.TestCase):
                 self.assertGreaterEqual(contrast(fore, back), least)
 
 
+class ContrastTest(WindowTest):
+    def test_opened_cells_stand_apart_from_what_lies_around_them_in_light_and_dark(self):
+        self.click(8, 8)  # opens all but the top row
+        for theme, window_colour in (("light", "#efefef"), ("dark", "#2d2d2d")):
+            with self.subTest(theme):
+                palette = self.view.palette()
+                palette.setColor(QPalette.ColorRole.Window, QColor(window_colour))
+                self.view.setPalette(palette)
+                image = self.view.grab().toImage()
+                ratio = image.devicePixelRatio()
+                inside, between = self.view.cell_rect(5, 4), self.view.cell_rect(5, 5)
+                # The middle of the gap between two opened cells, and of an opened cell.
+                gap = QPoint(int((inside.right() + between.left()) / 2 * ratio), int(inside.center().y() * ratio))
+                opened = image.pixelColor(QPoint(int(inside.center().x() * ratio), int(inside.bottom() * ratio) - 2))
+                self.assertEqual(opened.name(), quietfield.OPENED.name())
+                self.assertGreaterEqual(contrast(opened, image.pixelColor(gap)), 3.0)
+                self.assertGreaterEqual(contrast(quietfield.OPENED, quietfield.FIELD), 3.0)
+
+
 class MarkTest(WindowTest):
     def test_right_click_and_f_cycle_flag_question_mark_nothing(self):
         for label, press in (("right click", lambda: self.click(4, 4, Qt.MouseButton.RightButton)),
@@ -190,6 +213,7 @@ class CustomSizeTest(WindowTest):
             (1, 9, 5, "2 to 40 rows"),
             (9, 9, 81, "holds 1 to 80 mines"),
             (2, 2, 4, "holds 1 to 3 mines"),
+            (40, 59, 2399, "holds 1 to 2359 mines"),
         ]
         for rows, cols, mines, problem in cases:
             with self.subTest(rows=rows, cols=cols, mines=mines):
@@ -197,14 +221,23 @@ class CustomSizeTest(WindowTest):
                     dialog.rows.setValue(rows)
                     dialog.cols.setValue(cols)
                     dialog.mines.setValue(mines)
+                    settle()
+                    label = dialog.problem
+                    room = label.contentsRect()
+                    needed = label.fontMetrics().boundingRect(0, 0, room.width(), 100000,
+                                                              int(Qt.TextFlag.TextWordWrap), label.text())
+                    title = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle())
                     shown = (dialog.buttons.button(QDialogButtonBox.StandardButton.Ok).isEnabled(),
-                             dialog.problem.text())
+                             label.text(), needed.height() <= room.height() and needed.width() <= room.width(),
+                             dialog.width() >= title + TITLE_BAR)
                     dialog.reject()
                     return shown
 
-                enabled, text = self.custom(fill)
+                enabled, text, text_shows, title_shows = self.custom(fill)
                 self.assertFalse(enabled)
                 self.assertIn(problem, text)
+                self.assertTrue(text_shows, "the whole complaint shows")
+                self.assertTrue(title_shows, "the whole title shows")
                 self.assertEqual((self.window.field.rows, self.window.field.cols), (9, 9))
                 self.assertTrue(find_action(self, self.window, "Small field").isChecked())
 
