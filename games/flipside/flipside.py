@@ -8,7 +8,7 @@ import sys
 
 from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QPointF, QRectF, QSettings, Qt, QVariantAnimation, pyqtSignal
 from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
-from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
+from PyQt6.QtWidgets import QMainWindow, QMessageBox, QSizePolicy, QVBoxLayout, QWidget
 
 from gamekit import (NO_RECORD, RECORDS_RULE, Records, Replay, Search, Speaker, StatusLine, add_action,
                      add_help_menu, add_redo_and_restart, place_words, plural, run, show_records)
@@ -474,7 +474,27 @@ class MainWindow(QMainWindow):
         return self.human ^ 1
 
     def set_colour(self, colour):
-        """Play `colour` from a new game on; dark moves first."""
+        """Play `colour` from a new game on; dark moves first.  A game under way ends only once
+        the player has said so."""
+        if colour == self.human:
+            return
+        board = self.board
+        if board.over() or self.human not in board.movers:
+            self._play_colour(colour)
+            return
+        self.colour_actions[self.human].setChecked(True)  # until the player has answered
+        name = COLOUR_NAME[colour]
+        ask = QMessageBox(QMessageBox.Icon.Question, "Change colour",
+                          f"Play {name} from a new game? The game under way ends.",
+                          QMessageBox.StandardButton.Yes | QMessageBox.StandardButton.Cancel, self)
+        ask.setDefaultButton(QMessageBox.StandardButton.Cancel)
+        ask.setAttribute(Qt.WidgetAttribute.WA_DeleteOnClose)
+        ask.setObjectName("colourBox")
+        ask.button(QMessageBox.StandardButton.Yes).setText(f"New game as {name}")
+        ask.button(QMessageBox.StandardButton.Yes).clicked.connect(lambda: self._play_colour(colour))
+        ask.show()
+
+    def _play_colour(self, colour):
         self.human = colour
         self.colour_actions[colour].setChecked(True)
         self.settings.setValue("colour", COLOUR_NAME[colour])

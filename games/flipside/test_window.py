@@ -10,12 +10,13 @@ import unittest
 from unittest import mock
 
 import gamekit_testing  # first: it sets up Qt for the tests
-from gamekit_testing import (APP, GUARD, SETTINGS_DIR, ReplayChecks, ShellChecks, contrast,
+from gamekit_testing import (APP, GUARD, SETTINGS_DIR, ReplayChecks, ShellChecks, contrast, shown_message,
                              double_click_tail, find_action, settle, show_window, wait_until)
 
 from PyQt6.QtCore import QEvent, QPointF, QRect, QSettings, Qt  # noqa: E402
 from PyQt6.QtGui import QColor, QKeyEvent, QMouseEvent, QPalette  # noqa: E402
 from PyQt6.QtTest import QSignalSpy, QTest  # noqa: E402
+from PyQt6.QtWidgets import QMessageBox  # noqa: E402
 
 import ai  # noqa: E402
 import gamekit  # noqa: E402
@@ -527,6 +528,27 @@ class ColourTest(WindowTest):
         again = self.open_window(level=None)
         self.assertEqual(again.human, LIGHT)
         self.assertTrue(find_action(self, again, "Light").isChecked())
+
+    def test_a_game_under_way_ends_only_when_the_player_says_so(self):
+        w = self.window
+        with mock.patch.object(ai, "choose_move", first_legal):
+            w.human_move(*w.board.legal_moves()[0])
+            self.wait_for_reply()
+            played = list(w.board.history)
+            for answer, human, history in ((QMessageBox.StandardButton.Cancel, DARK, played),
+                                           (QMessageBox.StandardButton.Yes, LIGHT, [])):
+                with self.subTest(answer=answer.name):
+                    find_action(self, w, "Light").trigger()
+                    ask = shown_message(self, w)
+                    self.assertIn("The game under way ends", ask.text())
+                    self.assertEqual(w.board.history, played, "nothing ends before the answer")
+                    self.assertTrue(find_action(self, w, "Dark").isChecked())
+                    ask.button(answer).click()
+                    self.wait_for_reply()
+                    self.assertEqual(w.human, human)
+                    self.assertTrue(w.colour_actions[human].isChecked())
+                    self.assertEqual(w.board.history[:len(history)], history)
+            self.assertEqual(w.board.movers, [DARK], "a new game, the computer opening it as dark")
 
     def test_the_score_and_verdict_follow_the_colour(self):
         w = self.window
