@@ -3,17 +3,19 @@
 
 import io
 import unittest
+from unittest import mock
 from contextlib import redirect_stderr
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
 from gamekit_testing import (ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, settle,
                              show_window, shown_message, text_fits)
 
-from PyQt6.QtCore import QPoint, Qt, QTimer  # noqa: E402
+from PyQt6.QtCore import QPoint, QRect, Qt, QTimer  # noqa: E402
 from PyQt6.QtGui import QColor, QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QDialogButtonBox  # noqa: E402
 
+import gamekit  # noqa: E402
 import quietfield  # noqa: E402
 from field import LOST, PLAYING, WON, Field  # noqa: E402
 from gamekit import BANNER_BACK, BANNER_TEXT, NO_RECORD, RECORDS_RULE  # noqa: E402
@@ -342,6 +344,30 @@ class SizeTest(WindowTest):
                 QApplication.processEvents()
                 cell, _, _ = self.view._geometry()
                 self.assertGreaterEqual(cell, quietfield.MIN_CELL * 0.97)
+
+    def test_the_largest_field_fits_a_small_screen_at_twice_the_scale(self):
+        # 1024x768 at scale 2: 512x384 device-independent pixels, less a panel.
+        area = QRect(0, 0, 512, 360)
+        with mock.patch.object(quietfield, "available_area", lambda _widget: area), \
+                mock.patch.object(gamekit, "available_area", lambda _widget: area):
+            w = quietfield.MainWindow(quietfield.MAX_ROWS, quietfield.MAX_COLS, 400, scratch_settings())
+            show_window(self, w, w.view)
+            settle()
+            extra_w, extra_h = gamekit.FRAME_RESERVE
+            for label, size in (("as opened", w.size()), ("at its least", w.minimumSizeHint())):
+                with self.subTest(label):
+                    self.assertLessEqual(size.width() + extra_w, area.width())
+                    self.assertLessEqual(size.height() + extra_h, area.height())
+            cell, _, _ = w.view._geometry()
+            self.assertGreaterEqual(cell, quietfield.FLOOR_CELL * 0.97, "cells big enough to read and click")
+            # The keyboard frame brings the far corner into view.
+            for key, steps in ((Qt.Key.Key_Right, quietfield.MAX_COLS), (Qt.Key.Key_Down, quietfield.MAX_ROWS)):
+                for _ in range(steps):
+                    QTest.keyClick(w.view, key)
+            settle()
+            corner = w.view.cell_rect(quietfield.MAX_ROWS - 1, quietfield.MAX_COLS - 1).center().toPoint()
+            seen = w.scroll.viewport().rect()
+            self.assertTrue(seen.contains(w.view.mapTo(w.scroll.viewport(), corner)))
 
     def test_changing_the_field_keeps_a_size_the_player_chose(self):
         w = self.window
