@@ -9,7 +9,7 @@ from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import GAP, plan, shuffled
-from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Motion, Records, Replay, Speaker, StatusLine,
+from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Motion, Records, Replay, Search, Speaker, StatusLine,
                      add_action, add_choice_menu, add_help_menu, add_redo_and_restart, clock, place_words,
                      plural, run, show_records, stored_choice)
 
@@ -191,6 +191,9 @@ class MainWindow(QMainWindow):
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
         self.replay = Replay()
+        self.hint_search = Search(self)
+        self.hint_search.found.connect(self._hint_planned)
+        self.hint_search.failed.connect(lambda message: self.refresh(f"No hint: {message}"))
         self.clock = GameClock(self)
         self.size_ = stored_choice(self.settings, "level/size", SIZES, 4)
         self.shuffle = stored_choice(self.settings, "level/shuffle", [key for key, _, _ in SHUFFLES], "full")
@@ -243,6 +246,7 @@ class MainWindow(QMainWindow):
         self.assisted = False
         self.plan = []  # the solver's remaining moves after the last hint
         self.plan_shortest = False
+        self.hint_search.cancel()
         self.view.hint = None
         self.view.cursor = None
         self.view.motion.stop()
@@ -336,14 +340,33 @@ class MainWindow(QMainWindow):
         after = self._places()
         moving = {tile: before[tile] for tile in after if tile != GAP and before[tile] != after[tile]}
         self.view.hint = None
+        self.hint_search.cancel()
         self.view.motion.start(moving, repeated)
 
     def show_hint(self):
+        """Show the next slide of the plan, once there is one: the search for it runs beside the
+        window, which stays live meanwhile; a slide of the player's calls it off."""
         board = self.board
         if board.solved():
             return
-        if not self.plan:
-            self.plan, self.plan_shortest = plan(board.tiles, board.rows, board.cols, HINT_BUDGET)
+        if self.plan:
+            self._show_plan()
+        elif self.hint_search.busy():
+            self.refresh("Still looking for a hint…")
+        else:
+            tiles, rows, cols = tuple(board.tiles), board.rows, board.cols
+            self.hint_search.start(lambda cancelled: (tiles, plan(tiles, rows, cols, HINT_BUDGET, cancelled)))
+            self.refresh("Looking for a hint…")
+
+    def _hint_planned(self, answer):
+        tiles, (moves, shortest) = answer
+        if tuple(self.board.tiles) != tiles:
+            return  # the board has changed since: the answer is for another position
+        self.plan, self.plan_shortest = list(moves), shortest
+        self._show_plan()
+
+    def _show_plan(self):
+        board = self.board
         self.assisted = True
         row, col = self.plan[0]
         gr, gc = board.gap()
