@@ -221,8 +221,9 @@ class BoardView(QWidget):
         discs = [board.at(row, col) for row in range(ROWS) if board.at(row, col) is not None]
         if not discs:
             return f"column {col + 1}: empty"
-        full = ", full" if len(discs) == ROWS else ""
-        return f"column {col + 1}: {plural(len(discs), 'disc')}{full}, {COLOUR_NAME[discs[-1]]} on top"
+        room = "full" if len(discs) == ROWS else f"room for {ROWS - len(discs)} more"
+        return (f"column {col + 1}: {plural(len(discs), 'disc')}, from the bottom "
+                f"{', '.join(COLOUR_NAME[disc] for disc in discs)}; {room}")
 
     def mouseDoubleClickEvent(self, event):
         # Qt sends this in place of a double click's second press; the first press already played.

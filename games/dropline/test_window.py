@@ -554,6 +554,27 @@ class ViewTest(WindowTest):
         self.assertEqual(w.view.column, COLS // 2)
 
 
+class WordsTest(WindowTest):
+    def test_a_column_is_read_whole_from_the_bottom(self):
+        w = self.window
+        with mock.patch.object(ai, "choose_move", lambda board, *args: 3):
+            self.play([3, 3])  # red, yellow, red, yellow in column 4
+        cases = [
+            # column, what a screen reader hears
+            (3, "column 4: 4 discs, from the bottom red, yellow, red, yellow; room for 2 more"),
+            (0, "column 1: empty"),
+        ]
+        for column, words in cases:
+            with self.subTest(column=column):
+                w.view.column = column
+                self.assertEqual(w.view.cell_words(), words)
+        with mock.patch.object(ai, "choose_move", lambda board, *args: 3):
+            self.play([3])
+        w.view.column = 3
+        self.assertEqual(w.view.cell_words(),
+                         "column 4: 6 discs, from the bottom red, yellow, red, yellow, red, yellow; full")
+
+
 class IdentityTest(WindowTest):
     def test_the_window_is_named(self):
         self.assertEqual(self.window.windowTitle(), "Drop Line")

@@ -141,6 +141,9 @@ class PlayTest(WindowTest):
         find_action(self, self.window, "Hint").trigger()
         self.assertIn(self.view.hint, solution)
         self.assertIn(f"{len(solution)} press", self.window.status.text())
+        # Said as well as shown: the lamp marked, for whoever cannot see the mark.
+        row, col = self.view.hint
+        self.assertIn(f"marked lamp, row {row + 1}, column {col + 1}:", self.window.status.text())
 
 
 class LevelTest(WindowTest):

@@ -262,7 +262,8 @@ class MainWindow(QMainWindow):
             cr, cc = self.board.cursor
             self.board.hint = min(presses, key=lambda rc: (abs(rc[0] - cr) + abs(rc[1] - cc), rc))
             self.assisted = True
-            self.refresh(f"Press the marked lamp: {plural(len(presses), 'press')} to go.")
+            self.refresh(f"Press the marked lamp, {place_words(*self.board.hint)}: "
+                         f"{plural(len(presses), 'press')} to go.")
         else:
             self.refresh("No hint: this board cannot be cleared.")
 
