@@ -13,9 +13,14 @@ set(packaging_source ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 set(packaging_build ${CMAKE_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${packaging_build})
 
-# The release date: SOURCE_DATE_EPOCH's where it is set (package builds take it from
-# debian/changelog), so that two builds of one release say the same; else today's.
-string(TIMESTAMP ORRIMO_RELEASE_DATE "%Y-%m-%d" UTC)
+# The release date: that of the release's own entry in debian/changelog, a binNMU's entry
+# left aside, so that every build of one release says the same (see cmake/release_date.cmake).
+include(${CMAKE_CURRENT_SOURCE_DIR}/cmake/release_date.cmake)
+orrimo_release_date(${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog ORRIMO_RELEASE_DATE)
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog)
+endif()
 
 # The manual page names the installed places in full.
 set(ORRIMO_FULL_DATA_DIR ${CMAKE_INSTALL_PREFIX}/${ORRIMO_DATA_DIR})
