@@ -301,13 +301,24 @@ class RecordTest(WindowTest):
     def test_undo_after_a_loss_shows_the_field_as_it_was(self):
         self.click(8, 8, Qt.MouseButton.RightButton)
         self.click(5, 5)
-        before = self.spots()
+        before = self.field_now(), self.view.grab().toImage()
         self.click(0, 4)
         self.assertEqual(self.window.field.state, LOST)
         find_action(self, self.window, "Undo").trigger()
         self.assertEqual(self.window.field.state, PLAYING)
-        self.assertEqual(self.spots(), before)
+        # The keyboard cursor stays where the losing click put it: bring it back to where it was,
+        # so that the two pictures differ only if the field does (whatever the font draws).
+        for key in [Qt.Key.Key_Down] * 5 + [Qt.Key.Key_Right]:
+            QTest.keyClick(self.view, key)
+        self.assertEqual(self.view.cursor, (5, 5))
+        field, picture = before
+        self.assertEqual(self.field_now(), field)
+        self.assertEqual(self.view.grab().toImage(), picture)
         self.assertFalse(self.window.status.banner)
+
+    def field_now(self):
+        field = self.window.field
+        return set(field.opened), set(field.flags), set(field.queries), field.exploded, field.state
 
     def test_records_view_counts_games_played_and_won(self):
         find_action(self, self.window, "Records").trigger()
