@@ -121,10 +121,11 @@ class Records:
         return self._read(f"records/{level}/seconds"), self._read(f"records/{level}/moves")
 
     def enter(self, level, seconds, moves):
-        """Keep a finished game; returns which records it set, a subset of {"time", "moves"}."""
+        """Keep a finished game; returns which records it set, a subset of {"time", "moves"}.
+        A game without a clock gives None for `seconds`."""
         best_seconds, best_moves = self.best(level)
         new = set()
-        if best_seconds is None or seconds < best_seconds:
+        if seconds is not None and (best_seconds is None or seconds < best_seconds):
             self.settings.setValue(f"records/{level}/seconds", int(seconds))
             new.add("time")
         if best_moves is None or moves < best_moves:
@@ -164,19 +165,71 @@ class Records:
         self.settings.remove("records")
         self.settings.sync()
 
+    def carry_over(self, level, played, won, moves=None):
+        """Take over a level's counts kept in an older form, once: nothing changes once the level
+        has counts of its own."""
+        if self.settings.value(f"records/{level}/played") is not None or not played:
+            return
+        self.settings.setValue(f"records/{level}/played", int(played))
+        self.settings.setValue(f"records/{level}/won", int(won))
+        if moves:
+            self.settings.setValue(f"records/{level}/moves", int(moves))
+        self.settings.sync()
+
     def summary(self, level, new, unit="move"):
         """One sentence about a win measured against the records; `new` as `enter` gave it,
         `unit` the game's word for a move."""
+        best_seconds, best_moves = self.best(level)
         if new == {"time", "moves"}:
             return f"New best time and fewest {nouns(unit)}!"
-        best_seconds, best_moves = self.best(level)
+        if new == {"moves"} and best_seconds is None:  # a game without a clock
+            return f"New fewest {nouns(unit)}!"
         parts = []
         if "time" in new:
             parts.append("New best time!")
         if "moves" in new:
             parts.append(f"New fewest {nouns(unit)}!")
-        parts.append(f"Best: {clock(best_seconds)}, {plural(best_moves, unit)}.")
+        best = [clock(best_seconds)] if best_seconds is not None else []
+        parts.append(f"Best: {', '.join(best + [plural(best_moves, unit)])}.")
         return " ".join(parts)
+
+
+class Tally:
+    """One game's place in the records.  A game counts as played from its first move, so one
+    given up (a new game, another level, quitting) counts as played and not won; it is counted
+    as finished once, however often taking back and playing again brings its end back."""
+
+    def __init__(self, records):
+        self.records = records
+        self.begin(None)
+
+    def begin(self, level):
+        """A new game on `level`; the same game from its start (Restart) is no new game."""
+        self.level = level
+        self.played = False
+        self.words = None  # what its end said about the records, once it has ended
+
+    def moved(self):
+        """A move of the player's: the first one counts the game as played."""
+        if not self.played:
+            self.played = True
+            self.records.count(self.level, "played")
+
+    def finished(self, won, seconds=None, moves=None, assisted=False, unit="move"):
+        """The game's end: counted the first time only.  Returns what it means for the
+        records, in words ("" for a game lost or drawn), the same words each time."""
+        if self.words is None:
+            self.moved()
+            if not won:
+                self.words = ""
+            else:
+                self.records.count(self.level, "won")
+                if assisted:
+                    self.words = NO_RECORD
+                else:
+                    new = self.records.enter(self.level, seconds, moves)
+                    self.words = self.records.summary(self.level, new, unit)
+        return self.words
 
 
 class StatusLine(QLabel):
