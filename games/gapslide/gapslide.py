@@ -9,7 +9,7 @@ from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import GAP, plan, shuffled
-from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Motion, Records, Replay, Search, Speaker, StatusLine,
+from gamekit import (RECORDS_RULE, GameClock, Motion, Records, Replay, Search, Speaker, StatusLine, Tally,
                      add_action, add_choice_menu, add_help_menu, add_redo_and_restart, clock, place_words,
                      plural, run, show_records, stored_choice)
 
@@ -190,6 +190,7 @@ class MainWindow(QMainWindow):
         self.setWindowTitle("Gap Slide")
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
+        self.tally = Tally(self.records)
         self.replay = Replay()
         self.hint_search = Search(self)
         self.hint_search.found.connect(self._hint_planned)
@@ -209,6 +210,7 @@ class MainWindow(QMainWindow):
         self.speaker = Speaker(self.view, self.view.cell_words, self.status)
         self._menus()
         add_help_menu(self, "Gap Slide", RULES, VERSION)
+        self.tally.begin(self.level())
         self._reset_round()
         self.resize(480, 580)
         self.view.setFocus()
@@ -263,6 +265,7 @@ class MainWindow(QMainWindow):
 
     def new_game(self):
         self.board = self._new_board()
+        self.tally.begin(self.level())
         self._reset_round()
         self.refresh()
 
@@ -289,7 +292,7 @@ class MainWindow(QMainWindow):
             return
         if not self.clock.started():
             self.clock.start()
-            self.records.count(self.level(), "played")
+        self.tally.moved()
         self.replay.moved()
         self._moved(before, repeated)
         if self.plan and self.plan[0] == (row, col):
@@ -380,12 +383,7 @@ class MainWindow(QMainWindow):
         self.clock.set_over(True)
         seconds = self.clock.seconds()
         text = f"Solved in {plural(board.moves, 'move')}, {clock(seconds)}."
-        self.records.count(self.level(), "won")
-        if self.assisted:
-            text += " " + NO_RECORD
-        else:
-            new = self.records.enter(self.level(), int(seconds), board.moves)
-            text += " " + self.records.summary(self.level(), new)
+        text += " " + self.tally.finished(True, int(seconds), board.moves, self.assisted)
         self.result = text + " Ctrl+N for a new game."
 
     def refresh(self, note=None):

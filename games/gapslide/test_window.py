@@ -6,7 +6,7 @@ import unittest
 from unittest import mock
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (GUARD, ReplayChecks, ShellChecks, contrast, find_action, scratch_settings,
+from gamekit_testing import (GUARD, RecordsChecks, ReplayChecks, ShellChecks, contrast, find_action, scratch_settings,
                              show_window, shown_message, text_fits, wait_until)
 
 from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
@@ -42,6 +42,7 @@ class WindowTest(unittest.TestCase):
 
     def use(self, board):
         self.window.board = board
+        self.window.tally.begin(self.window.tally.level)  # a new game
         self.window._reset_round()
         self.window.refresh()
 
@@ -311,9 +312,15 @@ class ClickTest(WindowTest):
                 self.assertEqual(self.window.status.text(), text)
 
 
-class ReplayTest(WindowTest, ReplayChecks):
+class ReplayTest(WindowTest, ReplayChecks, RecordsChecks):
     def fresh_game(self):
         self.use(scrambled_corner())
+
+    def almost_won(self):
+        self.use(one_move_from_solved())
+
+    def winning_move(self):
+        self.key(Qt.Key.Key_Left)
 
     def make_move(self):
         self.key(Qt.Key.Key_Right)

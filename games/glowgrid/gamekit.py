@@ -207,6 +207,7 @@ class Tally:
         """A new game on `level`; the same game from its start (Restart) is no new game."""
         self.level = level
         self.played = False
+        self.won = None
         self.words = None  # what its end said about the records, once it has ended
 
     def moved(self):
@@ -217,18 +218,21 @@ class Tally:
 
     def finished(self, won, seconds=None, moves=None, assisted=False, unit="move"):
         """The game's end: counted the first time only.  Returns what it means for the
-        records, in words ("" for a game lost or drawn), the same words each time."""
-        if self.words is None:
-            self.moved()
-            if not won:
-                self.words = ""
+        records, in words ("" for a game lost or drawn), the same words each time the same end
+        comes back."""
+        if self.words is not None:
+            # Counted already.  An end other than the first one comes only after a take-back.
+            return self.words if won == self.won else NO_RECORD if won else ""
+        self.won = won
+        self.moved()
+        if not won:
+            self.words = ""
+        else:
+            self.records.count(self.level, "won")
+            if assisted:
+                self.words = NO_RECORD
             else:
-                self.records.count(self.level, "won")
-                if assisted:
-                    self.words = NO_RECORD
-                else:
-                    new = self.records.enter(self.level, seconds, moves)
-                    self.words = self.records.summary(self.level, new, unit)
+                self.words = self.records.summary(self.level, self.records.enter(self.level, seconds, moves), unit)
         return self.words
 
 

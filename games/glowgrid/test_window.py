@@ -7,7 +7,7 @@ import unittest
 from contextlib import redirect_stderr
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (ReplayChecks, ShellChecks, contrast, double_click_tail, find_action,
+from gamekit_testing import (RecordsChecks, ReplayChecks, ShellChecks, contrast, double_click_tail, find_action,
                              scratch_settings, show_window, shown_message, text_fits)
 
 from PyQt6.QtCore import QPoint, Qt  # noqa: E402
@@ -38,6 +38,7 @@ class WindowTest(unittest.TestCase):
 
     def use(self, grid):
         self.window.grid = grid
+        self.window.tally.begin(self.window.tally.level)  # a new game
         self.window._reset_round()
         self.window.refresh()
 
@@ -180,9 +181,15 @@ class LevelTest(WindowTest):
                 self.addCleanup(w.close)
                 self.assertEqual(w.size_, size)
 
-class ReplayTest(WindowTest, ReplayChecks):
+class ReplayTest(WindowTest, ReplayChecks, RecordsChecks):
     def fresh_game(self):
         self.use(random_grid(5, presses=3))
+
+    def almost_won(self):
+        self.use(random_grid(5, presses=1))
+
+    def winning_move(self):
+        self.click(*sorted(self.window.grid.solution())[0])
 
     def make_move(self):
         self.click(0, 0)

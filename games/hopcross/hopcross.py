@@ -9,8 +9,8 @@ from PyQt6.QtGui import QColor, QPainter, QPainterPath, QPalette, QPen, QRadialG
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import CENTRE, HOLES, SIZE, Board, OutOfBudget, solve
-from gamekit import (NO_RECORD, RECORDS_RULE, REDO_KEYS, RESTART_KEY, GameClock, Motion, Records, Replay,
-                     Search, Speaker, StatusLine, add_action, add_help_menu, clock, place_words, plural, run,
+from gamekit import (RECORDS_RULE, REDO_KEYS, RESTART_KEY, GameClock, Motion, Records, Replay,
+                     Search, Speaker, StatusLine, Tally, add_action, add_help_menu, clock, place_words, plural, run,
                      show_records)
 
 LEVEL = "standard"  # one board, one level
@@ -195,6 +195,7 @@ class MainWindow(QMainWindow):
         self.setWindowTitle("Hop Cross")
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
+        self.tally = Tally(self.records)
         self.replay = Replay()
         self.clock = GameClock(self)
         self.board = Board()
@@ -220,6 +221,7 @@ class MainWindow(QMainWindow):
                                      ("&Quit", "Ctrl+Q", self.close)):
             add_action(self, game, text, shortcut, slot)
         add_help_menu(self, "Hop Cross", RULES, VERSION)
+        self.tally.begin(LEVEL)
         self._reset_round()
         self.resize(540, 640)
         self.view.setFocus()
@@ -242,6 +244,7 @@ class MainWindow(QMainWindow):
 
     def new_game(self):
         self.board = Board()
+        self.tally.begin(LEVEL)
         self._reset_round()
         self.refresh()
 
@@ -308,7 +311,7 @@ class MainWindow(QMainWindow):
         board, view = self.board, self.view
         if not self.clock.started():
             self.clock.start()
-            self.records.count(LEVEL, "played")
+        self.tally.moved()
         self.replay.moved()
         self.hint_search.cancel()
         board.jump(start, to)
@@ -356,12 +359,9 @@ class MainWindow(QMainWindow):
             seconds = self.clock.seconds()
             moves = board.moves()
             text += f" {plural(moves, 'move')}, {clock(seconds)}."
-            self.records.count(LEVEL, "won")
-            if self.assisted:
-                text += " " + NO_RECORD
-            else:
-                new = self.records.enter(LEVEL, seconds, moves)
-                text += " " + self.records.summary(LEVEL, new)
+            text += " " + self.tally.finished(True, seconds, moves, self.assisted)
+        else:
+            self.tally.finished(False)
         self.result = text if board.won() else text + " Ctrl+Z takes jumps back."
 
     def refresh(self, note=None):

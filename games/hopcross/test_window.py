@@ -4,7 +4,7 @@
 import unittest
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, show_window,
+from gamekit_testing import (RecordsChecks, ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, show_window,
                              shown_message, text_fits, wait_until)
 
 from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
@@ -31,6 +31,7 @@ class WindowTest(unittest.TestCase):
 
     def use(self, pegs):
         self.window.board = Board(pegs)
+        self.window.tally.begin(self.window.tally.level)  # a new game
         self.window._reset_round()
         self.window.refresh()
 
@@ -258,9 +259,16 @@ class RecordTest(WindowTest):
         self.assertIn(RECORDS_RULE, text)
 
 
-class ReplayTest(WindowTest, ReplayChecks):
+class ReplayTest(WindowTest, ReplayChecks, RecordsChecks):
     def fresh_game(self):
         self.use(CHAIN)
+
+    def almost_won(self):
+        self.use({(3, 2), (3, 3)})
+
+    def winning_move(self):
+        self.click((3, 2))
+        self.click((3, 4))
 
     def make_move(self):
         self.click((5, 4))

@@ -173,6 +173,39 @@ class ReplayChecks:
         self.assertTrue(self.took_back())
 
 
+class RecordsChecks:
+    """Each game counts once in the records: played from its first move, won once however
+    often taking back and playing again brings the win back, and played but not won when the
+    player starts another game half-way.  A game's test class mixes this in beside
+    ReplayChecks and gives `almost_won()` (a new game, one move from a win) and
+    `winning_move()`, with ReplayChecks' `fresh_game()` and `make_move()`."""
+
+    def tally(self):
+        return self.window.records.tally(self.window.tally.level)
+
+    def test_a_game_counts_once_in_the_records(self):
+        redo = (Qt.Key.Key_Y, CTRL)
+        steps = [
+            # label, what the player does, (played, won) after it
+            ("a win", lambda: (self.almost_won(), self.winning_move()), (1, 1)),
+            ("taken back and played again three times",
+             lambda: [(QTest.keyClick(self.window, Qt.Key.Key_Z, CTRL), QTest.keyClick(self.window, *redo))
+                      for _ in range(3)], (1, 1)),
+            ("restarted and won again",
+             lambda: (QTest.keyClick(self.window, Qt.Key.Key_R, CTRL), self.winning_move()), (1, 1)),
+            ("a new game given up after a move",
+             lambda: (self.fresh_game(), self.make_move(), QTest.keyClick(self.window, Qt.Key.Key_N, CTRL)),
+             (2, 1)),
+            ("a new game given up before any move", lambda: QTest.keyClick(self.window, Qt.Key.Key_N, CTRL),
+             (2, 1)),
+        ]
+        self.window.records.clear()
+        for label, step, tally in steps:
+            with self.subTest(label):
+                step()
+                self.assertEqual(self.tally(), tally)
+
+
 class ShellChecks:
     """What every game shows alike: How to play, About, its name to the desktop and the start-up
     check.  A game's test class mixes this in beside its unittest.TestCase, gives `self.window`,

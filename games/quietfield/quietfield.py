@@ -10,7 +10,7 @@ from PyQt6.QtWidgets import (QDialog, QDialogButtonBox, QFormLayout, QFrame, QLa
                              QSizePolicy, QSpinBox, QStyle, QVBoxLayout, QWidget)
 
 from field import LOST, MAX_COLS, MAX_ROWS, PLAYING, WON, Field, check_size
-from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Records, Replay, Speaker, StatusLine, add_action,
+from gamekit import (RECORDS_RULE, GameClock, Records, Replay, Speaker, StatusLine, Tally, add_action,
                      FRAME_RESERVE, add_choice_menu, add_help_menu, add_redo_and_restart, available_area, clock,
                      fit_to_screen, place_words, plural, run, show_records, stored_choice)
 
@@ -260,6 +260,7 @@ class MainWindow(QMainWindow):
         self.setWindowTitle("Quiet Field")
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
+        self.tally = Tally(self.records)
         self.replay = Replay()
         self.clock = GameClock(self)
         self.level = (rows, cols, mines) if rows is not None else stored_level(self.settings)
@@ -300,6 +301,7 @@ class MainWindow(QMainWindow):
         add_action(self, game, "&Quit", "Ctrl+Q", self.close)
         add_help_menu(self, "Quiet Field", RULES, VERSION)
 
+        self.tally.begin(self.level_key())
         self._reset_round()
         self.view.setFocus()
         self.fit_window()
@@ -366,6 +368,7 @@ class MainWindow(QMainWindow):
 
     def new_game(self):
         self.field = self.make_field()
+        self.tally.begin(self.level_key())
         self._reset_round()
         self.refresh()
 
@@ -375,7 +378,7 @@ class MainWindow(QMainWindow):
             return
         if not self.clock.started():
             self.clock.start()
-            self.records.count(self.level_key(), "played")
+        self.tally.moved()
         self.replay.moved()
         if (row, col) in field.opened:
             field.open_around(row, col)
@@ -438,14 +441,10 @@ class MainWindow(QMainWindow):
         if field.state == WON:
             seconds = self.clock.seconds()
             text = f"Cleared in {clock(seconds)}, {plural(field.moves, 'opening')}."
-            self.records.count(self.level_key(), "won")
-            if self.assisted:
-                text += " " + NO_RECORD
-            else:
-                new = self.records.enter(self.level_key(), seconds, field.moves)
-                text += " " + self.records.summary(self.level_key(), new, "opening")
+            text += " " + self.tally.finished(True, seconds, field.moves, self.assisted, "opening")
             self.result = text + " Ctrl+N: new game."
         elif field.state == LOST:
+            self.tally.finished(False)
             self.result = "Boom: you opened a mine. Ctrl+Z takes it back, Ctrl+N starts a new game."
         self.refresh()
 

@@ -7,7 +7,7 @@ from unittest import mock
 from contextlib import redirect_stderr
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, settle,
+from gamekit_testing import (RecordsChecks, ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, settle,
                              show_window, shown_message, text_fits)
 
 from PyQt6.QtCore import QPoint, QRect, Qt, QTimer  # noqa: E402
@@ -102,11 +102,13 @@ class EndTest(WindowTest):
         texts.append(self.window.status.text())
         for moves in (998, 1000):  # a new best, then the best so far
             self.window.field = small_field()
+            self.window.tally.begin(self.window.tally.level)  # a new game
             self.window._reset_round()
             self.window.field.moves = moves
             self.click(8, 8)
             texts.append(self.window.status.text())
         self.window.field = small_field()
+        self.window.tally.begin(self.window.tally.level)  # a new game
         self.window._reset_round()
         self.click(0, 0)
         texts.append(self.window.status.text())
@@ -270,6 +272,7 @@ class PlayTest(WindowTest):
 class RecordTest(WindowTest):
     def win(self, moves):
         self.window.field = small_field()
+        self.window.tally.begin(self.window.tally.level)  # a new game
         self.window._reset_round()
         self.window.field.moves = moves
         self.click(8, 8)
@@ -289,6 +292,7 @@ class RecordTest(WindowTest):
             with self.subTest(label):
                 self.window.records.clear()
                 self.window.field = small_field()
+                self.window.tally.begin(self.window.tally.level)  # a new game
                 self.window._reset_round()
                 button = Qt.MouseButton.RightButton if label == "a flag" else Qt.MouseButton.LeftButton
                 self.click(*first, button=button)
@@ -330,10 +334,17 @@ class RecordTest(WindowTest):
         self.assertIn(RECORDS_RULE, text)
 
 
-class ReplayTest(WindowTest, ReplayChecks):
+class ReplayTest(WindowTest, ReplayChecks, RecordsChecks):
     def fresh_game(self):
         self.window.field = small_field()
+        self.window.tally.begin(self.window.tally.level)  # a new game
         self.window._reset_round()
+
+    def almost_won(self):
+        self.fresh_game()
+
+    def winning_move(self):
+        self.click(8, 8)
 
     def make_move(self):
         self.click(1, 1)
