@@ -3,7 +3,7 @@
 application object, waiting on a state, and the colour and text measures the tests use.
 
 Import it before anything else of Qt: it sets the environment Qt reads when it starts.
-Like gamekit.py, its one source is games/kit/ and each game carries an identical copy.
+Like gamekit.py it lies once, in games/kit/, and is found on the module search path.
 """
 
 import os
@@ -29,6 +29,14 @@ APP = QApplication.instance() or QApplication([])
 
 import gamekit  # noqa: E402  (after the environment above)
 GUARD = 30.0  # seconds before a wait gives up: a guard against hanging, not a measure of speed
+
+
+def with_kit(env=None, **extra):
+    """An environment (os.environ unless given) for a game started in a process of its own: the
+    kit on its module search path, as a game's Makefile and the launcher give it."""
+    env = dict(os.environ if env is None else env, **extra)
+    env["PYTHONPATH"] = os.pathsep.join(filter(None, (gamekit.KIT_DIR, env.get("PYTHONPATH"))))
+    return env
 
 
 def scratch_settings():
@@ -205,7 +213,7 @@ class ShellChecks:
         self.assertTrue(path.endswith(os.path.join("orrimo", f"{self.APP_ID}.conf")), path)
 
     def test_start_up_check_reports_the_shown_window(self):
-        env = dict(os.environ, ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
+        env = with_kit(ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
         done = subprocess.run([sys.executable, "-B", "-m", self.APP_ID, *self.ARGS], cwd=gamekit.GAME_DIR, env=env,
                               capture_output=True, text=True, timeout=60)
         self.assertEqual(done.returncode, 0, done.stderr)
