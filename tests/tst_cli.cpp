@@ -120,6 +120,8 @@ class TestCli : public QObject {
     void unknownIds();
     void gameSeesItsDirectoryAndArguments();
     void packageRunsItsMainSubmodule();
+    void gameFindsTheKitAfterItsDirectory_data();
+    void gameFindsTheKitAfterItsDirectory();
     void exitStatuses_data();
     void exitStatuses();
     void crashReportsWhereItCrashed();
@@ -604,6 +606,39 @@ void TestCli::packageRunsItsMainSubmodule() {
     const auto seen = parseObject(outcome.out);
     QCOMPARE(seen["argv"].toVariant().toStringList(),
              QStringList({bundle.gamePath("pkg") + "/thegame/__main__.py", "x"}));
+    QCOMPARE(filesNamed(bundle.base(), {"__pycache__", "*.pyc"}), QStringList());
+}
+
+void TestCli::gameFindsTheKitAfterItsDirectory_data() {
+    QTest::addColumn<bool>("ownCopy"); // the game's directory holds a gamekit.py of its own
+    QTest::newRow("the kit's") << false;
+    QTest::newRow("the game's own first") << true;
+}
+
+// The games' kit lies once, at games/kit/ under the root, and run mode puts it on the module
+// search path right after the game's directory, which stays first.
+void TestCli::gameFindsTheKitAfterItsDirectory() {
+    QFETCH(bool, ownCopy);
+    QFile kit(ORRIMO_SOURCE_ROOT "/games/kit/gamekit.py");
+    QVERIFY(kit.open(QIODevice::ReadOnly));
+    Bundle bundle;
+    bundle.write("games/kit/gamekit.py", kit.readAll());
+    bundle.writeManifest(QJsonArray{entry("probe", "Probe", "probe")});
+    bundle.addGame("probe", "probe", R"(import json, sys
+import gamekit
+print(json.dumps({"path": sys.path[:2], "kit": gamekit.__file__, "dir": gamekit.GAME_DIR}))
+)");
+    if (ownCopy)
+        bundle.write("games/probe/gamekit.py", "import sys\nGAME_DIR = sys.path[0]\n");
+    const auto outcome = bundle.run({"--run", "probe"});
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.code, 0);
+    const auto seen = parseObject(outcome.out);
+    const QString game = bundle.gamePath("probe");
+    const QString kitDir = bundle.root() + "/games/kit";
+    QCOMPARE(seen["path"].toVariant().toStringList(), QStringList({game, kitDir}));
+    QCOMPARE(seen["kit"].toString(), (ownCopy ? game : kitDir) + "/gamekit.py");
+    QCOMPARE(seen["dir"].toString(), game);
     QCOMPARE(filesNamed(bundle.base(), {"__pycache__", "*.pyc"}), QStringList());
 }
 
