@@ -425,7 +425,10 @@ void TestManifest::refusedFiles_data() {
                                           << "not a regular file";
     QTest::newRow("a sparse file of 4 GiB")
         << "sparse"
-        << "the file is too large (4294967296 bytes; a catalogue may have at most 64 MiB)";
+        << "the file is too large (4294967296 bytes; a catalogue may have at most 16 MiB)";
+    QTest::newRow("one byte beyond 16 MiB")
+        << "beyond"
+        << "the file is too large (16777217 bytes; a catalogue may have at most 16 MiB)";
 }
 
 // What is not a regular file of a catalogue's size is refused before it is read: a FIFO
@@ -441,6 +444,8 @@ void TestManifest::refusedFiles() {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else if (kind == "sparse")
         QVERIFY(QFile(path).open(QIODevice::WriteOnly) && QFile(path).resize(qint64(1) << 32));
+    else if (kind == "beyond")
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly) && QFile(path).resize((16 << 20) + 1));
     else if (kind.startsWith('/'))
         path = kind;
     QCOMPARE(QString::fromUtf8(loadFailure(QFile::encodeName(path))),
