@@ -17,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using fixture::Bundle;
@@ -139,6 +142,7 @@ class TestCli : public QObject {
     void developmentTreeIsRootedAtTheCheckout();
     void hundredThousandGames();
     void deepNesting();
+    void largestCatalogueInBoundedMemory();
     void argumentsWithoutProc_data();
     void argumentsWithoutProc();
     void missingModuleIsTheLaunchersReport_data();
@@ -903,6 +907,42 @@ void TestCli::hundredThousandGames() {
     const auto ran = bundle.run({"--run", "g99999"});
     QCOMPARE(ran.code, 0);
     QCOMPARE(ran.out, QByteArray("last\n"));
+}
+
+// The largest catalogue accepted, with a number in every other byte, which asks the most of the
+// document reader, is read in at most 256 MiB: the listing's peak resident size as the kernel
+// counts it for the child. One byte more is refused before it is read.
+void TestCli::largestCatalogueInBoundedMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer's own memory would be counted too");
+#endif
+    const qsizetype largest = 16 << 20;
+    const QByteArray head = R"({"games": [], "x": [)", tail = "0]}";
+    QByteArray text = head + QByteArray("0,").repeated((largest - head.size() - tail.size()) / 2);
+    text += tail + QByteArray(largest - text.size() - tail.size(), ' ');
+    QCOMPARE(text.size(), largest);
+    Bundle bundle;
+    bundle.writeManifest(text);
+
+    const QByteArray executable = QFile::encodeName(bundle.executable());
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        ::execl(executable.constData(), executable.constData(), "--list", nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    QCOMPARE(::wait4(child, &status, 0, &usage), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY2(usage.ru_maxrss <= 256 * 1024,
+             qPrintable(QString("peak resident size %1 KiB").arg(usage.ru_maxrss)));
+
+    bundle.writeManifest(text + ' ');
+    const auto outcome = bundle.run({"--list"});
+    expectFailure(outcome, 1, "(16777217 bytes; a catalogue may have at most 16 MiB)");
 }
 
 // Deep nesting fails the load in window mode as anywhere else, wherever it is: one line,
