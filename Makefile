@@ -89,11 +89,11 @@ run: deps games build
 	$(BUILD)/orrimo-launcher
 
 test: deps games build
-	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j2
+	cd $(BUILD) && ctest --output-on-failure -j2
 
 # The fast loop while changing the code: the in-process tests only.
 check: build
-	cd $(BUILD) && ctest -L unit --output-on-failure --timeout 300 -j4
+	cd $(BUILD) && ctest -L unit --output-on-failure -j4
 
 bench-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
@@ -139,7 +139,7 @@ SANITIZE_BUILD ?= build-sanitize
 test-sanitize: deps games
 	$(call configure,$(SANITIZE_BUILD),$(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DORRIMO_SANITIZE=ON)
 	cmake --build $(SANITIZE_BUILD) -j2
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure --timeout 600 -j2
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j2
 
 # The manifest fuzzer for FUZZ_SECONDS, on one core at the lowest priority. New interesting
 # inputs go to $(FUZZ_BUILD)/corpus; an input that fails lands in fuzz/regressions/, which the

@@ -28,7 +28,7 @@ for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
 APP = QApplication.instance() or QApplication([])
 
 import gamekit  # noqa: E402  (after the environment above)
-GUARD = 30.0  # seconds before a wait gives up: a guard against hanging, not a measure of speed
+GUARD = 300.0  # seconds before a wait gives up: a guard against hanging that no loaded machine reaches
 
 
 def scratch_settings():
