@@ -88,6 +88,8 @@ build: configure
 run: deps games build
 	$(BUILD)/orrimo-launcher
 
+# Each test has its own time limit, far above its normal time (tests/CMakeLists.txt), so that a
+# loaded machine never fails one; no --timeout here.
 test: deps games build
 	cd $(BUILD) && ctest --output-on-failure -j2
 
