@@ -367,6 +367,7 @@ def write_game_files(games, games_dir, launcher_metainfo, directory, warn):
         for release in launcher.iterfind("releases/release"):
             for words in release.findall("description"):
                 release.remove(words)
+            release.text = None
         with open(name + ".metainfo.xml", "w", encoding="utf-8") as file:
             file.write(game_metainfo(game, description, launcher))
 
