@@ -41,6 +41,7 @@ LEVELS = (
     Level("Medium", 3, 10_000, 4, words="you win on Casual"),
     Level("Hard", 8, 60_000, 0, words="hard to beat"),
 )
+DEFAULT_LEVEL = 2  # Medium, until the player chooses
 
 
 class Cancelled(Exception):

@@ -49,6 +49,7 @@ LEVELS = (
     Level("Medium", 2, 4_000, 2, 6, words="you win on Casual"),
     Level("Hard", 4, 12_000, 0, 10, words="hard to beat"),
 )
+DEFAULT_LEVEL = 2  # Medium, until the player chooses
 
 
 class Cancelled(Exception):
