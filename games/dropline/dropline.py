@@ -293,18 +293,12 @@ class MainWindow(OpponentWindow):
     def winner(self):
         return self.board.winner
 
-    def record_best(self, key):
-        s = self.settings
-        moves = self.human_moves()
-        best = int(s.value(f"{key}/fewest_moves", 0))
-        if best and moves >= best:
-            return False
-        s.setValue(f"{key}/fewest_moves", moves)
-        return True
+    def record_moves(self):
+        return self.human_moves()
 
     def best_words(self, key):
-        fewest = int(self.settings.value(f"{key}/fewest_moves", 0))
-        return f"; fewest moves to win: {fewest}" if fewest else ""
+        fewest = self.records.best(key.split("/", 1)[1])[1]
+        return f"; fewest moves {fewest}" if fewest else ""
 
     def human_moves(self):
         return sum(1 for i in range(len(self.board.history)) if self.mover(i) == HUMAN)

@@ -212,23 +212,44 @@ class RecordTest(WindowTest):
         w = self.window
         s = w.settings
         games = [
-            # label, game, status, wins, losses, draws, best win
-            ("first win", WIN_40, "You win, 40 to 24! A new best on Easy.", 1, 0, 0, "40-24"),
-            ("bigger win", WIN_64, "You win, 64 to 0! A new best on Easy.", 2, 0, 0, "64-0"),
-            ("smaller win", WIN_40, "You win, 40 to 24! Ctrl+N", 3, 0, 0, "64-0"),
-            ("draw", DRAW, "A draw, 32 all.", 3, 0, 1, "64-0"),
-            ("loss", LOSS, "The computer wins, 56 to 8.", 3, 1, 1, "64-0"),
+            # label, game, status, played, won, best win
+            ("first win", WIN_40, "You win, 40 to 24! A new best on Easy.", 1, 1, "40-24"),
+            ("bigger win", WIN_64, "You win, 64 to 0! A new best on Easy.", 2, 2, "64-0"),
+            ("smaller win", WIN_40, "You win, 40 to 24! Ctrl+N", 3, 3, "64-0"),
+            ("draw", DRAW, "A draw, 32 all.", 4, 3, "64-0"),
+            ("loss", LOSS, "The computer wins, 56 to 8.", 5, 3, "64-0"),
         ]
-        for label, game, status, wins, losses, draws, best in games:
+        for label, game, status, played, won, best in games:
             with self.subTest(label):
                 w.new_action.trigger()
                 self.finish(game)
                 self.assertIn(status, w.status.text())
-                counts = tuple(int(s.value(f"records/Easy/{k}", 0)) for k in ("wins", "losses", "draws"))
-                self.assertEqual(counts, (wins, losses, draws))
+                self.assertEqual(w.records.tally("Easy"), (played, won))
                 self.assertEqual(s.value("records/Easy/best_win"), best)
-        self.assertIn("Easy: 3 wins, 1 loss, 1 draw; best win: 64 to 0.", w.records_text())
-        self.assertIn("Hard: 0 wins, 0 losses, 0 draws.", w.records_text())
+        self.assertIn("Easy: 5 played, 3 won; best win: 64 to 0.", w.records_text())
+        self.assertIn("Hard: 0 played, 0 won.", w.records_text())
+
+    def test_a_game_counts_once_and_one_given_up_counts_as_played(self):
+        w = self.window
+
+        def give_up_after_a_move():
+            w.new_action.trigger()
+            with mock.patch.object(ai, "choose_move", first_legal):
+                w.human_move(2, 3)
+                self.wait_for_reply()
+            w.new_action.trigger()
+
+        steps = [
+            # label, what the player does, (played, won) on Easy after it
+            ("a win", lambda: self.finish(WIN_64), (1, 1)),
+            ("its end come back again", lambda: (w.game_ended(), w.game_ended()), (1, 1)),
+            ("a new game given up after a move", give_up_after_a_move, (2, 1)),
+            ("a new game given up before any move", lambda: w.new_action.trigger(), (2, 1)),
+        ]
+        for label, step, tally in steps:
+            with self.subTest(label):
+                step()
+                self.assertEqual(w.records.tally("Easy"), tally)
 
     def test_a_game_with_moves_taken_back_is_not_recorded(self):
         w = self.window
@@ -238,10 +259,10 @@ class RecordTest(WindowTest):
         w.undo_action.trigger()
         self.finish(WIN_64)
         self.assertIn(gamekit.NO_RECORD, w.status.text())
-        self.assertIsNone(w.settings.value("records/Easy/wins"))
+        self.assertIsNone(w.settings.value("records/Easy/best_win"))
 
     def test_an_easier_level_during_the_game_counts(self):
-        w = self.open_window("Hard")
+        self.window = w = self.open_window("Hard")
         with mock.patch.object(ai, "choose_move", first_legal):
             w.human_move(2, 3)
             self.wait_for_reply()
@@ -250,8 +271,8 @@ class RecordTest(WindowTest):
             self.wait_for_reply()
         w.level_actions[HARD].trigger()
         self.finish(WIN_64)
-        self.assertEqual(int(w.settings.value("records/Easy/wins")), 1)
-        self.assertIsNone(w.settings.value("records/Hard/wins"))
+        self.assertEqual(w.records.tally("Easy"), (1, 1))
+        self.assertEqual(w.records.tally("Hard"), (0, 0))
 
 
 
@@ -325,7 +346,7 @@ class HintTest(WindowTest):
         self.assertEqual(w.view.hint, (0, 7))
         self.finish(WIN_64)
         self.assertIn(gamekit.NO_RECORD, w.status.text())
-        self.assertIsNone(w.settings.value("records/Easy/wins"))
+        self.assertIsNone(w.settings.value("records/Easy/best_win"))
 
 
 class LayoutTest(WindowTest):

@@ -131,16 +131,16 @@ class Records:
         if seconds is not None and (best_seconds is None or seconds < best_seconds):
             self.settings.setValue(f"records/{level}/seconds", int(seconds))
             new.add("time")
-        if best_moves is None or moves < best_moves:
+        if moves is not None and (best_moves is None or moves < best_moves):
             self.settings.setValue(f"records/{level}/moves", int(moves))
             new.add("moves")
         self.settings.sync()
         return new
 
-    def count(self, level, what):
-        """Count one more game "played" (at its first move) or "won" on `level`."""
+    def count(self, level, what, step=1):
+        """Count one more game "played" (at its first move) or "won" on `level` (or `step` more)."""
         key = f"records/{level}/{what}"
-        self.settings.setValue(key, (self._read(key) or 0) + 1)
+        self.settings.setValue(key, max(0, (self._read(key) or 0) + step))
         self.settings.sync()
 
     def tally(self, level):
@@ -211,7 +211,17 @@ class Tally:
         self.level = level
         self.played = False
         self.won = None
+        self.first = False  # whether the last end seen was the one counted
+        self.new = set()  # the records its end set: "time", "moves"
         self.words = None  # what its end said about the records, once it has ended
+
+    def move_to(self, level):
+        """The game counts on `level` from now on, the played count with it (a game against the
+        computer counts on the weakest level it was played at)."""
+        if level != self.level and self.played:
+            self.records.count(self.level, "played", -1)
+            self.records.count(level, "played")
+        self.level = level
 
     def moved(self):
         """A move of the player's: the first one counts the game as played."""
@@ -225,8 +235,10 @@ class Tally:
         comes back."""
         if self.words is not None:
             # Counted already.  An end other than the first one comes only after a take-back.
+            self.first = False
             return self.words if won == self.won else NO_RECORD if won else ""
         self.won = won
+        self.first = True
         self.moved()
         if not won:
             self.words = ""
@@ -235,7 +247,8 @@ class Tally:
             if assisted:
                 self.words = NO_RECORD
             else:
-                self.words = self.records.summary(self.level, self.records.enter(self.level, seconds, moves), unit)
+                self.new = self.records.enter(self.level, seconds, moves)
+                self.words = self.records.summary(self.level, self.new, unit)
         return self.words
 
 

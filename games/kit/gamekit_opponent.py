@@ -13,7 +13,7 @@ from PyQt6.QtCore import QSettings, Qt, pyqtSignal
 from PyQt6.QtGui import QAction, QActionGroup, QKeySequence, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from gamekit import (RECORDS_RULE, Records, Replay, Search, Speaker, StatusLine, add_action, add_help_menu,
+from gamekit import (RECORDS_RULE, Records, Replay, Search, Tally, Speaker, StatusLine, add_action, add_help_menu,
                      add_redo_and_restart, plural, show_records)
 
 WAIT = "Wait for the computer's move."
@@ -73,6 +73,7 @@ class OpponentWindow(QMainWindow):
       can_undo(), take_back()        whether the player has a move to take back; take it off
                                      the board, and everything after it;
       winner()                       the winning side, or None;
+      record_moves()                 the moves of a won game, where fewer is better, or None;
       record_best(key)               enter a won game under `key` if it is the best there yet,
                                      and say whether it was;
       best_words(key)                the best game under `key` as the Records box shows it
@@ -95,8 +96,11 @@ class OpponentWindow(QMainWindow):
         self.board = self.new_board()
         self.game_level = self.level  # the weakest level the computer played at in this game
         self.took_back = False
-        self.recorded = False
         self.new_best = False
+        self.records = Records(self.settings)
+        self._carry_over()
+        self.tally = Tally(self.records)
+        self.tally.begin(self.AI.LEVELS[self.level].name)
         self.view = self.make_view()
         central = QWidget()
         self.status = StatusLine(central)
@@ -166,6 +170,7 @@ class OpponentWindow(QMainWindow):
 
     def start_computer(self):
         self.game_level = min(self.game_level, self.level)
+        self.tally.move_to(self.AI.LEVELS[self.game_level].name)
         self.view.setCursor(Qt.CursorShape.BusyCursor)
         ai, board, level, rng = self.AI, self.board.copy(), self.AI.LEVELS[self.level], self.rng
         self.search.start(lambda cancelled: ai.choose_move(board, level, rng, cancelled))
@@ -245,18 +250,24 @@ class OpponentWindow(QMainWindow):
         self.hint_search.cancel()
         self.view.hint = None
         self.replay.moved()
+        self.tally.moved()
         self.note = None
         self.play(move)
         self.advance()
 
     def new_game(self):
+        """A new game; one under way counts as played and not won."""
+        self.tally.begin(self.AI.LEVELS[self.level].name)
+        self._start_over()
+
+    def _start_over(self):
         self.stop_computer()
         self.board = self.new_board()
         self.note = None
         self.took_back = False
-        self.recorded = False
         self.new_best = False
         self.game_level = self.level
+        self.tally.move_to(self.AI.LEVELS[self.game_level].name)
         self.view.start_over()
         self.view.still()
         self.replay.begin(self.board)
@@ -294,7 +305,7 @@ class OpponentWindow(QMainWindow):
     def restart(self):
         """The same game from its start: every move taken back at once."""
         took_back = self.took_back or len(self.board.history) > len(self.replay.restart().history)
-        self.new_game()
+        self._start_over()  # the same game: it counts in the records once, as it did
         self.took_back = took_back
 
     def set_level(self, index):
@@ -313,33 +324,45 @@ class OpponentWindow(QMainWindow):
     # Records ------------------------------------------------------------
 
     def game_ended(self):
-        """Count a finished game once in the records of its level."""
-        if not self.board.over() or self.recorded:
+        """Count a finished game in the records of its level, once however often its end
+        comes back."""
+        if not self.board.over():
             return
-        self.recorded = True
-        self.new_best = False
-        if self.took_back:
-            return  # a game with moves taken back sets no record
-        key = f"records/{self.AI.LEVELS[self.game_level].name}"
-        winner = self.winner()
-        outcome = "wins" if winner == self.human else "losses" if winner == self.computer else "draws"
-        s = self.settings
-        s.setValue(f"{key}/{outcome}", int(s.value(f"{key}/{outcome}", 0)) + 1)
-        if winner == self.human:
-            self.new_best = self.record_best(key)
-        s.sync()
+        won = self.winner() == self.human
+        self.tally.finished(won, None, self.record_moves() if won else None, self.took_back)
+        if self.tally.first:
+            self.new_best = won and not self.took_back and (
+                bool(self.tally.new) or self.record_best(f"records/{self.tally.level}"))
+            self.settings.sync()
+
+    def record_best(self, key):
+        """Enter a won game under `key` as a game keeps it besides its moves, and say whether it
+        was the best there yet."""
+        return False
+
+    def record_moves(self):
+        """The moves of a won game, where fewer is better (None where they say nothing)."""
+        return None
+
+    def _carry_over(self):
+        # Wins, losses and draws, as they were kept before games counted as played from
+        # their first move.
+        for level in self.AI.LEVELS:
+            key = f"records/{level.name}"
+            wins, losses, draws = (self.records._read(f"{key}/{k}") or 0 for k in ("wins", "losses", "draws"))
+            self.records.carry_over(level.name, wins + losses + draws, wins,
+                                    self.records._read(f"{key}/fewest_moves"))
 
     def records_text(self):
         lines = []
         for level in self.AI.LEVELS:
-            key = f"records/{level.name}"
-            wins, losses, draws = (int(self.settings.value(f"{key}/{k}", 0)) for k in ("wins", "losses", "draws"))
-            line = f"{level.name}: {plural(wins, 'win')}, {plural(losses, 'loss', 'losses')}, {plural(draws, 'draw')}"
-            lines.append(line + self.best_words(key) + ".")
+            played, won = self.records.tally(level.name)
+            line = f"{level.name}: {played} played, {won} won"
+            lines.append(line + self.best_words(f"records/{level.name}") + ".")
         return "\n".join(lines)
 
     def show_records(self):
-        show_records(self, self.records_text() + "\n\n" + RECORDS_RULE, Records(self.settings).clear)
+        show_records(self, self.records_text() + "\n\n" + RECORDS_RULE, self.records.clear)
 
     # Texts and closing --------------------------------------------------
 
