@@ -38,7 +38,7 @@ diagonally) wins.  If the frame fills up first, the game is a draw.</p>
 <b>Game ▸ Level</b> sets how strong the computer plays.  A dot marks the
 computer's last disc.<br>
 <b>H</b> shows a hint: a ring where the computer at its strongest would drop your disc.</p>
-<p>Game ▸ Records… shows the games won, lost and drawn on each level. """ + RECORDS_RULE + "</p>"
+<p>Game ▸ Records… shows the games played and won on each level; a game counts as played from your first move. """ + RECORDS_RULE + "</p>"
 
 
 class BoardView(OpponentView):

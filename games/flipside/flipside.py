@@ -47,7 +47,7 @@ side can move, the one with more discs wins.</p>
 <b>H</b> shows a hint: a ring where the computer at its strongest would play for you.<br>
 <b>Game ▸ Level</b> sets how strong the computer plays.  A dot marks the
 computer's last move.</p>
-<p>Game ▸ Records… shows the games won, lost and drawn on each level. """ + RECORDS_RULE + "</p>"
+<p>Game ▸ Records… shows the games played and won on each level; a game counts as played from your first move. """ + RECORDS_RULE + "</p>"
 
 
 def blend(colour, back):

@@ -463,7 +463,8 @@ def add_choice_menu(window, menu, title, choices, current, choose):
 
 
 REDO_KEYS = ("Ctrl+Shift+Z", "Ctrl+Y")
-SHARED_KEYS = "Ctrl+Shift+Z or Ctrl+Y plays a move taken back again; Ctrl+R restarts the game from its start."
+SHARED_KEYS = ("Ctrl+Shift+Z or Ctrl+Y plays a move taken back again; Ctrl+R restarts the game from its start, "
+               "which counts as a take-back.")
 RESTART_KEY = "Ctrl+R"
 
 

@@ -230,6 +230,7 @@ class ShellChecks:
         self.assertEqual(rules.windowTitle(), f"How to play {self.TITLE}")
         for words in self.RULES_WORDS + (gamekit.RECORDS_RULE, gamekit.SHARED_KEYS):
             self.assertIn(words, rules.text())
+        self.assertIn("restarts the game from its start, which counts as a take-back", rules.text())
         find_action(self, self.window, "About").trigger()
         about = shown_message(self, self.window)
         self.assertFalse(rules.isVisible())
