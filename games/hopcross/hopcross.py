@@ -214,8 +214,8 @@ class MainWindow(QMainWindow):
         game = self.menuBar().addMenu("&Game")
         for text, shortcut, slot in (("&New game", "Ctrl+N", self.new_game),
                                      ("&Undo jump", "Ctrl+Z", self.undo),
-                                     ("&Redo jump", REDO_KEYS, self.redo),
-                                     ("Re&start", RESTART_KEY, self.restart),
+                                     ("Re&do jump", REDO_KEYS, self.redo),
+                                     ("Res&tart", RESTART_KEY, self.restart),
                                      ("&Hint", "H", self.show_hint),
                                      ("&Records…", None, self.show_records),
                                      ("&Quit", "Ctrl+Q", self.close)):

@@ -470,8 +470,8 @@ RESTART_KEY = "Ctrl+R"
 
 def add_redo_and_restart(window, menu, redo, restart):
     """Game > Redo (Ctrl+Shift+Z or Ctrl+Y) and Game > Restart, to go with the game's Undo."""
-    return (add_action(window, menu, "&Redo", REDO_KEYS, redo),
-            add_action(window, menu, "Re&start", RESTART_KEY, restart))
+    return (add_action(window, menu, "Re&do", REDO_KEYS, redo),
+            add_action(window, menu, "Res&tart", RESTART_KEY, restart))
 
 
 class Replay:

@@ -237,6 +237,24 @@ class ShellChecks:
         self.assertIn(f"{self.TITLE} {self.VERSION}", about.text())
         self.assertIn(gamekit.CREDIT, about.text())
 
+    def test_each_menu_gives_each_letter_once(self):
+        def mnemonic(text):
+            text = text.replace("&&", "")
+            return text[text.index("&") + 1].lower() if "&" in text else None
+
+        def check(menu, path):
+            letters = {}
+            for action in menu.actions():
+                letter = mnemonic(action.text())
+                if letter:
+                    letters.setdefault(letter, []).append(action.text())
+                if action.menu() is not None:
+                    check(action.menu(), f"{path} > {action.text()}")
+            twice = {letter: texts for letter, texts in letters.items() if len(texts) > 1}
+            self.assertEqual(twice, {}, f"the same letter twice in {path}")
+
+        check(self.window.menuBar(), "the menu bar")
+
     def test_names_itself_to_the_desktop(self):
         gamekit.name_application(APP, self.APP_ID, self.TITLE)
         self.assertEqual(APP.applicationName(), self.APP_ID)

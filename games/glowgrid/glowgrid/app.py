@@ -176,7 +176,7 @@ class MainWindow(QMainWindow):
         game.addSeparator()
         add_choice_menu(self, game, "&Size", [(n, f"{n} × {n}", None) for n in SIZES], self.size_,
                         lambda n: self.set_level(size=n))
-        add_choice_menu(self, game, "S&huffle", [(key, text, None) for key, text, _ in SHUFFLES], self.shuffle,
+        add_choice_menu(self, game, "Shu&ffle", [(key, text, None) for key, text, _ in SHUFFLES], self.shuffle,
                         lambda key: self.set_level(shuffle=key))
         game.addSeparator()
         add_action(self, game, "&Quit", "Ctrl+Q", self.close)
