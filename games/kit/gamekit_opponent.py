@@ -8,6 +8,7 @@ A game subclasses OpponentWindow and OpponentView and keeps only its board and i
 """
 
 import random
+import time
 
 from PyQt6.QtCore import QSettings, Qt, pyqtSignal
 from PyQt6.QtGui import QAction, QActionGroup, QKeySequence, QPalette, QPen
@@ -17,6 +18,9 @@ from gamekit import (RECORDS_RULE, Records, Replay, Search, Tally, Speaker, Stat
                      add_redo_and_restart, plural, show_records)
 
 WAIT = "Wait for the computer's move."
+# No person answers a move in less: input that comes this soon after the computer's reply
+# lands was meant for before it (a double press, a click already on its way) and is no move.
+REPLY_GUARD = 0.3
 THINKING = "The computer is thinking…"
 
 
@@ -84,6 +88,7 @@ class OpponentWindow(QMainWindow):
     """
 
     computer_moved = pyqtSignal()  # after the computer's move is on the board (and what it leads to)
+    now = staticmethod(time.monotonic)  # the clock of the reply guard
 
     def __init__(self, settings=None):
         super().__init__()
@@ -97,6 +102,7 @@ class OpponentWindow(QMainWindow):
         self.game_level = self.level  # the weakest level the computer played at in this game
         self.took_back = False
         self.new_best = False
+        self.replied_at = float("-inf")  # when the computer's last reply landed
         self.records = Records(self.settings)
         self._carry_over()
         self.tally = Tally(self.records)
@@ -213,6 +219,7 @@ class OpponentWindow(QMainWindow):
             return
         self.view.unsetCursor()
         self.note = None
+        self.replied_at = self.now()
         self.play(move)
         self.advance()
         self.computer_moved.emit()
@@ -240,8 +247,8 @@ class OpponentWindow(QMainWindow):
             self.note = WAIT
             self.refresh()
             return
-        if self.view.showing_reply():
-            return  # a move is taken only once the computer's reply is in view
+        if self.view.showing_reply() or self.now() - self.replied_at < REPLY_GUARD:
+            return  # a move is taken only once the computer's reply is in view, and seen
         refusal = self.refusal(move)
         if refusal is not None:
             self.note = refusal

@@ -6,6 +6,7 @@ Import it before anything else of Qt: it sets the environment Qt reads when it s
 Like gamekit.py it lies once, in games/kit/, and is found on the module search path.
 """
 
+import itertools
 import os
 import subprocess
 import sys
@@ -300,6 +301,9 @@ class OpponentHarness:
         window = self.WINDOW(settings)
         window.rng.seed(1)
         window.view.animations = self.ANIMATED
+        # A clock a second further on at each look: the guard against input that comes too soon
+        # after the computer's reply stays out of the way of tests about other things.
+        window.now = itertools.count(1000.0).__next__
         return show_window(self, window, window.view)
 
     def wait_for_reply(self):
@@ -437,6 +441,21 @@ class OpponentChecks:
         for label, shot in shots.items():
             with self.subTest(label):
                 self.assertEqual(shot, shots["one click"])
+
+    def test_input_soon_after_the_reply_is_no_move(self):
+        w = self.window
+        clock = [1000.0]
+        w.now = lambda: clock[0]
+        with mock.patch.object(self.ai, "choose_move", lambda board, *args: self.answer(board)):
+            self.play_and_wait(self.OPENING)  # the reply lands at 1000.0
+            for delay in (0.0, 0.025, 0.175, 0.299):
+                with self.subTest(delay=delay):
+                    clock[0] = 1000.0 + delay
+                    self.human_move(w, w.board.legal_moves()[0])
+                    self.assertEqual(len(w.board.history), 2, "no move")
+            clock[0] = 1000.0 + 0.35  # a person's answer
+            self.play_and_wait(w.board.legal_moves()[0])
+        self.assertEqual(len(w.board.history), 4)
 
     def test_a_double_click_plays_one_move_before_the_reply(self):
         w = self.window
