@@ -9,7 +9,7 @@ from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import GAP, plan, shuffled
-from gamekit import (RECORDS_RULE, GameClock, Motion, Records, Replay, Search, Speaker, StatusLine, Tally,
+from gamekit import (RECORDS_RULE, GameClock, Pause, Motion, Records, Replay, Search, Speaker, StatusLine, Tally,
                      add_action, add_choice_menu, add_help_menu, add_redo_and_restart, clock, place_words,
                      plural, run, show_records, stored_choice)
 
@@ -228,6 +228,8 @@ class MainWindow(QMainWindow):
                         lambda n: self.set_level(size=n))
         add_choice_menu(self, game, "Shu&ffle", [(key, text, None) for key, text, _ in SHUFFLES], self.shuffle,
                         lambda key: self.set_level(shuffle=key))
+        game.addSeparator()
+        self.pause = Pause(self, game, self.view, self.clock)
         game.addSeparator()
         add_action(self, game, "&Quit", "Ctrl+Q", self.close)
 

@@ -6,7 +6,7 @@ import unittest
 from unittest import mock
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (GUARD, RecordsChecks, ReplayChecks, ShellChecks, contrast, find_action, scratch_settings,
+from gamekit_testing import (PauseChecks, GUARD, RecordsChecks, ReplayChecks, ShellChecks, contrast, find_action, scratch_settings,
                              show_window, shown_message, text_fits, wait_until)
 
 from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
@@ -350,7 +350,7 @@ class MotionTest(WindowTest):
         self.assertIsNone(self.view.motion.payload)
 
 
-class ShellTest(WindowTest, ShellChecks):
+class ShellTest(WindowTest, ShellChecks, PauseChecks):
     TITLE, APP_ID, VERSION = "Gap Slide", "gapslide", gapslide.VERSION
     RULES_WORDS = ("arrow keys",)
 

@@ -7,7 +7,7 @@ import unittest
 from contextlib import redirect_stderr
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (RecordsChecks, ReplayChecks, ShellChecks, contrast, double_click_tail, find_action,
+from gamekit_testing import (PauseChecks, RecordsChecks, ReplayChecks, ShellChecks, contrast, double_click_tail, find_action,
                              scratch_settings, show_window, shown_message, text_fits)
 
 from PyQt6.QtCore import QPoint, Qt  # noqa: E402
@@ -244,7 +244,7 @@ class RecordTest(WindowTest):
         self.assertIn(RECORDS_RULE, text)
 
 
-class ShellTest(WindowTest, ShellChecks):
+class ShellTest(WindowTest, ShellChecks, PauseChecks):
     TITLE, APP_ID, VERSION = "Glow Grid", "glowgrid", glowgrid.VERSION
     RULES_WORDS = ("Switch every lamp off",)
     ARGS = ("--size", "4")

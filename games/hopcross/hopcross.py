@@ -9,7 +9,7 @@ from PyQt6.QtGui import QColor, QPainter, QPainterPath, QPalette, QPen, QRadialG
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import CENTRE, HOLES, SIZE, Board, OutOfBudget, solve
-from gamekit import (RECORDS_RULE, REDO_KEYS, RESTART_KEY, GameClock, Motion, Records, Replay,
+from gamekit import (RECORDS_RULE, REDO_KEYS, RESTART_KEY, GameClock, Pause, Motion, Records, Replay,
                      Search, Speaker, StatusLine, Tally, add_action, add_help_menu, clock, place_words, plural, run,
                      show_records)
 
@@ -217,9 +217,11 @@ class MainWindow(QMainWindow):
                                      ("Re&do jump", REDO_KEYS, self.redo),
                                      ("Res&tart", RESTART_KEY, self.restart),
                                      ("&Hint", "H", self.show_hint),
-                                     ("&Records…", None, self.show_records),
-                                     ("&Quit", "Ctrl+Q", self.close)):
+                                     ("&Records…", None, self.show_records)):
             add_action(self, game, text, shortcut, slot)
+        self.pause = Pause(self, game, self.view, self.clock)
+        game.addSeparator()
+        add_action(self, game, "&Quit", "Ctrl+Q", self.close)
         add_help_menu(self, "Hop Cross", RULES, VERSION)
         self.tally.begin(LEVEL)
         self._reset_round()

@@ -4,7 +4,7 @@
 import unittest
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (RecordsChecks, ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, show_window,
+from gamekit_testing import (PauseChecks, RecordsChecks, ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, show_window,
                              shown_message, text_fits, wait_until)
 
 from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
@@ -299,7 +299,7 @@ class MotionTest(WindowTest):
         self.assertIsNone(self.view.motion.payload)
 
 
-class ShellTest(WindowTest, ShellChecks):
+class ShellTest(WindowTest, ShellChecks, PauseChecks):
     TITLE, APP_ID, VERSION = "Hop Cross", "hopcross", hopcross.VERSION
     RULES_WORDS = ("Jump pegs",)
 

@@ -294,9 +294,9 @@ class StatusLine(QLabel):
 
 
 class GameClock(QObject):
-    """The time spent on a game, from its first move to its end.  It stops while the window
-    is minimised or not the active one, or one of its dialogs is open, and `label`, at the
-    right of the menu bar, says so."""
+    """The time spent on a game, from the moment its board is first in view to its end.  It
+    stops while the window is minimised or not the active one, or one of its dialogs is open,
+    or the player has paused the game, and `label`, at the right of the menu bar, says so."""
 
     PAUSED = "Paused"
 
@@ -314,12 +314,13 @@ class GameClock(QObject):
         self.ticker = QTimer(self)
         self.ticker.setInterval(1000)
         self.ticker.timeout.connect(self._show)
+        self.held = False  # paused by the player
         self.reset()
         window.installEventFilter(self)
         QGuiApplication.instance().focusWindowChanged.connect(self._focus_moved)
 
     def reset(self):
-        """A new game: no time spent, and the clock waits for the first move."""
+        """A new game: no time spent; the clock runs from when the board is in view."""
         self.spent = 0.0
         self.since = None  # when the stretch now running began
         self.running = False
@@ -327,7 +328,14 @@ class GameClock(QObject):
         self.paused = False
         self.ticker.stop()
         self._check()
+        if self.window.isVisible():
+            self.start()
         self._show()
+
+    def hold(self, held):
+        """The player pauses the game, or goes on with it."""
+        self.held = held
+        self._check()
 
     def start(self):
         """The first move of a game."""
@@ -352,9 +360,11 @@ class GameClock(QObject):
     def must_pause(self):
         window = self.window
         dialog = any(box.isVisible() for box in window.findChildren(QDialog))
-        return window.isMinimized() or not window.isActiveWindow() or dialog
+        return self.held or window.isMinimized() or not window.isActiveWindow() or dialog
 
     def eventFilter(self, watched, event):
+        if event.type() == QEvent.Type.Show and not self.running:
+            self.start()  # the board is in view from now on
         if event.type() in (QEvent.Type.WindowStateChange, QEvent.Type.ActivationChange):
             self._check()
         return False
@@ -393,7 +403,8 @@ class GameClock(QObject):
 
     def _show(self):
         self.label.setText(self.text())
-        self.label.setToolTip("The clock stops while the window is in the background or a dialog is open."
+        self.label.setToolTip("The clock stops while the game is paused, the window is in the background or a "
+                              "dialog is open."
                               if self.paused and self.running and not self.over else "")
 
 
@@ -429,6 +440,43 @@ class Speaker(QObject):
             self.view.setAccessibleName(name)
         if description != self.view.accessibleDescription():
             self.view.setAccessibleDescription(description)
+
+
+PAUSED_TEXT = "Paused: the board is hidden and the clock stopped. Press P to go on."
+PAUSE_KEYS = "P pauses the game: the board is hidden and the clock stopped until P again."
+
+
+class Pause(QObject):
+    """Game > Pause (P): hides the board and stops the clock until the player goes on, so
+    nobody studies the board off the clock.  `board` is the widget that shows the board; a
+    text takes its place in the layout meanwhile."""
+
+    def __init__(self, window, menu, board, clock, focus=None):
+        super().__init__(window)
+        self.board, self.clock, self.focus = board, clock, focus or board
+        self.action = add_action(window, menu, "&Pause", "P", self.toggle)
+        self.action.setCheckable(True)
+        self.cover = QLabel(PAUSED_TEXT, board.parentWidget())
+        self.cover.setAlignment(Qt.AlignmentFlag.AlignCenter)
+        self.cover.setWordWrap(True)
+        self.cover.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
+        self.cover.setSizePolicy(QSizePolicy.Policy.Ignored, QSizePolicy.Policy.Ignored)
+        self.cover.hide()
+        layout = board.parentWidget().layout()
+        layout.insertWidget(layout.indexOf(board) + 1, self.cover, 1)
+
+    def paused(self):
+        return self.action.isChecked()
+
+    def toggle(self):
+        self.set_paused(not self.cover.isVisible())
+
+    def set_paused(self, paused):
+        self.action.setChecked(paused)
+        self.clock.hold(paused)
+        self.board.setVisible(not paused)
+        self.cover.setVisible(paused)
+        (self.cover if paused else self.focus).setFocus()
 
 
 def place_words(row, col):
@@ -526,7 +574,8 @@ def add_help_menu(window, title, rules, version):
     menu = window.menuBar().addMenu("&Help")
     how = QAction("&How to play", window)
     how.setShortcut(QKeySequence(Qt.Key.Key_F1))
-    rules += (f"<p>{SHARED_KEYS}</p>" if rules.lstrip().startswith("<") else f"\n\n{SHARED_KEYS}")
+    keys = SHARED_KEYS + (" " + PAUSE_KEYS if window.findChild(Pause) is not None else "")
+    rules += (f"<p>{keys}</p>" if rules.lstrip().startswith("<") else f"\n\n{keys}")
     how.triggered.connect(lambda: show_message(window, f"How to play {title}", rules))
     menu.addAction(how)
     window.addAction(how)

@@ -51,6 +51,11 @@ def scratch_settings():
 def show_window(test, window, view):
     """Show `window` for `test` with the focus on `view`; it closes, with any message it
     opened, when the test ends."""
+    clock = getattr(window, "clock", None)
+    if isinstance(clock, gamekit.GameClock):
+        # The clock runs from when the board is shown; frozen, the times the tests see do not
+        # depend on how fast the machine is.
+        clock.now = lambda: 0.0
     window.show()
     QTest.qWaitForWindowExposed(window, int(GUARD * 1000))
     window.activateWindow()
@@ -214,6 +219,32 @@ class RecordsChecks:
             with self.subTest(label):
                 step()
                 self.assertEqual(self.tally(), tally)
+
+
+class PauseChecks:
+    """The puzzles' Pause: P (and Game > Pause) hides the board and stops the clock until P
+    again; the clock runs from when the board is first shown, not from the first move.  A
+    game's test class mixes this in beside unittest.TestCase and gives `self.window` (shown,
+    with no move made)."""
+
+    def test_pause_hides_the_board_and_stops_the_clock(self):
+        w = self.window
+        board = w.pause.board
+        self.assertTrue(w.clock.started(), "the clock runs once the board is in view")
+        for press in (lambda: QTest.keyClick(w, Qt.Key.Key_P), lambda: find_action(self, w, "Pause").trigger()):
+            press()
+            self.assertFalse(board.isVisible())
+            self.assertTrue(w.pause.cover.isVisible())
+            self.assertEqual(w.pause.cover.text(), gamekit.PAUSED_TEXT)
+            self.assertTrue(w.clock.paused)
+            self.assertTrue(w.clock.text().startswith(gamekit.GameClock.PAUSED))
+            self.assertTrue(find_action(self, w, "Pause").isChecked())
+            press()
+            self.assertTrue(board.isVisible())
+            self.assertFalse(w.pause.cover.isVisible())
+            self.assertFalse(w.clock.paused)
+        QTest.keyClick(w, Qt.Key.Key_F1)
+        self.assertIn(gamekit.PAUSE_KEYS, shown_message(self, w).text())
 
 
 class ShellChecks:

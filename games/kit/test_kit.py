@@ -294,11 +294,9 @@ class ClockTest(unittest.TestCase):
         show_window(self, self.window, self.window)
         wait_until(self.window.isActiveWindow, "the window to be active")
 
-    def test_runs_from_the_first_move_to_the_end(self):
+    def test_runs_from_when_the_board_is_shown_to_the_end(self):
         clock = self.clock
-        self.time += 50
-        self.assertEqual((clock.seconds(), clock.label.text()), (0, ""))
-        clock.start()
+        self.assertTrue(clock.started(), "running since the window was shown, before any move")
         self.time += 65
         self.assertEqual(clock.seconds(), 65)
         clock.set_over(True)
@@ -307,8 +305,28 @@ class ClockTest(unittest.TestCase):
         clock.set_over(False)  # the last move taken back: the game goes on
         self.time += 10
         self.assertEqual(clock.seconds(), 75)
-        clock.reset()
-        self.assertEqual((clock.seconds(), clock.started()), (0, False))
+        clock.reset()  # a new game, its board in view at once
+        self.time += 5
+        self.assertEqual((clock.seconds(), clock.started()), (5, True))
+
+    def test_waits_for_the_board_to_be_shown(self):
+        window = QMainWindow()
+        clock = gamekit.GameClock(window, now=lambda: self.time)
+        self.time += 50
+        self.assertEqual((clock.started(), clock.seconds(), clock.label.text()), (False, 0, ""))
+        show_window(self, window, window)
+        self.time += 7
+        self.assertEqual(clock.seconds(), 7)
+
+    def test_a_pause_stops_it_until_the_player_goes_on(self):
+        clock = self.clock
+        clock.hold(True)
+        self.time += 100
+        self.assertEqual(clock.seconds(), 0)
+        self.assertEqual(clock.label.text(), "Paused 0:00")
+        clock.hold(False)
+        self.time += 3
+        self.assertEqual(clock.seconds(), 3)
 
     def test_stops_while_the_game_is_in_the_background(self):
         other = QMainWindow()

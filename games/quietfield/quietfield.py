@@ -10,7 +10,7 @@ from PyQt6.QtWidgets import (QDialog, QDialogButtonBox, QFormLayout, QFrame, QLa
                              QSizePolicy, QSpinBox, QStyle, QVBoxLayout, QWidget)
 
 from field import LOST, MAX_COLS, MAX_ROWS, PLAYING, WON, Field, check_size
-from gamekit import (RECORDS_RULE, GameClock, Records, Replay, Speaker, StatusLine, Tally, add_action,
+from gamekit import (RECORDS_RULE, GameClock, Pause, Records, Replay, Speaker, StatusLine, Tally, add_action,
                      FRAME_RESERVE, add_choice_menu, add_help_menu, add_redo_and_restart, available_area, clock,
                      fit_to_screen, place_words, plural, run, show_records, stored_choice)
 
@@ -298,6 +298,8 @@ class MainWindow(QMainWindow):
         self.kind_menu = add_choice_menu(self, game, "Field &kind", [(k, text, None) for k, text in KINDS],
                                          self.kind, self.set_kind)
         game.addSeparator()
+        self.pause = Pause(self, game, self.scroll, self.clock, self.view)
+        game.addSeparator()
         add_action(self, game, "&Quit", "Ctrl+Q", self.close)
         add_help_menu(self, "Quiet Field", RULES, VERSION)
 
@@ -334,7 +336,7 @@ class MainWindow(QMainWindow):
         """The kind of field from the next game on; the game under way is left as it is."""
         self.kind = kind
         self.settings.setValue("field/kind", kind)
-        if not self.clock.started():
+        if not self.tally.played:
             self.new_game()
 
     def chrome(self):

@@ -7,7 +7,7 @@ from unittest import mock
 from contextlib import redirect_stderr
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (RecordsChecks, ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, settle,
+from gamekit_testing import (PauseChecks, RecordsChecks, ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, settle,
                              show_window, shown_message, text_fits)
 
 from PyQt6.QtCore import QPoint, QRect, Qt, QTimer  # noqa: E402
@@ -481,7 +481,7 @@ class KindTest(WindowTest):
         self.assertNotIn(quietfield.GUESS_NEEDED, w.status.text())
 
 
-class ShellTest(WindowTest, ShellChecks):
+class ShellTest(WindowTest, ShellChecks, PauseChecks):
     TITLE, APP_ID, VERSION = "Quiet Field", "quietfield", quietfield.VERSION
     RULES_WORDS = ("Open every cell that hides no mine", "arrow keys", "Game > Field size", "Game > Records")
 

@@ -7,7 +7,7 @@ from PyQt6.QtCore import QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from gamekit import (RECORDS_RULE, GameClock, Records, Replay, Speaker, StatusLine, Tally, add_action,
+from gamekit import (RECORDS_RULE, GameClock, Pause, Records, Replay, Speaker, StatusLine, Tally, add_action,
                      add_choice_menu, add_help_menu, add_redo_and_restart, clock, place_words, plural, run,
                      show_records, stored_choice)
 from glowgrid.grid import MAX_SIZE, MIN_SIZE, random_grid
@@ -178,6 +178,8 @@ class MainWindow(QMainWindow):
                         lambda n: self.set_level(size=n))
         add_choice_menu(self, game, "Shu&ffle", [(key, text, None) for key, text, _ in SHUFFLES], self.shuffle,
                         lambda key: self.set_level(shuffle=key))
+        game.addSeparator()
+        self.pause = Pause(self, game, self.board, self.clock)
         game.addSeparator()
         add_action(self, game, "&Quit", "Ctrl+Q", self.close)
 
