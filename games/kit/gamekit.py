@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 """The parts of a game window that every orrimo game shares: its name and icon to
 the desktop, a window that fits the screen, a status line that doubles as the end
-banner, records kept per user and the Records box, the Help menu, redo and restart,
-a clock that pauses, short motion, a search thread for work that must not block the
+banner, records kept per user with each game's tally in them and the Records box, the
+Help menu, redo and restart, a clock that pauses and the player's Pause, short motion, a search thread for work that must not block the
 window, a board's words for screen readers, and the start-up check hook.
 
 The kit lies once, in games/kit/, beside the games.  A game finds it on its module

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 """A game against the computer: whose turn it is, the computer's search on a thread of its
-own, the player's input refused until the computer's reply is in view, hints from the
-strongest level, levels kept per user with records per level, undo, redo and restart, and
+own, the player's input refused until the computer's reply is in view and a moment after,
+hints from the strongest level (or the game's own hint), levels kept per user with records per level, undo, redo and restart, and
 the status line that says all of it ("The computer is thinking…").
 
 A game subclasses OpponentWindow and OpponentView and keeps only its board and its drawing.
