@@ -2,6 +2,8 @@
 
 #include "report.h"
 
+#include "printable.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -31,7 +33,7 @@ void report_line(std::string_view line) noexcept {
     try {
         std::fflush(stdout);
         std::fflush(stderr);
-        std::string whole(line);
+        std::string whole = escaped(line);
         whole += '\n';
         write_all(whole);
     } catch (...) {
@@ -46,7 +48,7 @@ void report_lines(std::string_view text) noexcept {
         std::string lines;
         for (;;) {
             const auto end = text.find('\n');
-            lines.append(PREFIX).append(text.substr(0, end));
+            lines.append(PREFIX).append(escaped(text.substr(0, end)));
             if (end == std::string_view::npos)
                 break;
             lines += '\n';
@@ -59,9 +61,7 @@ void report_lines(std::string_view text) noexcept {
 
 void report(std::string_view message) noexcept {
     try {
-        std::string line(PREFIX);
-        line += message;
-        report_line(line);
+        report_line(std::string(PREFIX) + std::string(message));
     } catch (...) {
     }
 }
