@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace orrimo_launcher {
 
@@ -27,15 +28,19 @@ void write_all(const std::string& line) noexcept {
     }
 }
 
+// Lines already escaped, after whatever standard output and standard error still hold.
+void write_lines(std::string lines) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    lines += '\n';
+    write_all(lines);
+}
+
 } // namespace
 
 void report_line(std::string_view line) noexcept {
     try {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        std::string whole = escaped(line);
-        whole += '\n';
-        write_all(whole);
+        write_lines(escaped(line));
     } catch (...) {
         // Out of memory while building the line: nothing better can be said.
     }
@@ -54,7 +59,7 @@ void report_lines(std::string_view text) noexcept {
             lines += '\n';
             text.remove_prefix(end + 1);
         }
-        report_line(lines);
+        write_lines(std::move(lines));
     } catch (...) {
     }
 }
