@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "report.h"
+#include "messages.h"
 
 #include "printable.h"
 
@@ -38,7 +38,7 @@ void write_lines(std::string lines) {
 
 } // namespace
 
-void report_line(std::string_view line) noexcept {
+void write_line(std::string_view line) noexcept {
     try {
         write_lines(escaped(line));
     } catch (...) {
@@ -46,7 +46,7 @@ void report_line(std::string_view line) noexcept {
     }
 }
 
-void report_lines(std::string_view text) noexcept {
+void write_message_lines(std::string_view text) noexcept {
     try {
         if (text.ends_with('\n'))
             text.remove_suffix(1);
@@ -64,9 +64,9 @@ void report_lines(std::string_view text) noexcept {
     }
 }
 
-void report(std::string_view message) noexcept {
+void write_message(std::string_view message) noexcept {
     try {
-        report_line(std::string(PREFIX) + std::string(message));
+        write_line(std::string(PREFIX) + std::string(message));
     } catch (...) {
     }
 }
