@@ -1,16 +1,15 @@
 # SPDX-License-Identifier: MIT
-"""The games' shared kit: every game's copy matches it, and its parts work on their own."""
+"""The games' shared kit: every game finds it, and its parts work on their own."""
 
 import json
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import threading
 import unittest
 
-from gamekit_testing import scratch_settings, show_window, wait_until  # first: it sets up Qt for the tests
+from gamekit_testing import GUARD, scratch_settings, show_window, wait_until, with_kit  # first: it sets up Qt for the tests
 
 from PyQt6.QtCore import Qt  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
@@ -20,27 +19,6 @@ import gamekit  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAMES = os.path.dirname(HERE)
-KIT_FILES = ("gamekit.py", "gamekit_testing.py")
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
-class CopiesTest(unittest.TestCase):
-    def test_every_game_carries_the_kit_unchanged(self):
-        with open(os.path.join(GAMES, os.pardir, "games.json"), encoding="utf-8") as f:
-            ids = [game["id"] for game in json.load(f)["games"]]
-        self.assertTrue(ids)
-        for game in ids:
-            for name in KIT_FILES:
-                with self.subTest(game=game, file=name):
-                    copy = os.path.join(GAMES, game, name)
-                    self.assertTrue(os.path.isfile(copy), f"{copy} is missing: run make -C games/kit refresh")
-                    self.assertTrue(read(copy) == read(os.path.join(HERE, name)),
-                                     f"{copy} differs from games/kit/{name}: change the kit, "
-                                     "then run make -C games/kit refresh")
 
 
 # Runs in a game's directory as the game would, and lists its window's actions.
@@ -73,7 +51,7 @@ class ActionsTest(unittest.TestCase):
             with self.subTest(game["id"]):
                 result = subprocess.run([sys.executable, "-B", "-c", ACTIONS_PROBE, game["module"]],
                                         cwd=os.path.join(GAMES, game["id"]), capture_output=True, text=True,
-                                        timeout=60, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+                                        timeout=GUARD, env=with_kit(QT_QPA_PLATFORM="offscreen"))
                 actions = dict(line[len("ACTION "):].split(" | ") for line in result.stdout.splitlines()
                                if line.startswith("ACTION "))
                 keys = {key for each in actions.values() for key in each.split(",") if key}
@@ -119,13 +97,13 @@ class SearchTest(unittest.TestCase):
 
                     def held(cancelled):
                         started.set()
-                        release.wait(30)
+                        release.wait(GUARD)
                         if gives_up and cancelled():
                             raise RuntimeError("called off")
                         return "old"
 
                     self.search.start(held)
-                    started.wait(30)
+                    started.wait(GUARD)
                     if how == "cancel":
                         self.search.cancel()
                         self.search.start(lambda cancelled: "marker")
@@ -348,15 +326,13 @@ class IconTest(unittest.TestCase):
     def test_a_game_started_from_its_directory_shows_its_icon(self):
         for label, icon, shown in (("with icon.svg", True, "set"), ("without", False, "none")):
             with self.subTest(label), tempfile.TemporaryDirectory() as game:
-                shutil.copy(os.path.join(HERE, "gamekit.py"), game)
                 with open(os.path.join(game, "tiny.py"), "w") as f:
                     f.write(TINY_GAME)
                 if icon:
                     with open(os.path.join(game, gamekit.ICON_FILE), "w") as f:
                         f.write(SQUARE_SVG)
                 result = subprocess.run([sys.executable, "-B", "-m", "tiny"], cwd=game, capture_output=True,
-                                        text=True, timeout=60,
-                                        env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+                                        text=True, timeout=GUARD, env=with_kit(QT_QPA_PLATFORM="offscreen"))
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertIn(f"ICON {shown}", result.stdout)
                 self.assertNotIn("icon", result.stderr.lower(), "a missing icon is no cause for a message")

@@ -266,13 +266,24 @@ class RecordTest(WindowTest):
     def test_undo_after_a_loss_shows_the_field_as_it_was(self):
         self.click(8, 8, Qt.MouseButton.RightButton)
         self.click(5, 5)
-        before = self.spots()
+        before = self.field_now(), self.view.grab().toImage()
         self.click(0, 4)
         self.assertEqual(self.window.field.state, LOST)
         find_action(self, self.window, "Undo").trigger()
         self.assertEqual(self.window.field.state, PLAYING)
-        self.assertEqual(self.spots(), before)
+        # The keyboard cursor stays where the losing click put it: bring it back to where it was,
+        # so that the two pictures differ only if the field does (whatever the font draws).
+        for key in [Qt.Key.Key_Down] * 5 + [Qt.Key.Key_Right]:
+            QTest.keyClick(self.view, key)
+        self.assertEqual(self.view.cursor, (5, 5))
+        field, picture = before
+        self.assertEqual(self.field_now(), field)
+        self.assertEqual(self.view.grab().toImage(), picture)
         self.assertFalse(self.window.status.banner)
+
+    def field_now(self):
+        field = self.window.field
+        return set(field.opened), set(field.flags), set(field.queries), field.exploded, field.state
 
     def test_records_view_counts_games_played_and_won(self):
         find_action(self, self.window, "Records").trigger()
@@ -335,8 +346,8 @@ class SizeTest(WindowTest):
         ]
         for label, args, level in cases:
             with self.subTest(label):
-                given = quietfield.parse_args(args) or (None, None, None)
-                w = quietfield.MainWindow(*given, settings=self.settings)
+                given, _ = quietfield.parse_args(args)
+                w = quietfield.MainWindow(*(given or (None, None, None)), settings=self.settings)
                 self.addCleanup(w.close)
                 self.assertEqual(w.level, level)
                 self.assertEqual((w.field.rows, w.field.cols), level[:2])
@@ -349,9 +360,55 @@ class SizeTest(WindowTest):
                 self.assertEqual(quietfield.stored_level(self.settings), quietfield.DEFAULT_LEVEL)
 
     def test_wrong_arguments_are_refused(self):
-        for args in (["--rows", "1"], ["--cols", "61"], ["--mines", "81"], ["--rows", "x"]):
+        for args in (["--rows", "1"], ["--cols", "61"], ["--mines", "81"], ["--rows", "x"], ["--kind", "easy"],
+                     ["--size", "3"]):
             with self.subTest(args=args), redirect_stderr(io.StringIO()), self.assertRaises(SystemExit):
                 quietfield.parse_args(args)
+
+
+class KindTest(WindowTest):
+    def test_fields_without_guessing_by_default_and_classic_on_request(self):
+        cases = [
+            # label, what is stored, the argument, the kind dealt
+            ("nothing chosen yet", None, [], quietfield.NO_GUESS),
+            ("classic chosen before", quietfield.CLASSIC, [], quietfield.CLASSIC),
+            ("a damaged choice", "sometimes", [], quietfield.NO_GUESS),
+            ("the argument wins", quietfield.CLASSIC, ["--kind", "no-guess"], quietfield.NO_GUESS),
+        ]
+        for label, stored, args, kind in cases:
+            with self.subTest(label):
+                settings = scratch_settings()
+                if stored:
+                    settings.setValue("field/kind", stored)
+                level, given = quietfield.parse_args(args)
+                self.assertIsNone(level)
+                w = quietfield.MainWindow(9, 9, 10, settings, kind=given)
+                self.addCleanup(w.close)
+                self.assertEqual(w.kind, kind)
+                self.assertEqual(w.field.no_guess, kind == quietfield.NO_GUESS)
+                w.open_cell(4, 4)
+                self.assertEqual(w.field.guess_free, kind == quietfield.NO_GUESS)
+
+    def test_the_menu_choice_is_kept_and_takes_effect_before_the_first_opening(self):
+        w = self.window
+        w.new_game()
+        find_action(self, w, "Classic").trigger()
+        self.assertFalse(w.field.no_guess)
+        self.assertEqual(self.settings.value("field/kind"), quietfield.CLASSIC)
+        w.open_cell(4, 4)
+        find_action(self, w, "Without guessing").trigger()
+        self.assertFalse(w.field.no_guess, "the game under way goes on as it was dealt")
+        w.new_game()
+        self.assertTrue(w.field.no_guess)
+
+    def test_a_field_too_crowded_for_reasoning_says_it_may_need_a_guess(self):
+        w = self.window
+        w.set_level(2, 2, 2)  # whatever the layout, the first number leaves a guess
+        w.open_cell(1, 1)
+        self.assertIn(quietfield.GUESS_NEEDED, w.status.text())
+        w.set_level(9, 9, 10)
+        w.open_cell(4, 4)
+        self.assertNotIn(quietfield.GUESS_NEEDED, w.status.text())
 
 
 class ShellTest(WindowTest, ShellChecks):
