@@ -41,9 +41,9 @@ class ManifestError(Exception):
     pass
 
 
-# The launcher's own limits: a regular file of at most 64 MiB, containers nested at most 1024
+# The launcher's own limits: a regular file of at most 16 MiB, containers nested at most 1024
 # deep, integers that fit 64 bits, numbers that fit a double, texts without lone surrogates.
-LARGEST = 64 << 20
+LARGEST = 16 << 20
 MAX_DEPTH = 1024
 REQUIRED = ("id", "name", "blurb", "module")
 OPTIONAL = ("args", "inspired_by")
@@ -367,6 +367,7 @@ def write_game_files(games, games_dir, launcher_metainfo, directory, warn):
         for release in launcher.iterfind("releases/release"):
             for words in release.findall("description"):
                 release.remove(words)
+            release.text = None
         with open(name + ".metainfo.xml", "w", encoding="utf-8") as file:
             file.write(game_metainfo(game, description, launcher))
 

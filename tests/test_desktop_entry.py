@@ -130,7 +130,7 @@ class DesktopEntryTest(unittest.TestCase):
             self.assertTrue(info.launch([], None))
         else:
             info.launch_action(action, None)
-        deadline = time.monotonic() + 60
+        deadline = time.monotonic() + 600  # a guard against hanging, far above any start-up
         while not os.path.exists(out):
             self.assertLess(time.monotonic(), deadline, "the launcher was never started")
             time.sleep(0.02)

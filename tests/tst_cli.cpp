@@ -17,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using fixture::Bundle;
@@ -58,10 +61,10 @@ void expectOneLineReport(const fixture::Outcome& outcome) {
 }
 
 // What a running process has written on standard error so far, once it has written `text`
-// (or has ended, or a minute has passed).
+// (or has ended, or fixture::LONG_WAIT has passed).
 QByteArray errorOutputUntil(QProcess& process, const QByteArray& text) {
     QByteArray err;
-    const QDeadlineTimer deadline(60000);
+    const QDeadlineTimer deadline(fixture::LONG_WAIT);
     process.waitForStarted(int(deadline.remainingTime()));
     process.setReadChannel(QProcess::StandardError);
     while (!err.contains(text) && process.state() == QProcess::Running && !deadline.hasExpired()) {
@@ -139,6 +142,7 @@ class TestCli : public QObject {
     void developmentTreeIsRootedAtTheCheckout();
     void hundredThousandGames();
     void deepNesting();
+    void largestCatalogueInBoundedMemory();
     void argumentsWithoutProc_data();
     void argumentsWithoutProc();
     void missingModuleIsTheLaunchersReport_data();
@@ -185,7 +189,7 @@ void TestCli::listingThatCannotBeWrittenFails() {
     process.setProcessEnvironment(fixture::environment());
     process.setStandardOutputFile("/dev/full");
     process.start(bundle.executable(), {"--list"});
-    QVERIFY(process.waitForFinished());
+    QVERIFY(process.waitForFinished(fixture::LONG_WAIT));
     QCOMPARE(process.exitCode(), 1);
     QCOMPARE(process.readAllStandardError(),
              QByteArray("orrimo-launcher: cannot write the listing: No space left on device\n"));
@@ -430,7 +434,7 @@ void TestCli::noDisplay() {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(bundle.executable(), arguments);
-    QVERIFY(process.waitForFinished(60000));
+    QVERIFY(process.waitForFinished(fixture::LONG_WAIT));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
@@ -470,7 +474,7 @@ void TestCli::cLocaleActsAsUtf8() {
     QProcess game;
     game.setProcessEnvironment(environment);
     game.start(bundle.executable(), {"--run", "g"});
-    QVERIFY(game.waitForFinished(60000));
+    QVERIFY(game.waitForFinished(fixture::LONG_WAIT));
     QCOMPARE(game.exitCode(), 0);
     QCOMPARE(game.readAllStandardOutput(), QByteArray("utf-8 utf-8 utf-8 utf-8\n"));
     QCOMPARE(game.readAllStandardError(), QByteArray("Échec ♞\n"));
@@ -481,7 +485,7 @@ void TestCli::cLocaleActsAsUtf8() {
     QProcess window;
     window.setProcessEnvironment(environment);
     window.start(bundle.executable(), {});
-    QVERIFY(window.waitForFinished(60000));
+    QVERIFY(window.waitForFinished(fixture::LONG_WAIT));
     QCOMPARE(window.exitCode(), 0);
     const QByteArray err = window.readAllStandardError();
     QVERIFY2(!err.contains("locale"), err.constData());
@@ -509,7 +513,7 @@ void TestCli::gameEndAfterTheWindowClosed() {
         bundle.writeManifest(QJsonArray{entry("g", "Game & Co", "m")});
         bundle.addGame("g", "m",
                        "import os, sys, time\n"
-                       "deadline = time.monotonic() + 120\n"
+                       "deadline = time.monotonic() + 900\n"
                        "while not os.path.exists('go') and time.monotonic() < deadline:\n"
                        "    time.sleep(0.02)\n"
                        "sys.stderr.write('lost\\nand gone\\n')\nsys.exit(3)\n");
@@ -524,7 +528,7 @@ void TestCli::gameEndAfterTheWindowClosed() {
     // The game ends only once the window has closed.
     QByteArray err = errorOutputUntil(launcher, STILL_RUNNING);
     fixture::writeFile(outer.path() + "/link/share/orrimo/games/g/go", {});
-    QVERIFY(launcher.waitForFinished(60000));
+    QVERIFY(launcher.waitForFinished(fixture::LONG_WAIT));
     err += launcher.readAllStandardError();
     QCOMPARE(launcher.exitCode(), 0);
     QFile seen(outer.filePath("seen"));
@@ -905,6 +909,42 @@ void TestCli::hundredThousandGames() {
     QCOMPARE(ran.out, QByteArray("last\n"));
 }
 
+// The largest catalogue accepted, with a number in every other byte, which asks the most of the
+// document reader, is read in at most 256 MiB: the listing's peak resident size as the kernel
+// counts it for the child. One byte more is refused before it is read.
+void TestCli::largestCatalogueInBoundedMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer's own memory would be counted too");
+#endif
+    const qsizetype largest = 16 << 20;
+    const QByteArray head = R"({"games": [], "x": [)", tail = "0]}";
+    QByteArray text = head + QByteArray("0,").repeated((largest - head.size() - tail.size()) / 2);
+    text += tail + QByteArray(largest - text.size() - tail.size(), ' ');
+    QCOMPARE(text.size(), largest);
+    Bundle bundle;
+    bundle.writeManifest(text);
+
+    const QByteArray executable = QFile::encodeName(bundle.executable());
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        ::execl(executable.constData(), executable.constData(), "--list", nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    QCOMPARE(::wait4(child, &status, 0, &usage), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY2(usage.ru_maxrss <= 256 * 1024,
+             qPrintable(QString("peak resident size %1 KiB").arg(usage.ru_maxrss)));
+
+    bundle.writeManifest(text + ' ');
+    const auto outcome = bundle.run({"--list"});
+    expectFailure(outcome, 1, "(16777217 bytes; a catalogue may have at most 16 MiB)");
+}
+
 // Deep nesting fails the load in window mode as anywhere else, wherever it is: one line,
 // status 1, no window.
 void TestCli::deepNesting() {
@@ -1033,7 +1073,7 @@ def note(name, value):
 note("pid", os.getpid())
 chunk = b"e" * 65536
 written = 0
-deadline = time.monotonic() + 120
+deadline = time.monotonic() + 900
 try:
     while not os.path.exists("stop") and time.monotonic() < deadline:
         written += os.write(2, chunk)
@@ -1052,21 +1092,21 @@ note("done", written)
     const QByteArray err = errorOutputUntil(launcher, STILL_RUNNING);
     QCOMPARE(fixture::reports(err),
              QList<QByteArray>{"orrimo-launcher: still running: Chatty" + STILL_RUNNING});
-    QTRY_VERIFY_WITH_TIMEOUT(numberIn(game + "/written") > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(numberIn(game + "/written") > 0, fixture::LONG_WAIT);
     const pid_t pid = pid_t(numberIn(game + "/pid"));
     QVERIFY(pid > 0);
     const auto guard = qScopeGuard([pid] { ::kill(pid, SIGKILL); });
 
     QCOMPARE(::kill(-pid_t(launcher.processId()), signal), 0);
-    QVERIFY(launcher.waitForFinished(60000));
+    QVERIFY(launcher.waitForFinished(fixture::LONG_WAIT));
     QCOMPARE(launcher.exitStatus(), QProcess::CrashExit);
     QCOMPARE(launcher.exitCode(), signal);
     // Far more than any pipe holds, written after the launcher ended.
     const qint64 atEnd = numberIn(game + "/written");
-    QTRY_VERIFY_WITH_TIMEOUT(numberIn(game + "/written") >= atEnd + (16 << 20), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(numberIn(game + "/written") >= atEnd + (16 << 20), fixture::LONG_WAIT);
     QCOMPARE(::kill(pid, 0), 0);
     fixture::writeFile(game + "/stop", {});
-    QTRY_VERIFY_WITH_TIMEOUT(numberIn(game + "/done") > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(numberIn(game + "/done") > 0, fixture::LONG_WAIT);
     QVERIFY(!QFileInfo::exists(game + "/broken"));
 }
 

@@ -161,7 +161,7 @@ class TestPackage : public QObject {
     void debDeclaresItsDependencies();
     void debCompilesTheGamesWhenInstalled();
     void bundleShipsTheGamesCompiled();
-    void smokeTestFindsGamesThatEndAtOnce();
+    void smokeTestFindsGamesThatShowNoWindow();
     void binariesAreStrippedWithSymbolsInTheDebugPackage();
     void lintianPedanticIsClean();
     void searchWordsFindThePackage_data();
@@ -445,8 +445,8 @@ void TestPackage::bundleShipsTheGamesCompiled() {
 }
 
 // The autopkgtest smoke test (debian/tests/smoke), with the unpacked .deb first on PATH: each
-// shipped game is still running after two seconds; the probe game, which ends at once, fails it.
-void TestPackage::smokeTestFindsGamesThatEndAtOnce() {
+// shipped game shows its window; the probe game, which ends at once without one, fails it.
+void TestPackage::smokeTestFindsGamesThatShowNoWindow() {
     QTemporaryDir scratch;
     auto env = fixture::environment();
     env.insert("PATH", QFileInfo(commandIn(true)).path() + ":" + env.value("PATH"));
@@ -454,17 +454,18 @@ void TestPackage::smokeTestFindsGamesThatEndAtOnce() {
     QProcess smoke;
     smoke.setProcessEnvironment(env);
     smoke.start(QString(ORRIMO_SOURCE_ROOT) + "/debian/tests/smoke", {});
-    QVERIFY2(smoke.waitForFinished(600000), qPrintable(smoke.errorString()));
+    QVERIFY2(smoke.waitForFinished(10 * fixture::LONG_WAIT), qPrintable(smoke.errorString()));
     const QString out = QString::fromUtf8(smoke.readAllStandardOutput());
     const QString err = QString::fromUtf8(smoke.readAllStandardError());
     QVERIFY2(smoke.exitCode() == 1, qPrintable(out + err));
     for (const auto& value :
          QJsonDocument::fromJson(shippedManifest_).object()["games"].toArray()) {
         const QString id = value.toObject()["id"].toString();
-        QVERIFY2(out.contains(id + ": still running after 2 s\n"), qPrintable(out + err));
+        QVERIFY2(out.contains(id + ": showed its window\n"), qPrintable(out + err));
     }
     // Nothing else on standard error, where autopkgtest takes any word for a failure.
-    QCOMPARE(err, "smoke: " + PROBE_ID + " ended within 2 s, with status 0; its standard error:\n");
+    QCOMPARE(err, "smoke: " + PROBE_ID +
+                      " ended without showing its window, with status 0; its standard error:\n");
 }
 
 // Words people search for, in the package's description (apt search) and in the desktop
@@ -542,7 +543,7 @@ void TestPackage::childCommandNamesTheCopysOwnExecutable() {
     environment.insert("ORRIMO_COMMAND_PROBE_ID", PROBE_ID);
     copy.setProcessEnvironment(environment);
     copy.start(command, {"--list"});
-    QVERIFY(copy.waitForFinished(60000));
+    QVERIFY(copy.waitForFinished(fixture::LONG_WAIT));
     QVERIFY2(copy.exitCode() == 0, copy.readAllStandardError().constData());
     QVERIFY2(copy.readAllStandardOutput().isEmpty(), "the probe did not run in the copy");
 

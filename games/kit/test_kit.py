@@ -9,7 +9,7 @@ import tempfile
 import threading
 import unittest
 
-from gamekit_testing import contrast, scratch_settings, show_window, wait_until, with_kit  # first: it sets up Qt
+from gamekit_testing import GUARD, contrast, scratch_settings, show_window, wait_until, with_kit  # first: it sets up Qt
 
 from PyQt6.QtCore import Qt  # noqa: E402
 from PyQt6.QtGui import QColor, QPalette  # noqa: E402
@@ -52,7 +52,7 @@ class ActionsTest(unittest.TestCase):
             with self.subTest(game["id"]):
                 result = subprocess.run([sys.executable, "-B", "-c", ACTIONS_PROBE, game["module"]],
                                         cwd=os.path.join(GAMES, game["id"]), capture_output=True, text=True,
-                                        timeout=60, env=with_kit(QT_QPA_PLATFORM="offscreen"))
+                                        timeout=GUARD, env=with_kit(QT_QPA_PLATFORM="offscreen"))
                 actions = dict(line[len("ACTION "):].split(" | ") for line in result.stdout.splitlines()
                                if line.startswith("ACTION "))
                 keys = {key for each in actions.values() for key in each.split(",") if key}
@@ -98,13 +98,13 @@ class SearchTest(unittest.TestCase):
 
                     def held(cancelled):
                         started.set()
-                        release.wait(30)
+                        release.wait(GUARD)
                         if gives_up and cancelled():
                             raise RuntimeError("called off")
                         return "old"
 
                     self.search.start(held)
-                    started.wait(30)
+                    started.wait(GUARD)
                     if how == "cancel":
                         self.search.cancel()
                         self.search.start(lambda cancelled: "marker")
@@ -367,7 +367,7 @@ class IconTest(unittest.TestCase):
                     with open(os.path.join(game, gamekit.ICON_FILE), "w") as f:
                         f.write(SQUARE_SVG)
                 result = subprocess.run([sys.executable, "-B", "-m", "tiny"], cwd=game, capture_output=True,
-                                        text=True, timeout=60, env=with_kit(QT_QPA_PLATFORM="offscreen"))
+                                        text=True, timeout=GUARD, env=with_kit(QT_QPA_PLATFORM="offscreen"))
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertIn(f"ICON {shown}", result.stdout)
                 self.assertNotIn("icon", result.stderr.lower(), "a missing icon is no cause for a message")

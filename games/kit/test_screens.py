@@ -12,6 +12,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAMES = os.path.dirname(HERE)
+LIMIT = 600  # seconds for a process: a guard against hanging that no loaded machine reaches
 # Screens and scale factors.  What decides whether a window fits is the screen's size in
 # device-independent pixels (its size over the scale), so the rows try the tight ones: every
 # scale on the smallest screen, scale 2 on the others and 1.5 on the widest low one.  Scale 1
@@ -77,7 +78,7 @@ class Display:
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # openbox owns the screen once it holds the WM selection; wait for that state.
         subprocess.run(["xdotool", "search", "--sync", "--limit", "1", "--class", "openbox"], env=self.env,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30, check=False)
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=LIMIT, check=False)
         return self
 
     def __exit__(self, *exc):
@@ -93,7 +94,7 @@ class ScreenTest(unittest.TestCase):
         env = dict(display.env, QT_SCALE_FACTOR=scale, XDG_CONFIG_HOME=config)
         result = subprocess.run([sys.executable, "-B", "-c", PROBE, game["module"], *game.get("args", [])],
                                 cwd=os.path.join(GAMES, game["id"]), env=env, capture_output=True, text=True,
-                                timeout=60)
+                                timeout=LIMIT)
         lines = [line for line in result.stdout.splitlines() if line.startswith("GEOMETRY")]
         self.assertTrue(lines, result.stderr[-2000:])
         return [int(v) for v in lines[0].split()[1:]]

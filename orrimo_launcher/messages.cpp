@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "report.h"
+#include "messages.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -27,7 +27,7 @@ void write_all(const std::string& line) noexcept {
 
 } // namespace
 
-void report_line(std::string_view line) noexcept {
+void write_line(std::string_view line) noexcept {
     try {
         std::fflush(stdout);
         std::fflush(stderr);
@@ -39,7 +39,7 @@ void report_line(std::string_view line) noexcept {
     }
 }
 
-void report_lines(std::string_view text) noexcept {
+void write_message_lines(std::string_view text) noexcept {
     try {
         if (text.ends_with('\n'))
             text.remove_suffix(1);
@@ -52,16 +52,16 @@ void report_lines(std::string_view text) noexcept {
             lines += '\n';
             text.remove_prefix(end + 1);
         }
-        report_line(lines);
+        write_line(lines);
     } catch (...) {
     }
 }
 
-void report(std::string_view message) noexcept {
+void write_message(std::string_view message) noexcept {
     try {
         std::string line(PREFIX);
         line += message;
-        report_line(line);
+        write_line(line);
     } catch (...) {
     }
 }
