@@ -224,6 +224,7 @@ class BoardView(OpponentView):
 
 class MainWindow(OpponentWindow):
     TITLE, VERSION, HELP, AI, SIZE = DISPLAY_NAME, VERSION, HELP, ai, (600, 600)
+    DEFAULT_LEVEL = ai.DEFAULT_LEVEL  # Medium
     TAKEN_BACK = "Move taken back. Your turn."
     game_number = 0  # games begun in this window: the computer opens every second one
 

@@ -250,6 +250,7 @@ class BoardView(OpponentView):
 
 class MainWindow(OpponentWindow):
     TITLE, VERSION, HELP, AI, SIZE = DISPLAY_NAME, VERSION, HELP, ai, (560, 640)
+    DEFAULT_LEVEL = ai.DEFAULT_LEVEL  # Medium
     TAKEN_BACK = "Move taken back. Your move."
 
     def make_view(self):
@@ -321,6 +322,10 @@ class MainWindow(OpponentWindow):
 
     def move_words(self, move):
         return place_words(*move)
+
+    def find_hint(self, board, rng, cancelled):
+        # With few empty squares the end is played out exactly: the best move by the final count.
+        return ai.hint(board, rng, cancelled)
 
     def advance(self):
         """Pass for whoever cannot move; then go on as after any move."""

@@ -6,11 +6,11 @@ import unittest
 from unittest import mock
 
 import gamekit_testing  # first: it sets up Qt for the tests
-from gamekit_testing import (APP, GUARD, OpponentChecks, OpponentHarness, ReplayChecks, ShellChecks, contrast,
-                             find_action, settle, shown_message, wait_until)
+from gamekit_testing import (APP, GUARD, OpponentChecks, OpponentHarness, ReplayChecks, ShellChecks, assert_contrasts,
+                             contrast, find_action, settle, shown_message, wait_until)
 
 from PyQt6.QtCore import QPointF, QRect, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QPalette  # noqa: E402
+from PyQt6.QtGui import QPalette  # noqa: E402
 from PyQt6.QtTest import QSignalSpy, QTest  # noqa: E402
 from PyQt6.QtWidgets import QMessageBox  # noqa: E402
 
@@ -329,6 +329,18 @@ class HintTest(WindowTest):
         self.window.show_hint()
         wait_until(lambda: not self.window.hint_search.busy(), "the hint")
 
+    def test_the_hint_is_the_games_own_which_plays_the_end_out(self):
+        asked = []
+
+        def exact(board, rng, cancelled):
+            asked.append(board.copy())
+            return board.legal_moves()[-1]
+
+        with mock.patch.object(ai, "hint", exact):
+            self.hint()
+        self.assertEqual(len(asked), 1)
+        self.assertEqual(self.window.view.hint, self.window.board.legal_moves()[-1])
+
     def test_hint_marks_a_legal_move_until_the_player_moves(self):
         self.hint()
         move = self.window.view.hint
@@ -413,9 +425,7 @@ class LayoutTest(WindowTest):
             ("cursor on a dark disc", flipside.CURSOR_INNER, flipside.DISC[DARK], 3),
             ("cursor on a light disc", flipside.CURSOR_OUTER, flipside.DISC[LIGHT], 3),
         ]
-        for label, a, b, least in cases:
-            with self.subTest(label):
-                self.assertGreaterEqual(contrast(QColor(a), QColor(b)), least)
+        assert_contrasts(self, cases)
 
 
 class ViewTest(WindowTest):

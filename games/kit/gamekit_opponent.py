@@ -65,6 +65,7 @@ class OpponentWindow(QMainWindow):
       TITLE, VERSION, HELP   its name, version and How to play text;
       AI                     its search module: LEVELS (each with a name) and
                              choose_move(board, level, rng, cancelled), looked up at each search;
+      DEFAULT_LEVEL          the index in LEVELS of the level a new player starts on;
       SIZE                   the window's first size;
       TAKEN_BACK             the note once the player's move is taken back;
     and gives these methods:
@@ -197,14 +198,14 @@ class OpponentWindow(QMainWindow):
             self.note = WAIT
             self.refresh()
             return
-        ai, board, rng = self.AI, board.copy(), random.Random(len(board.history))
-        # A game's own hint where it has one (Flipside plays the end out exactly), else the
-        # strongest level's move.
-        hint = getattr(ai, "hint", None) or (lambda board, rng, cancelled: ai.choose_move(board, ai.LEVELS[-1], rng,
-                                                                                           cancelled))
-        self.hint_search.start(lambda cancelled: hint(board, rng, cancelled))
+        board, rng = board.copy(), random.Random(len(board.history))
+        self.hint_search.start(lambda cancelled: self.find_hint(board, rng, cancelled))
         self.note = "Looking for a hint…"
         self.refresh()
+
+    def find_hint(self, board, rng, cancelled):
+        """The player's move on `board` as the strongest level sees it; runs off the GUI thread."""
+        return self.AI.choose_move(board, self.AI.LEVELS[-1], rng, cancelled)
 
     def hint_found(self, move):
         self.took_back = True  # like a take-back, a hint keeps the game out of the records
@@ -322,11 +323,9 @@ class OpponentWindow(QMainWindow):
         self.refresh()
 
     def _stored_level(self):
-        # Until the player chooses, the game's DEFAULT_LEVEL, else the middle one.
-        default = getattr(self.AI, "DEFAULT_LEVEL", len(self.AI.LEVELS) // 2)
-        name = self.settings.value("level", self.AI.LEVELS[default].name)
+        name = self.settings.value("level", self.AI.LEVELS[self.DEFAULT_LEVEL].name)
         names = [level.name for level in self.AI.LEVELS]
-        return names.index(name) if name in names else default
+        return names.index(name) if name in names else self.DEFAULT_LEVEL
 
     # Records ------------------------------------------------------------
 

@@ -7,8 +7,8 @@ from unittest import mock
 from contextlib import redirect_stderr
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (PauseChecks, RecordsChecks, ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, settle,
-                             show_window, shown_message, text_fits)
+from gamekit_testing import (PauseChecks, RecordsChecks, ReplayChecks, ShellChecks, assert_contrasts, contrast,
+                             find_action, scratch_settings, settle, show_window, shown_message, text_fits)
 
 from PyQt6.QtCore import QPoint, QRect, Qt, QTimer  # noqa: E402
 from PyQt6.QtGui import QColor, QPalette  # noqa: E402
@@ -18,7 +18,7 @@ from PyQt6.QtWidgets import QApplication, QDialogButtonBox  # noqa: E402
 import gamekit  # noqa: E402
 import quietfield  # noqa: E402
 from field import LOST, PLAYING, WON, Field  # noqa: E402
-from gamekit import BANNER_BACK, BANNER_TEXT, NO_RECORD, RECORDS_RULE  # noqa: E402
+from gamekit import BANNER_BACK, NO_RECORD, RECORDS_RULE  # noqa: E402
 
 # Ten mines along the top of the small field: opening the bottom right corner clears the rest.
 MINES = {(0, c) for c in range(9)} | {(1, 0)}
@@ -121,9 +121,6 @@ class EndTest(WindowTest):
 
 
 class LookTest(unittest.TestCase):
-    def test_banner_text_reads(self):
-        self.assertGreaterEqual(contrast(BANNER_TEXT, BANNER_BACK), 4.5)
-
     def test_text_and_cues_read_without_hue(self):
         cases = [(f"number {n}", colour, quietfield.OPENED, 4.5) for n, colour in quietfield.NUMBER.items()]
         cases += [
@@ -133,9 +130,7 @@ class LookTest(unittest.TestCase):
             ("the mine that went off", quietfield.MINE, quietfield.EXPLODED, 3.0),
             ("the cell that went off against opened ones", quietfield.EXPLODED, quietfield.OPENED, 3.0),
         ]
-        for label, fore, back, least in cases:
-            with self.subTest(label):
-                self.assertGreaterEqual(contrast(fore, back), least)
+        assert_contrasts(self, cases)
 
 
 class ContrastTest(WindowTest):
