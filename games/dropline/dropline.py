@@ -202,6 +202,19 @@ class BoardView(OpponentView):
         return (f"column {col + 1}: {plural(len(discs), 'disc')}, from the bottom "
                 f"{', '.join(COLOUR_NAME[disc] for disc in discs)}; {room}")
 
+    def table_size(self):
+        return ROWS, COLS
+
+    def cell_text(self, row, col):
+        disc = self.window_.board.at(ROWS - 1 - row, col)
+        return "empty" if disc is None else f"{COLOUR_NAME[disc]} disc"
+
+    def table_cursor(self):
+        """The chosen column's top disc, or its bottom square while it is empty."""
+        board = self.window_.board
+        filled = sum(board.at(row, self.column) is not None for row in range(ROWS))
+        return ROWS - max(1, filled), self.column
+
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
             col = self.column_at(event.position().x())

@@ -214,16 +214,22 @@ class BoardView(OpponentView):
 
     def cell_words(self):
         """The square under the frame in words, for a screen reader."""
+        return f"{place_words(*self.square)}: {self.cell_text(*self.square)}"
+
+    def table_size(self):
+        return 8, 8
+
+    def cell_text(self, row, col):
         board = self.window_.board
-        row, col = self.square
         who = board.at(row, col)
         if who is not None:
-            what = f"{COLOUR_NAME[who]} disc"
-        elif not board.over() and board.turn == self.window_.human and board.is_legal(row, col):
-            what = "empty, you can play here"
-        else:
-            what = "empty"
-        return f"{place_words(row, col)}: {what}"
+            return f"{COLOUR_NAME[who]} disc"
+        if not board.over() and board.turn == self.window_.human and board.is_legal(row, col):
+            return "empty, you can play here"
+        return "empty"
+
+    def table_cursor(self):
+        return self.square
 
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
