@@ -157,6 +157,34 @@ QIcon launcher_icon() {
     return QIcon::fromTheme("org.orrimo.Launcher", QIcon(":/orrimo/org.orrimo.Launcher.svg"));
 }
 
+// Gives the window its icon once its first frame is painted. Searching the icon theme and
+// drawing the icon at the sizes the window system wants took a fifth of the work until the
+// first frame of a small catalogue; nobody sees the icon sooner than the window anyway.
+class IconAfterFirstFrame : public QObject {
+  public:
+    explicit IconAfterFirstFrame(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint) {
+            window_->removeEventFilter(this);
+            // Queued: the frame being painted is handed to the window system first.
+            QMetaObject::invokeMethod(
+                this, [this] { give_icon(*window_); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    static void give_icon(QWidget& window) {
+        if (!window.testAttribute(Qt::WA_SetWindowIcon))
+            window.setWindowIcon(launcher_icon());
+    }
+
+  private:
+    QWidget* window_;
+};
+
 } // namespace
 
 QString credit(const manifest::Game& game) {
@@ -183,7 +211,7 @@ QString about_html(const manifest::Catalogue& games) {
 LauncherWindow::LauncherWindow(const manifest::Catalogue& catalogue)
     : QMainWindow(nullptr), games(catalogue) {
     setWindowTitle("orrimo");
-    setWindowIcon(launcher_icon());
+    new IconAfterFirstFrame(this);
     reports = new ReportRouter(this);
     installEventFilter(new KeepStatus(this));
     new KeepFrameOnScreen(this);
@@ -254,6 +282,7 @@ void LauncherWindow::fit_to_screen(const QScrollArea& area) {
 }
 
 void LauncherWindow::show_about() {
+    IconAfterFirstFrame::give_icon(*this); // should the box come before the first frame
     show_about_box(this, windowIcon(), about_html(games));
     // The keyboard back to the window, as the window system would hand it to the window under
     // the box: reports held for the launcher's turn come then.

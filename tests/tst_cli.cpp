@@ -896,6 +896,17 @@ void TestCli::installedCopyIsRelocatable() {
     const QString first = dir.path() + "/prefix";
     const auto install = fixture::run("cmake", {"--install", ORRIMO_BUILD_DIR, "--prefix", first});
     QVERIFY2(install.code == 0, install.err.constData());
+    // Every module of the games comes compiled, so that no start compiles it; none is left over.
+    const QStringList modules = filesNamed(first + "/share/orrimo/games", {"*.py"});
+    QVERIFY(!modules.isEmpty());
+    for (const QString& module : modules) {
+        const QFileInfo source(module);
+        const QStringList compiled =
+            QDir(source.path() + "/__pycache__")
+                .entryList({source.completeBaseName() + ".cpython-*.pyc"}, QDir::Files);
+        QVERIFY2(compiled.size() == 1, qPrintable("not compiled once: " + module));
+    }
+    QCOMPARE(filesNamed(first + "/share/orrimo/games", {"*.pyc"}).size(), modules.size());
     const QString moved = dir.path() + "/moved copy";
     QVERIFY(QDir().rename(first, moved));
 
