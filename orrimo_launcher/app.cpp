@@ -7,6 +7,7 @@
 #include "catalogue_text.h"
 #include "game_icon.h"
 #include "messages.h"
+#include "printable.h"
 #include "runner.h"
 #include "wrapped_label.h"
 
@@ -329,8 +330,9 @@ void LauncherWindow::finished(const manifest::Game& game, QProcess* process, int
     const QString tail = error_tail(error_output(*process));
     // Once the window is closed, the player may still be at the terminal that started it.
     if (!isVisible()) {
-        write_message_lines(game.name + " stopped: exit code " + std::to_string(code) + "\n" +
-                            tail.toStdString());
+        // The name escaped first, so that a line break in it cannot end the headline early.
+        write_message_lines(orrimo_launcher::escaped(game.name) + " stopped: exit code " +
+                            std::to_string(code) + "\n" + tail.toStdString());
         return;
     }
     reports->tell({name + " stopped", "exit code " + QString::number(code), tail});
