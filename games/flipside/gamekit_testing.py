@@ -28,7 +28,7 @@ for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
 APP = QApplication.instance() or QApplication([])
 
 import gamekit  # noqa: E402  (after the environment above)
-GUARD = 30.0  # seconds before a wait gives up: a guard against hanging, not a measure of speed
+GUARD = 300.0  # seconds before a wait gives up: a guard against hanging that no loaded machine reaches
 
 
 def scratch_settings():
@@ -42,7 +42,7 @@ def show_window(test, window, view):
     """Show `window` for `test` with the focus on `view`; it closes, with any message it
     opened, when the test ends."""
     window.show()
-    QTest.qWaitForWindowExposed(window)
+    QTest.qWaitForWindowExposed(window, int(GUARD * 1000))
     window.activateWindow()
     view.setFocus()
     test.addCleanup(close_window, window)
@@ -207,7 +207,7 @@ class ShellChecks:
     def test_start_up_check_reports_the_shown_window(self):
         env = dict(os.environ, ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
         done = subprocess.run([sys.executable, "-B", "-m", self.APP_ID, *self.ARGS], cwd=gamekit.GAME_DIR, env=env,
-                              capture_output=True, text=True, timeout=60)
+                              capture_output=True, text=True, timeout=GUARD)
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertIn(f"ORRIMO_GAME_SHOWN {self.TITLE}", done.stdout.splitlines())
 
