@@ -22,7 +22,7 @@ from gi.repository import Gio, GLib  # noqa: E402
 
 PACKAGING = os.path.abspath(sys.argv.pop(1))
 GENERATOR = os.path.join(PACKAGING, "desktop_entry.py")
-TEMPLATE = os.path.join(PACKAGING, "org.orrimo.Launcher.desktop.in")
+TEMPLATE = os.path.join(PACKAGING, "org.orrimo.launcher.desktop.in")
 
 # Stands in for the launcher on PATH: records its arguments, then exits.
 FAKE_LAUNCHER = """#!/usr/bin/python3 -B
@@ -65,7 +65,7 @@ def manifest(*games):
 class Generated:
     def __init__(self, directory, document, raw=None):
         self.manifest = os.path.join(directory, "games.json")
-        self.path = os.path.join(directory, "org.orrimo.Launcher.desktop")
+        self.path = os.path.join(directory, "org.orrimo.launcher.desktop")
         with open(self.manifest, "wb") as file:
             file.write(raw if raw is not None else json.dumps(document).encode("utf-8"))
         self.result = subprocess.run(
@@ -262,8 +262,8 @@ class DesktopEntryTest(unittest.TestCase):
         }
         for case, raw in cases.items():
             with self.subTest(case):
-                if os.path.exists(os.path.join(self.dir, "org.orrimo.Launcher.desktop")):
-                    os.remove(os.path.join(self.dir, "org.orrimo.Launcher.desktop"))
+                if os.path.exists(os.path.join(self.dir, "org.orrimo.launcher.desktop")):
+                    os.remove(os.path.join(self.dir, "org.orrimo.launcher.desktop"))
                 generated = Generated(self.dir, None, raw)
                 self.assertEqual(generated.result.returncode, 1)
                 self.assertIn(generated.manifest, generated.result.stderr)

@@ -1011,7 +1011,7 @@ void TestWindow::closingWithoutGamesReturns() {
     QCOMPARE(app::main(), 0);
     QVERIFY(closed);
     // A dock matches the window to the desktop entry by this name.
-    QCOMPARE(QGuiApplication::desktopFileName(), QString("org.orrimo.Launcher"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("org.orrimo.launcher"));
 }
 
 // Started from a menu, nobody sees standard error: a catalogue that cannot be read is shown in
