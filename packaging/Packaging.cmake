@@ -49,6 +49,25 @@ add_custom_command(OUTPUT ${packaging_build}/${ORRIMO_APP_ID}.desktop
   COMMENT "Writing the desktop entry from games.json"
   VERBATIM)
 
+# Each installed game's own desktop entry and AppStream component, org.orrimo.<id>, which its
+# window names as its app id and window class: written by the same generator from games.json,
+# the games' desktop.json and what they share with the launcher's metainfo.
+set(game_entries ${packaging_build}/games)
+file(GLOB game_descriptions CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/games/*/desktop.json)
+add_custom_command(OUTPUT ${packaging_build}/games.stamp
+  COMMAND ${Python3_EXECUTABLE} -B ${packaging_source}/desktop_entry.py --games
+          ${CMAKE_CURRENT_SOURCE_DIR}/games.json ${packaging_build}/${ORRIMO_APP_ID}.metainfo.xml
+          ${game_entries}
+  COMMAND ${CMAKE_COMMAND} -E touch ${packaging_build}/games.stamp
+  DEPENDS ${packaging_source}/desktop_entry.py ${CMAKE_CURRENT_SOURCE_DIR}/games.json
+          ${packaging_build}/${ORRIMO_APP_ID}.metainfo.xml ${game_descriptions} ${game_icons}
+  COMMENT "Writing each game's desktop entry and metainfo from games.json"
+  VERBATIM)
+install(DIRECTORY ${game_entries}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+  FILES_MATCHING PATTERN "*.desktop")
+install(DIRECTORY ${game_entries}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+  FILES_MATCHING PATTERN "*.metainfo.xml")
+
 # Desktops look for PNGs of these sizes beside the scalable icon. They are rendered from the SVG
 # when installing, so that only an install needs rsvg-convert (librsvg2-bin), not a build.
 find_program(RSVG_CONVERT rsvg-convert)
@@ -75,6 +94,7 @@ add_custom_command(OUTPUT ${packaging_build}/orrimo-launcher.6.gz
 
 add_custom_target(orrimo_desktop_files ALL DEPENDS
   ${packaging_build}/${ORRIMO_APP_ID}.desktop
+  ${packaging_build}/games.stamp
   ${packaging_build}/orrimo-launcher.6.gz)
 
 install(FILES ${packaging_build}/${ORRIMO_APP_ID}.desktop

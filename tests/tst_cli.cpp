@@ -17,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using fixture::Bundle;
@@ -120,6 +123,8 @@ class TestCli : public QObject {
     void unknownIds();
     void gameSeesItsDirectoryAndArguments();
     void packageRunsItsMainSubmodule();
+    void gameFindsTheKitAfterItsDirectory_data();
+    void gameFindsTheKitAfterItsDirectory();
     void exitStatuses_data();
     void exitStatuses();
     void crashReportsWhereItCrashed();
@@ -137,6 +142,9 @@ class TestCli : public QObject {
     void developmentTreeIsRootedAtTheCheckout();
     void hundredThousandGames();
     void deepNesting();
+    void largestCatalogueInBoundedMemory();
+    void messagesEscapeWhatTheyQuote_data();
+    void messagesEscapeWhatTheyQuote();
     void argumentsWithoutProc_data();
     void argumentsWithoutProc();
     void missingModuleIsTheLaunchersReport_data();
@@ -607,6 +615,39 @@ void TestCli::packageRunsItsMainSubmodule() {
     QCOMPARE(filesNamed(bundle.base(), {"__pycache__", "*.pyc"}), QStringList());
 }
 
+void TestCli::gameFindsTheKitAfterItsDirectory_data() {
+    QTest::addColumn<bool>("ownCopy"); // the game's directory holds a gamekit.py of its own
+    QTest::newRow("the kit's") << false;
+    QTest::newRow("the game's own first") << true;
+}
+
+// The games' kit lies once, at games/kit/ under the root, and run mode puts it on the module
+// search path right after the game's directory, which stays first.
+void TestCli::gameFindsTheKitAfterItsDirectory() {
+    QFETCH(bool, ownCopy);
+    QFile kit(ORRIMO_SOURCE_ROOT "/games/kit/gamekit.py");
+    QVERIFY(kit.open(QIODevice::ReadOnly));
+    Bundle bundle;
+    bundle.write("games/kit/gamekit.py", kit.readAll());
+    bundle.writeManifest(QJsonArray{entry("probe", "Probe", "probe")});
+    bundle.addGame("probe", "probe", R"(import json, sys
+import gamekit
+print(json.dumps({"path": sys.path[:2], "kit": gamekit.__file__, "dir": gamekit.GAME_DIR}))
+)");
+    if (ownCopy)
+        bundle.write("games/probe/gamekit.py", "import sys\nGAME_DIR = sys.path[0]\n");
+    const auto outcome = bundle.run({"--run", "probe"});
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.code, 0);
+    const auto seen = parseObject(outcome.out);
+    const QString game = bundle.gamePath("probe");
+    const QString kitDir = bundle.root() + "/games/kit";
+    QCOMPARE(seen["path"].toVariant().toStringList(), QStringList({game, kitDir}));
+    QCOMPARE(seen["kit"].toString(), (ownCopy ? game : kitDir) + "/gamekit.py");
+    QCOMPARE(seen["dir"].toString(), game);
+    QCOMPARE(filesNamed(bundle.base(), {"__pycache__", "*.pyc"}), QStringList());
+}
+
 void TestCli::exitStatuses_data() {
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<int>("code");
@@ -805,6 +846,17 @@ void TestCli::installedCopyIsRelocatable() {
     const QString first = dir.path() + "/prefix";
     const auto install = fixture::run("cmake", {"--install", ORRIMO_BUILD_DIR, "--prefix", first});
     QVERIFY2(install.code == 0, install.err.constData());
+    // Every module of the games comes compiled, so that no start compiles it; none is left over.
+    const QStringList modules = filesNamed(first + "/share/orrimo/games", {"*.py"});
+    QVERIFY(!modules.isEmpty());
+    for (const QString& module : modules) {
+        const QFileInfo source(module);
+        const QStringList compiled =
+            QDir(source.path() + "/__pycache__")
+                .entryList({source.completeBaseName() + ".cpython-*.pyc"}, QDir::Files);
+        QVERIFY2(compiled.size() == 1, qPrintable("not compiled once: " + module));
+    }
+    QCOMPARE(filesNamed(first + "/share/orrimo/games", {"*.pyc"}).size(), modules.size());
     const QString moved = dir.path() + "/moved copy";
     QVERIFY(QDir().rename(first, moved));
 
@@ -868,6 +920,104 @@ void TestCli::hundredThousandGames() {
     const auto ran = bundle.run({"--run", "g99999"});
     QCOMPARE(ran.code, 0);
     QCOMPARE(ran.out, QByteArray("last\n"));
+}
+
+// The largest catalogue accepted, with a number in every other byte, which asks the most of the
+// document reader, is read in at most 256 MiB: the listing's peak resident size as the kernel
+// counts it for the child. One byte more is refused before it is read.
+void TestCli::largestCatalogueInBoundedMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer's own memory would be counted too");
+#endif
+    const qsizetype largest = 16 << 20;
+    const QByteArray head = R"({"games": [], "x": [)", tail = "0]}";
+    QByteArray text = head + QByteArray("0,").repeated((largest - head.size() - tail.size()) / 2);
+    text += tail + QByteArray(largest - text.size() - tail.size(), ' ');
+    QCOMPARE(text.size(), largest);
+    Bundle bundle;
+    bundle.writeManifest(text);
+
+    const QByteArray executable = QFile::encodeName(bundle.executable());
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        ::execl(executable.constData(), executable.constData(), "--list", nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    QCOMPARE(::wait4(child, &status, 0, &usage), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY2(usage.ru_maxrss <= 256 * 1024,
+             qPrintable(QString("peak resident size %1 KiB").arg(usage.ru_maxrss)));
+
+    bundle.writeManifest(text + ' ');
+    const auto outcome = bundle.run({"--list"});
+    expectFailure(outcome, 1, "(16777217 bytes; a catalogue may have at most 16 MiB)");
+}
+
+// An id, a name, a module or the program's own name holding a line break, a terminal's escape
+// sequence, a separator or a byte that is not UTF-8 reaches the terminal escaped, each message
+// still one line; an ordinary one prints as it is (the other tests of this file).
+void TestCli::messagesEscapeWhatTheyQuote_data() {
+    QTest::addColumn<QByteArray>("games");    // the catalogue's "games" array
+    QTest::addColumn<QStringList>("command"); // EXE: the launcher
+    QTest::addColumn<QByteArray>("err");      // GAMES: the games' directory
+    // sh's printf writes the bytes a QString cannot hold.
+    const QString raw = R"($(printf 'ab\ncd\033[31m\377'))";
+    const QByteArray shown = R"(ab\ncd\u001b[31m\xFF)";
+    QTest::newRow("unknown game id")
+        << QByteArray(R"([{"id": "g", "name": "G", "blurb": "b", "module": "m"}])")
+        << QStringList{"sh", "-c", "exec \"$0\" --run \"" + raw + "\"", "EXE"}
+        << "orrimo-launcher: unknown game: " + shown + "\n";
+    QTest::newRow("missing game's name and path")
+        << QByteArray(R"([{"id": "ab\ncd\u001b[31m", "name": "Bad\u0085Name\u2028",)"
+                      R"( "blurb": "b", "module": "m"}])")
+        << QStringList{"sh", "-c", R"sh(exec "$0" --run "$(printf 'ab\ncd\033[31m')")sh", "EXE"}
+        << QByteArray(R"(Bad\u0085Name\u2028 missing at GAMES/ab\ncd\u001b[31m; run `make games`)"
+                      " first\n");
+    QTest::newRow("module that cannot be found")
+        << QByteArray(R"([{"id": "g", "name": "G", "blurb": "b", "module": "m\u001b[2J\u2029"}])")
+        << QStringList{"EXE", "--run", "g"}
+        << QByteArray(R"(orrimo-launcher: cannot run the game: No module named m\u001b[2J\u2029)"
+                      "\n");
+    QTest::newRow("program's own name with /proc hidden")
+        << QByteArray(R"([{"id": "g", "name": "G", "blurb": "b", "module": "m"}])")
+        << QStringList{"unshare",
+                       "-m",
+                       "sh",
+                       "-c",
+                       R"(mount -t tmpfs none /proc && exec "$0" -c "$1" "$2")",
+                       ORRIMO_PYTHON,
+                       "import os, sys; os.execv(sys.argv[1], [b'ab\\ncd\\x1b[31m\\xff', "
+                       "b'--list'])",
+                       "EXE"}
+        << "orrimo-launcher: cannot find the launcher's own executable: /proc/self/exe "
+           "cannot be read and the program was started as \"" +
+               shown + "\"\n";
+}
+
+void TestCli::messagesEscapeWhatTheyQuote() {
+    QFETCH(QByteArray, games);
+    QFETCH(QStringList, command);
+    QFETCH(QByteArray, err);
+    if (command.front() == "unshare") {
+        if (fixture::run("unshare", {"-m", "true"}).code != 0)
+            QSKIP("cannot make a mount namespace here (it takes root)");
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer runtime needs /proc");
+#endif
+    }
+    Bundle bundle;
+    bundle.writeManifest("{\"games\": " + games + "}");
+    bundle.addGame("g", "other", "print('ran')\n");
+    command.replaceInStrings(QRegularExpression("^EXE$"), bundle.executable());
+    const auto outcome = fixture::run(command.front(), command.mid(1));
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(outcome.err, err.replace("GAMES", QFile::encodeName(bundle.root() + "/games")));
+    QCOMPARE(outcome.code, 1);
 }
 
 // Deep nesting fails the load in window mode as anywhere else, wherever it is: one line,

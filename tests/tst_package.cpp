@@ -53,15 +53,16 @@ const QMap<QString, QString> ACCEPTED_LINTIAN_TAGS{
      "newer dpkg takes no by default; Debian 12's dpkg would build under fakeroot without it"},
 };
 
-// Reports where it started, and imports a module of its own directory, which is where a
-// cache file of compiled modules would appear if run mode wrote one.
-const QByteArray PROBE = R"(import json, os, sys
+// Reports where it started and where it finds the games' kit, and imports a module of its own
+// directory, which is where a cache file of compiled modules would appear if run mode wrote one.
+const QByteArray PROBE = R"(import importlib.util, json, os, sys
 import probe_helper
 print(json.dumps({
     "cwd": os.getcwd(),
     "argv": sys.argv,
     "exe": os.readlink("/proc/self/exe"),
     "helper": probe_helper.__file__,
+    "kit": importlib.util.find_spec("gamekit").origin,
 }))
 )";
 
@@ -285,8 +286,8 @@ void TestPackage::debHoldsTheTreeRootOwnedAndReadOnly() {
         QVERIFY2(line.contains("\tok\t"), qPrintable("game not in the package: " + line));
 }
 
-// The games are installed as they are in the checkout, less their tests, their test
-// scaffolding, their Makefiles and the kit's canonical source.
+// The games are installed as they are in the checkout, the kit among them once, less their
+// tests, the kit's test scaffolding and their Makefiles.
 void TestPackage::debInstallsOnlyWhatRuns() {
     const auto files = [](const QString& root) {
         QStringList found;
@@ -300,7 +301,7 @@ void TestPackage::debInstallsOnlyWhatRuns() {
     for (const auto& file : files(QString(ORRIMO_SOURCE_ROOT) + "/games")) {
         const QString name = QFileInfo(file).fileName();
         const bool kept = !name.startsWith("test_") && name != "Makefile" &&
-                          name != "gamekit_testing.py" && !file.startsWith("kit/") &&
+                          name != "gamekit_testing.py" &&
                           !name.startsWith(".git") && !name.endsWith(".pyc") &&
                           !file.contains("__pycache__/");
         if (kept)
@@ -518,6 +519,7 @@ void TestPackage::runStartsTheGameFromTheTree() {
     QCOMPARE(seen["cwd"].toString(), gameDir);
     QCOMPARE(seen["argv"].toArray(), (QJsonArray{gameDir + "/probe.py", "x y"}));
     QCOMPARE(seen["helper"].toString(), gameDir + "/probe_helper.py");
+    QCOMPARE(seen["kit"].toString(), canonical(tree + "/share/orrimo/games/kit/gamekit.py"));
     QCOMPARE(seen["exe"].toString(), canonical(command));
 
     // The probe imported a module of its own, which no build compiled: run mode wrote nothing.

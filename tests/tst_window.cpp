@@ -37,9 +37,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 
@@ -135,6 +137,7 @@ class TestWindow : public QObject {
     void windowFitsTheScreenAndScrolls_data();
     void windowFitsTheScreenAndScrolls();
     void helpMenuOpensAbout();
+    void iconComesAfterTheFirstFrame();
     void keysOnATile_data();
     void keysOnATile();
     void statusOutlastsTheMenu_data();
@@ -499,6 +502,30 @@ void TestWindow::helpMenuOpensAbout() {
         QCOMPARE(box.version, QString("Version ") + VERSION);
         QVERIFY(box.okInView);
     }
+}
+
+// The window's icon is no part of its first frame: it comes right after it, and reaches the
+// window system.
+void TestWindow::iconComesAfterTheFirstFrame() {
+    class FirstPaint : public QObject {
+      public:
+        std::optional<bool> hadIcon;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Paint && widget && widget->isWindow() && !hadIcon)
+                hadIcon = widget->testAttribute(Qt::WA_SetWindowIcon);
+            return false;
+        }
+    } firstPaint;
+    LauncherWindow window(catalogue({game("a", "A")}));
+    window.installEventFilter(&firstPaint);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(firstPaint.hadIcon.has_value(), LONG_WAIT);
+    QCOMPARE(*firstPaint.hadIcon, false);
+    QTRY_VERIFY_WITH_TIMEOUT(window.testAttribute(Qt::WA_SetWindowIcon), LONG_WAIT);
+    QVERIFY(!window.windowIcon().pixmap(QSize(32, 32)).isNull());
+    QVERIFY(!window.windowHandle()->icon().isNull());
 }
 
 // Sixty games make a text taller than a small screen: the box stays on it, and the text scrolls.

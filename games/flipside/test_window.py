@@ -1,20 +1,16 @@
 # SPDX-License-Identifier: MIT
 """The Flipside window, driven through real widgets on Qt's offscreen platform."""
 
-import os
 import random
-import tempfile
-import threading
-import time
 import unittest
 from unittest import mock
 
 import gamekit_testing  # first: it sets up Qt for the tests
-from gamekit_testing import (APP, GUARD, SETTINGS_DIR, ReplayChecks, ShellChecks, contrast,
-                             double_click_tail, find_action, settle, show_window, wait_until)
+from gamekit_testing import (APP, GUARD, OpponentChecks, OpponentHarness, ReplayChecks, ShellChecks, assert_contrasts,
+                             find_action, settle, wait_until)
 
-from PyQt6.QtCore import QEvent, QPointF, QRect, QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QKeyEvent, QMouseEvent, QPalette  # noqa: E402
+from PyQt6.QtCore import QPointF, QRect, Qt  # noqa: E402
+from PyQt6.QtGui import QPalette  # noqa: E402
 from PyQt6.QtTest import QSignalSpy, QTest  # noqa: E402
 
 import ai  # noqa: E402
@@ -94,40 +90,24 @@ DRAW = ending([FULL_ROW] * 3 + ["O" * 8] * 4)              # 32 all
 LOSS = ending(["O" * 8] * 7)                               # 8 to 56
 
 
-class WindowTest(unittest.TestCase):
-    # The pieces' motion is shown only where a test is about it or about input meanwhile:
-    # elsewhere waiting for each reply to come to rest would only make the tests slow.
-    ANIMATED = False
+class WindowTest(OpponentHarness, unittest.TestCase):
+    WINDOW, ai, scripted, OPENING = MainWindow, ai, ScriptedSearch, flipside.START_CURSOR
 
-    def setUp(self):
-        handle, self.settings_path = tempfile.mkstemp(suffix=".ini", dir=SETTINGS_DIR.name)
-        os.close(handle)
-        self.window = self.open_window()
+    def answer(self, board):
+        return first_legal(board)
 
-    def open_window(self, level="Easy"):
-        """A window on the test's settings file; level None keeps the stored one."""
-        settings = QSettings(self.settings_path, QSettings.Format.IniFormat)
-        if level is not None:
-            settings.setValue("level", level)
-        window = MainWindow(settings)
-        window.rng.seed(1)
-        window.view.animations = self.ANIMATED
-        return show_window(self, window, window.view)
+    def human_move(self, window, move):
+        window.human_move(*move)
 
     def point(self, row, col):
         cell, left, top = self.window.view.geometry_()
         return QPointF(left + (col + 0.5) * cell, top + (row + 0.5) * cell)
 
-    def click(self, row, col, double=False):
-        view = self.window.view
-        point = self.point(row, col).toPoint()
-        QTest.mouseClick(view, Qt.MouseButton.LeftButton, pos=point)
-        if double:
-            double_click_tail(view, point)
+    def click_point(self, move):
+        return self.point(*move)
 
-    def wait_for_reply(self):
-        w = self.window
-        wait_until(lambda: not w.thinking and not w.view.showing_reply(), "the computer's move in view")
+    def aim(self, move):
+        self.window.view.square = move
 
     def set_board(self, board):
         w = self.window
@@ -140,203 +120,23 @@ class WindowTest(unittest.TestCase):
         self.window.human_move(0, 7)
         self.assertTrue(self.window.board.over())
 
-    def human_moves(self):
+    def player_moves(self):
         board = self.window.board
         return [e for e, m in zip(board.history, board.movers) if m == HUMAN and e is not None]
 
 
-class ComputerTurnTest(WindowTest):
-    ANIMATED = True
+class ComputerTurnTest(OpponentChecks, WindowTest):
+    OTHER_OPENINGS, SECOND_OPENING = ((4, 5), (5, 4)), (3, 2)
+    STALE = {
+        # action: the held search's answer, answers to wait for, the game afterwards
+        "new game": ((2, 4), 1, []),
+        "undo": ((2, 4), 1, []),
+        "undo and play again": ((2, 4), 2, [(3, 2), (2, 2)]),
+    }
+    BAD_REPLY = ((0, 0), "(0, 0), which is not a legal move")
 
-    def test_search_runs_off_the_gui_thread_and_input_waits_for_it(self):
-        w = self.window
-        view = w.view
-        late = self.point(4, 5)  # dark's other opening moves: (2, 3), (3, 2), (4, 5), (5, 4)
-
-        def click_while_searching():
-            # A click the window system delivers while the computer thinks.
-            for kind in (QEvent.Type.MouseButtonPress, QEvent.Type.MouseButtonRelease):
-                APP.postEvent(view, QMouseEvent(kind, late, view.mapToGlobal(late), Qt.MouseButton.LeftButton,
-                                                Qt.MouseButton.LeftButton, Qt.KeyboardModifier.NoModifier))
-
-        search = ScriptedSearch(on_start=click_while_searching)
-        with mock.patch.object(ai, "choose_move", search):
-            self.click(2, 3)
-            wait_until(search.started.is_set, "the search to start")
-            self.assertIsNot(search.threads[0], threading.main_thread())
-            APP.processEvents()
-            self.assertTrue(w.thinking)
-            self.assertEqual(view.cursor().shape(), Qt.CursorShape.BusyCursor)
-            self.assertIn("thinking", w.status.text())
-
-            # Clicks and keys meanwhile play nothing, and say so.
-            self.click(3, 2)
-            self.click(5, 4, double=True)
-            QTest.keyClick(view, Qt.Key.Key_Return)
-            self.assertEqual(w.board.history, [(2, 3)])
-            self.assertIn("Wait for the computer", w.status.text())
-
-            # The window keeps painting and following resizes.
-            w.resize(420, 500)
-            APP.processEvents()
-            self.assertEqual(w.size().width(), 420)
-            self.assertEqual(view.grab().size(), view.size())
-
-            spy = QSignalSpy(w.computer_moved)
-            search.release.set()
-            self.assertTrue(spy.wait(int(GUARD * 1000)))
-        APP.processEvents()
-        self.assertEqual(self.human_moves(), [(2, 3)])
-        self.assertEqual(len(w.board.history), 2)
-        self.assertFalse(w.thinking)
-        self.assertNotEqual(view.cursor().shape(), Qt.CursorShape.BusyCursor)
-
-    def test_input_while_the_reply_is_shown_plays_nothing(self):
-        # The reply comes at once; the second input reaches the window while the computer's discs
-        # are still turning (made slow here, so that holds on any machine).  Whatever it is, the
-        # window ends pixel for pixel as after one click.
-        def click(w):
-            QTest.mouseClick(w.view, Qt.MouseButton.LeftButton, pos=self.point(*flipside.START_CURSOR).toPoint())
-
-        def enter(w):
-            QTest.keyClick(w.view, Qt.Key.Key_Return)
-
-        cases = [
-            # label, first input, second input (None: none)
-            ("one click", click, None),
-            ("double click", click, lambda w: double_click_tail(w.view, self.point(*flipside.START_CURSOR).toPoint())),
-            ("a second click soon after", click, click),
-            ("Enter twice", enter, enter),
-        ]
-        shots = {}
-        for label, first, second in cases:
-            with self.subTest(label):
-                w = self.window = self.open_window()
-                w.view.turn_over.setDuration(60_000)
-                with mock.patch.object(ai, "choose_move", lambda board, *args: board.legal_moves()[0]):
-                    spy = QSignalSpy(w.computer_moved)
-                    first(w)
-                    self.assertTrue(spy.wait(int(GUARD * 1000)))
-                    self.assertTrue(w.view.showing_reply())
-                    if second:
-                        second(w)
-                        APP.processEvents()
-                    w.view.still()
-                self.assertEqual(len(w.board.history), 2)
-                self.assertEqual(w.board.turn, HUMAN)
-                shots[label] = w.grab().toImage()
-                w.close()
-        for label, shot in shots.items():
-            with self.subTest(label):
-                self.assertEqual(shot, shots["one click"])
-
-    def test_a_double_click_plays_one_move_before_the_reply(self):
-        w = self.window
-        spy = QSignalSpy(w.computer_moved)
-        self.click(2, 3, double=True)
-        self.assertTrue(spy.wait(int(GUARD * 1000)))
-        APP.processEvents()
-        self.assertEqual(self.human_moves(), [(2, 3)])
-        self.assertEqual(len(w.board.history), 2)
-
-    def test_held_key_plays_one_move(self):
-        w = self.window
-        view = w.view
-        QTest.keyClick(view, Qt.Key.Key_Return)  # the frame starts on (2, 3), a legal opening
-        self.wait_for_reply()
-        self.assertEqual(self.human_moves(), [(2, 3)])
-        view.square = w.board.legal_moves()[0]
-        repeat = QKeyEvent(QEvent.Type.KeyPress, Qt.Key.Key_Return, Qt.KeyboardModifier.NoModifier, "", True)
-        APP.sendEvent(view, repeat)
-        self.assertEqual(len(w.board.history), 2)
-
-    def test_stale_answers_are_dropped(self):
-        def undo_and_play(w):
-            QTest.keyClick(w.view, Qt.Key.Key_Z, Qt.KeyboardModifier.ControlModifier)
-            self.assertEqual(w.board.history, [])
-            w.human_move(3, 2)
-
-        cases = [
-            # label, what the player does while the computer thinks, answers to wait for, moves afterwards
-            ("new game", lambda w: w.new_action.trigger(), 1, []),
-            ("undo", lambda w: w.undo_action.trigger(), 1, []),
-            ("undo and play again", undo_and_play, 2, [(3, 2), (2, 2)]),
-        ]
-        for label, action, answers, history in cases:
-            with self.subTest(label):
-                w = self.open_window()
-                # The first search answers (2, 4) once let go, heedless of the cancel flag;
-                # the next one the first legal move.
-                search = ScriptedSearch(answer=lambda board, n: (2, 4) if n == 0 else first_legal(board),
-                                        stubborn=True)
-                with mock.patch.object(ai, "choose_move", search):
-                    w.human_move(2, 3)
-                    wait_until(search.started.is_set, "the search to start")
-                    answered = []
-                    w.search._answered.connect(lambda *args: answered.append(args))
-                    action(w)
-                    search.release.set()
-                    # Queued after the window's own slot: once these arrive, the window has seen them.
-                    wait_until(lambda: len(answered) == answers, "the answers")
-                self.assertEqual(w.board.history, history)
-                self.assertEqual(w.board.turn, HUMAN)
-                self.assertFalse(w.thinking)
-
-    def test_a_failing_search_is_reported(self):
-        def broken(board, *args):
-            raise RuntimeError("out of discs")
-
-        cases = [
-            # label, the search, what the status tells
-            ("error", broken, "RuntimeError: out of discs"),
-            ("illegal move", lambda board, *args: (0, 0), "(0, 0), which is not a legal move"),
-        ]
-        for label, search, message in cases:
-            with self.subTest(label):
-                w = self.open_window()
-                with mock.patch.object(ai, "choose_move", search):
-                    w.human_move(2, 3)
-                    wait_until(lambda: not w.thinking, "the report")
-                self.assertIn(message, w.status.text())
-                self.assertNotEqual(w.view.cursor().shape(), Qt.CursorShape.BusyCursor)
-                w.undo_action.trigger()
-                self.assertEqual((w.board.history, w.board.turn), ([], HUMAN))
-
-    def test_closing_during_the_search_cancels_it(self):
-        w = self.window
-        search = ScriptedSearch()
-        with mock.patch.object(ai, "choose_move", search):
-            w.human_move(2, 3)
-            wait_until(search.started.is_set, "the search to start")
-            self.assertTrue(w.close())
-            self.assertTrue(search.saw_cancel)
-            self.assertFalse(w.search.thread.is_alive())
-        self.assertEqual(w.board.history, [(2, 3)])
-
-    def test_the_real_search_stops_when_called_off(self):
-        w = self.open_window("Hard")
-        started = threading.Event()
-        calls = []
-
-        def spy(board, level, rng=None, cancelled=None):
-            started.set()
-            # Search only once called off, to see the real search give up.
-            deadline = time.monotonic() + GUARD
-            while not cancelled() and time.monotonic() < deadline:
-                time.sleep(0.002)
-            try:
-                return ScriptedSearch.real(board, level, rng, cancelled)
-            except ai.Cancelled:
-                calls.append("cancelled")
-                raise
-
-        with mock.patch.object(ai, "choose_move", spy):
-            w.human_move(2, 3)
-            wait_until(started.is_set, "the search to start")
-            w.undo_action.trigger()
-            wait_until(lambda: calls, "the search to stop")
-        self.assertEqual(calls, ["cancelled"])
-        self.assertEqual(w.board.history, [])
+    def motion(self, view):
+        return view.turn_over
 
 
 class PassTest(WindowTest):
@@ -384,48 +184,10 @@ class PassTest(WindowTest):
 
 
 class ReplayTest(WindowTest, ReplayChecks):
-    def setUp(self):
-        super().setUp()
-        patcher = mock.patch.object(ai, "choose_move", first_legal)
-        patcher.start()
-        self.addCleanup(patcher.stop)
-
-    def fresh_game(self):
-        self.window.close()
-        self.window = self.open_window()
-
-    def make_move(self):
-        self.window.human_move(*self.window.board.legal_moves()[0])
-        self.wait_for_reply()
-
-    def state(self):
-        return list(self.window.board.history)
-
-    def took_back(self):
-        return self.window.took_back
+    pass
 
 
 class UndoTest(WindowTest):
-    def test_undo_takes_back_the_move_and_the_reply(self):
-        w = self.window
-        with mock.patch.object(ai, "choose_move", first_legal):
-            w.human_move(2, 3)
-            self.wait_for_reply()
-            w.human_move(*w.board.legal_moves()[0])
-            self.wait_for_reply()
-        self.assertEqual(len(w.board.history), 4)
-        first_two = w.board.history[:2]
-        discs = Board().discs
-        QTest.keyClick(w.view, Qt.Key.Key_Z, Qt.KeyboardModifier.ControlModifier)
-        self.assertEqual(w.board.history, first_two)
-        self.assertEqual(w.board.turn, HUMAN)
-        w.undo_action.trigger()
-        self.assertEqual((w.board.history, w.board.discs), ([], discs))
-        self.assertFalse(w.undo_action.isEnabled())
-        w.undo()
-        self.assertEqual(w.board.history, [])
-        self.assertIn("no move of yours", w.status.text())
-
     def test_undo_takes_back_passes_with_the_move(self):
         w = self.window
         board = find_position(computer_passes_after)
@@ -442,25 +204,6 @@ class UndoTest(WindowTest):
         w.undo_action.trigger()
         self.assertFalse(w.board.over())
         self.assertEqual(w.board.discs, LOSS.discs)
-
-
-class LevelTest(WindowTest):
-    def test_level_menu_sets_the_search_and_is_kept(self):
-        w = self.window
-        self.assertTrue(w.level_actions[EASY].isChecked())
-        w.level_actions[HARD].trigger()
-        search = ScriptedSearch(answer=lambda board, n: first_legal(board))
-        search.release.set()
-        with mock.patch.object(ai, "choose_move", search):
-            w.human_move(2, 3)
-            self.wait_for_reply()
-        self.assertEqual(search.levels, [ai.LEVELS[HARD]])
-        again = self.open_window(level=None)
-        self.assertTrue(again.level_actions[HARD].isChecked())
-
-    def test_unknown_stored_level_falls_back_to_medium(self):
-        w = self.open_window(level="Impossible")
-        self.assertTrue(w.level_actions[MEDIUM].isChecked())
 
 
 class RecordTest(WindowTest):
@@ -564,18 +307,6 @@ class HintTest(WindowTest):
 
 
 class LayoutTest(WindowTest):
-    def assert_status_fits(self):
-        w = self.window
-        label = w.status
-        settle()
-        inner = label.contentsRect().width()
-        needed = label.fontMetrics().boundingRect(QRect(0, 0, inner, 100000),
-                                                  Qt.TextFlag.TextWordWrap, label.text())
-        self.assertLessEqual(needed.width(), inner, label.text())
-        self.assertGreaterEqual(label.height(), label.heightForWidth(label.width()), label.text())
-        self.assertTrue(w.centralWidget().rect().contains(label.geometry()), label.text())
-        self.assertFalse(w.view.geometry().intersects(label.geometry()), label.text())
-
     def test_status_texts_fit(self):
         w = self.window
         for size in ((1, 1), (560, 640)):  # the smallest size and the first one
@@ -639,9 +370,7 @@ class LayoutTest(WindowTest):
             ("cursor on a dark disc", flipside.CURSOR_INNER, flipside.DISC[DARK], 3),
             ("cursor on a light disc", flipside.CURSOR_OUTER, flipside.DISC[LIGHT], 3),
         ]
-        for label, a, b, least in cases:
-            with self.subTest(label):
-                self.assertGreaterEqual(contrast(QColor(a), QColor(b)), least)
+        assert_contrasts(self, cases)
 
 
 class ViewTest(WindowTest):

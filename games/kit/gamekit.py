@@ -5,15 +5,15 @@ banner, records kept per user and the Records box, the Help menu, redo and resta
 a clock that pauses, short motion, a search thread for work that must not block the
 window, a board's words for screen readers, and the start-up check hook.
 
-The one source of this file is games/kit/gamekit.py.  Each game carries an
-identical copy beside its own modules, so that a game imports nothing outside
-its own directory; `make -C games/kit refresh` renews the copies and the kit's
-tests fail while any copy differs.
+The kit lies once, in games/kit/, beside the games.  A game finds it on its module
+search path right after its own directory: the launcher's run mode puts it there, and
+so do a game's Makefile (`make run`, `make test`) and the build's tests.
 """
 
 import copy
 import os
 import queue
+import sys
 import threading
 import time
 
@@ -33,8 +33,11 @@ RECORDS_RULE = "A game in which a hint or a take-back was used sets no record."
 NO_RECORD = "A hint or a take-back was used, so no record."
 SMOKE_VARIABLE = "ORRIMO_GAME_SMOKE"
 SMOKE_MARKER = "ORRIMO_GAME_SHOWN"
-# The game's own directory: this copy of the kit lies in it, however the game was started.
-GAME_DIR = os.path.dirname(os.path.abspath(__file__))
+# The game's own directory: the first entry of the module search path, however the game was
+# started (`python -m` from it, a script in it, or the launcher's run mode).
+GAME_DIR = os.path.abspath(sys.path[0])
+# Where the kit itself lies, for starting a game in a process of its own.
+KIT_DIR = os.path.dirname(os.path.abspath(__file__))
 ICON_FILE = "icon.svg"
 
 

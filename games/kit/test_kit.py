@@ -1,18 +1,18 @@
 # SPDX-License-Identifier: MIT
-"""The games' shared kit: every game's copy matches it, and its parts work on their own."""
+"""The games' shared kit: every game finds it, and its parts work on their own."""
 
 import json
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import threading
 import unittest
 
-from gamekit_testing import GUARD, scratch_settings, show_window, wait_until  # first: it sets up Qt for the tests
+from gamekit_testing import GUARD, contrast, scratch_settings, show_window, wait_until, with_kit  # first: it sets up Qt
 
 from PyQt6.QtCore import Qt  # noqa: E402
+from PyQt6.QtGui import QColor, QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QMainWindow, QMessageBox, QWidget  # noqa: E402
 
@@ -20,27 +20,6 @@ import gamekit  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAMES = os.path.dirname(HERE)
-KIT_FILES = ("gamekit.py", "gamekit_testing.py")
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
-class CopiesTest(unittest.TestCase):
-    def test_every_game_carries_the_kit_unchanged(self):
-        with open(os.path.join(GAMES, os.pardir, "games.json"), encoding="utf-8") as f:
-            ids = [game["id"] for game in json.load(f)["games"]]
-        self.assertTrue(ids)
-        for game in ids:
-            for name in KIT_FILES:
-                with self.subTest(game=game, file=name):
-                    copy = os.path.join(GAMES, game, name)
-                    self.assertTrue(os.path.isfile(copy), f"{copy} is missing: run make -C games/kit refresh")
-                    self.assertTrue(read(copy) == read(os.path.join(HERE, name)),
-                                     f"{copy} differs from games/kit/{name}: change the kit, "
-                                     "then run make -C games/kit refresh")
 
 
 # Runs in a game's directory as the game would, and lists its window's actions.
@@ -73,7 +52,7 @@ class ActionsTest(unittest.TestCase):
             with self.subTest(game["id"]):
                 result = subprocess.run([sys.executable, "-B", "-c", ACTIONS_PROBE, game["module"]],
                                         cwd=os.path.join(GAMES, game["id"]), capture_output=True, text=True,
-                                        timeout=GUARD, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+                                        timeout=GUARD, env=with_kit(QT_QPA_PLATFORM="offscreen"))
                 actions = dict(line[len("ACTION "):].split(" | ") for line in result.stdout.splitlines()
                                if line.startswith("ACTION "))
                 keys = {key for each in actions.values() for key in each.split(",") if key}
@@ -323,6 +302,40 @@ SQUARE_SVG = ('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">'
               '<rect width="16" height="16" fill="#2f5fb3"/></svg>')
 
 
+class StatusLineTest(unittest.TestCase):
+    def test_the_end_banner_reads_in_any_theme_and_the_line_comes_back(self):
+        def drawn(label):
+            """The background and the text colour the label shows: the colour at its right
+            end (the text keeps left) and the one that stands out most from it."""
+            image = label.grab().toImage()
+            inset = label.frameWidth() + 1
+            back = QColor(image.pixel(image.width() - inset - 1, image.height() // 2))
+            pixels = (QColor(image.pixel(x, y)) for x in range(inset, image.width() - inset)
+                      for y in range(inset, image.height() - inset))
+            return back, max(pixels, key=lambda colour: contrast(colour, back))
+
+        for theme, window_colour, text_colour in (("light", "#f0f0f0", "#000000"), ("dark", "#202020", "#f0f0f0")):
+            with self.subTest(theme):
+                window = QMainWindow()
+                palette = window.palette()
+                palette.setColor(QPalette.ColorRole.Window, QColor(window_colour))
+                palette.setColor(QPalette.ColorRole.WindowText, QColor(text_colour))
+                window.setPalette(palette)
+                status = gamekit.StatusLine(window)
+                window.setCentralWidget(status)
+                show_window(self, window, status)
+                status.show_text("Solved in 12 moves, 1:05. A new best time!", banner=True)
+                back, text = drawn(status)
+                self.assertTrue(status.font().bold())
+                self.assertGreaterEqual(contrast(back, text), 4.5, f"{text.name()} on {back.name()}")
+                self.assertGreaterEqual(contrast(back, QColor(window_colour)), 1.5, "the banner stands out")
+                status.show_text("Moves: 0")
+                back, text = drawn(status)
+                self.assertFalse(status.font().bold())
+                self.assertEqual(back, QColor(window_colour))
+                self.assertGreaterEqual(contrast(back, text), 4.5)
+
+
 class SpeakerTest(unittest.TestCase):
     def test_name_and_description_follow_the_board(self):
         window = QMainWindow()
@@ -348,15 +361,13 @@ class IconTest(unittest.TestCase):
     def test_a_game_started_from_its_directory_shows_its_icon(self):
         for label, icon, shown in (("with icon.svg", True, "set"), ("without", False, "none")):
             with self.subTest(label), tempfile.TemporaryDirectory() as game:
-                shutil.copy(os.path.join(HERE, "gamekit.py"), game)
                 with open(os.path.join(game, "tiny.py"), "w") as f:
                     f.write(TINY_GAME)
                 if icon:
                     with open(os.path.join(game, gamekit.ICON_FILE), "w") as f:
                         f.write(SQUARE_SVG)
                 result = subprocess.run([sys.executable, "-B", "-m", "tiny"], cwd=game, capture_output=True,
-                                        text=True, timeout=GUARD,
-                                        env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+                                        text=True, timeout=GUARD, env=with_kit(QT_QPA_PLATFORM="offscreen"))
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertIn(f"ICON {shown}", result.stdout)
                 self.assertNotIn("icon", result.stderr.lower(), "a missing icon is no cause for a message")

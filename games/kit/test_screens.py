@@ -71,7 +71,8 @@ class Display:
         os.close(write)
         with os.fdopen(read) as f:
             number = f.readline().strip()
-        self.env = dict(os.environ, DISPLAY=f":{number}", QT_QPA_PLATFORM="xcb")
+        # The games started on it find the kit (this directory) as their Makefiles give it.
+        self.env = dict(os.environ, DISPLAY=f":{number}", QT_QPA_PLATFORM="xcb", PYTHONPATH=HERE)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

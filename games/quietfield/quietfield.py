@@ -12,7 +12,7 @@ from PyQt6.QtWidgets import (QDialog, QDialogButtonBox, QFormLayout, QLabel, QMa
 from field import LOST, MAX_COLS, MAX_ROWS, PLAYING, WON, Field, check_size
 from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Records, Replay, Speaker, StatusLine, add_action,
                      add_choice_menu, add_help_menu, add_redo_and_restart, available_area, clock,
-                     fit_to_screen, place_words, plural, run, show_records)
+                     fit_to_screen, place_words, plural, run, show_records, stored_choice)
 
 DEFAULT_LEVEL = (9, 9, 10)
 MIN_CELL = 16    # a cell's side in the smallest window the screen has room for
@@ -22,6 +22,10 @@ LEVELS = (("&Small field", "Ctrl+1", 9, 9, 10),
           ("&Medium field", "Ctrl+2", 16, 16, 40),
           ("&Large field", "Ctrl+3", 16, 30, 99))
 PRESETS = [(r, c, m) for _, _, r, c, m in LEVELS]
+# Kinds of field: one that reasoning alone clears from the first cell, or mines laid at random.
+NO_GUESS, CLASSIC = "no-guess", "classic"
+KINDS = ((NO_GUESS, "&Without guessing"), (CLASSIC, "&Classic (may need a guess)"))
+GUESS_NEEDED = "No field without guessing turned up for this size; this one may need a guess."
 
 # Colours, chosen once.  Closed and opened cells differ in lightness as well as in shape; the
 # numbers are dark enough to read on an opened cell; flags and mines carry a dark outline.
@@ -49,6 +53,10 @@ its neighbours.
 
 Keys: the arrow keys move the frame from cell to cell; Enter or Space opens the cell in \
 it, F marks it as a right click does. Ctrl+Z takes the last opening or flag back, Ctrl+N starts a new game.
+
+Every field can be cleared by reasoning alone, from the first cell you open, without a \
+guess; Game > Field kind > Classic lays the mines at random instead, as in the original \
+game, where a guess is sometimes needed.
 
 Game > Field size (Ctrl+1, Ctrl+2, Ctrl+3, or Custom… for rows, columns and mines of \
 your own) sets the size of the field; Game > Records… \
@@ -222,8 +230,8 @@ class FieldView(QWidget):
 
 
 class MainWindow(QMainWindow):
-    def __init__(self, rows=None, cols=None, mines=None, settings=None):
-        """A field of the size given, else of the size last chosen."""
+    def __init__(self, rows=None, cols=None, mines=None, settings=None, kind=None):
+        """A field of the size and kind given, else of those last chosen."""
         super().__init__()
         self.setWindowTitle("Quiet Field")
         self.settings = settings if settings is not None else QSettings()
@@ -231,7 +239,8 @@ class MainWindow(QMainWindow):
         self.replay = Replay()
         self.clock = GameClock(self)
         self.level = (rows, cols, mines) if rows is not None else stored_level(self.settings)
-        self.field = Field(*self.level)
+        self.kind = kind or stored_choice(self.settings, "field/kind", [k for k, _ in KINDS], NO_GUESS)
+        self.field = self.make_field()
         self.view = FieldView(self)
         self.status = StatusLine(self)
         central = QWidget(self)
@@ -256,6 +265,8 @@ class MainWindow(QMainWindow):
         self.custom_action.setCheckable(True)
         self.size_menu.actions()[0].actionGroup().addAction(self.custom_action)
         self._check_size_menu()
+        self.kind_menu = add_choice_menu(self, game, "Field &kind", [(k, text, None) for k, text in KINDS],
+                                         self.kind, self.set_kind)
         game.addSeparator()
         add_action(self, game, "&Quit", "Ctrl+Q", self.close)
         add_help_menu(self, "Quiet Field", RULES, VERSION)
@@ -285,6 +296,16 @@ class MainWindow(QMainWindow):
         fit_to_screen(self)
         self.fitted_size = self.size()
 
+    def make_field(self):
+        return Field(*self.level, no_guess=self.kind == NO_GUESS)
+
+    def set_kind(self, kind):
+        """The kind of field from the next game on; the game under way is left as it is."""
+        self.kind = kind
+        self.settings.setValue("field/kind", kind)
+        if not self.clock.started():
+            self.new_game()
+
     def set_level(self, rows, cols, mines):
         self.level = (rows, cols, mines)
         for key, value in zip(("rows", "cols", "mines"), self.level):
@@ -306,7 +327,7 @@ class MainWindow(QMainWindow):
         self.replay.begin(self.field)
 
     def new_game(self):
-        self.field = Field(*self.level)
+        self.field = self.make_field()
         self._reset_round()
         self.refresh()
 
@@ -366,8 +387,9 @@ class MainWindow(QMainWindow):
         took_back = bool(field.history) or self.assisted
         if field.mines:
             self.field = Field.with_mines(field.rows, field.cols, field.mines)
+            self.field.guess_free = field.guess_free
         else:
-            self.field = Field(*self.level)
+            self.field = self.make_field()
         self._reset_round()
         self.assisted = took_back
         self.refresh()
@@ -395,7 +417,10 @@ class MainWindow(QMainWindow):
         if field.state != PLAYING and self.result:
             self.status.show_text(self.result, banner=True)
         else:
-            self.status.show_text(f"Mines left: {field.mines_left()}   F: flag")
+            text = f"Mines left: {field.mines_left()}   F: flag"
+            if field.no_guess and field.mines and not field.guess_free:
+                text += "\n" + GUESS_NEEDED
+            self.status.show_text(text)
         self.view.update()
 
 
@@ -458,20 +483,24 @@ def parse_args(argv):
     parser.add_argument("--rows", type=int, help="rows of the field (default: the last size chosen, else 9)")
     parser.add_argument("--cols", type=int, help="columns of the field (default: the last size chosen, else 9)")
     parser.add_argument("--mines", type=int, help="mines on the field (default: the last size chosen, else 10)")
+    parser.add_argument("--kind", choices=[k for k, _ in KINDS],
+                        help="a field that reasoning alone clears, or mines laid at random "
+                             "(default: the last kind chosen, else no-guess)")
     args = parser.parse_args(argv)
     given = (args.rows, args.cols, args.mines)
     if given == (None, None, None):
-        return None
+        return None, args.kind
     level = tuple(DEFAULT_LEVEL[i] if value is None else value for i, value in enumerate(given))
     problem = valid_level(*level)
     if problem:
         parser.error(problem)
-    return level
+    return level, args.kind
 
 
 def main(argv):
-    level = parse_args(argv[1:]) or (None, None, None)
-    return run(argv, "quietfield", "Quiet Field", lambda: MainWindow(*level))
+    level, kind = parse_args(argv[1:])
+    level = level or (None, None, None)
+    return run(argv, "quietfield", "Quiet Field", lambda: MainWindow(*level, kind=kind))
 
 
 if __name__ == "__main__":

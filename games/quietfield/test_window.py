@@ -6,7 +6,7 @@ import unittest
 from contextlib import redirect_stderr
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, show_window,
+from gamekit_testing import (ReplayChecks, ShellChecks, assert_contrasts, find_action, scratch_settings, show_window,
                              shown_message, text_fits)
 
 from PyQt6.QtCore import QPoint, Qt, QTimer  # noqa: E402
@@ -16,7 +16,7 @@ from PyQt6.QtWidgets import QApplication, QDialogButtonBox  # noqa: E402
 
 import quietfield  # noqa: E402
 from field import LOST, PLAYING, WON, Field  # noqa: E402
-from gamekit import BANNER_BACK, BANNER_TEXT, NO_RECORD, RECORDS_RULE  # noqa: E402
+from gamekit import BANNER_BACK, NO_RECORD, RECORDS_RULE  # noqa: E402
 
 # Ten mines along the top of the small field: opening the bottom right corner clears the rest.
 MINES = {(0, c) for c in range(9)} | {(1, 0)}
@@ -113,9 +113,6 @@ class EndTest(WindowTest):
 
 
 class LookTest(unittest.TestCase):
-    def test_banner_text_reads(self):
-        self.assertGreaterEqual(contrast(BANNER_TEXT, BANNER_BACK), 4.5)
-
     def test_text_and_cues_read_without_hue(self):
         cases = [(f"number {n}", colour, quietfield.OPENED, 4.5) for n, colour in quietfield.NUMBER.items()]
         cases += [
@@ -125,9 +122,7 @@ class LookTest(unittest.TestCase):
             ("the mine that went off", quietfield.MINE, quietfield.EXPLODED, 3.0),
             ("the cell that went off against opened ones", quietfield.EXPLODED, quietfield.OPENED, 3.0),
         ]
-        for label, fore, back, least in cases:
-            with self.subTest(label):
-                self.assertGreaterEqual(contrast(fore, back), least)
+        assert_contrasts(self, cases)
 
 
 class MarkTest(WindowTest):
@@ -346,8 +341,8 @@ class SizeTest(WindowTest):
         ]
         for label, args, level in cases:
             with self.subTest(label):
-                given = quietfield.parse_args(args) or (None, None, None)
-                w = quietfield.MainWindow(*given, settings=self.settings)
+                given, _ = quietfield.parse_args(args)
+                w = quietfield.MainWindow(*(given or (None, None, None)), settings=self.settings)
                 self.addCleanup(w.close)
                 self.assertEqual(w.level, level)
                 self.assertEqual((w.field.rows, w.field.cols), level[:2])
@@ -360,9 +355,55 @@ class SizeTest(WindowTest):
                 self.assertEqual(quietfield.stored_level(self.settings), quietfield.DEFAULT_LEVEL)
 
     def test_wrong_arguments_are_refused(self):
-        for args in (["--rows", "1"], ["--cols", "61"], ["--mines", "81"], ["--rows", "x"]):
+        for args in (["--rows", "1"], ["--cols", "61"], ["--mines", "81"], ["--rows", "x"], ["--kind", "easy"],
+                     ["--size", "3"]):
             with self.subTest(args=args), redirect_stderr(io.StringIO()), self.assertRaises(SystemExit):
                 quietfield.parse_args(args)
+
+
+class KindTest(WindowTest):
+    def test_fields_without_guessing_by_default_and_classic_on_request(self):
+        cases = [
+            # label, what is stored, the argument, the kind dealt
+            ("nothing chosen yet", None, [], quietfield.NO_GUESS),
+            ("classic chosen before", quietfield.CLASSIC, [], quietfield.CLASSIC),
+            ("a damaged choice", "sometimes", [], quietfield.NO_GUESS),
+            ("the argument wins", quietfield.CLASSIC, ["--kind", "no-guess"], quietfield.NO_GUESS),
+        ]
+        for label, stored, args, kind in cases:
+            with self.subTest(label):
+                settings = scratch_settings()
+                if stored:
+                    settings.setValue("field/kind", stored)
+                level, given = quietfield.parse_args(args)
+                self.assertIsNone(level)
+                w = quietfield.MainWindow(9, 9, 10, settings, kind=given)
+                self.addCleanup(w.close)
+                self.assertEqual(w.kind, kind)
+                self.assertEqual(w.field.no_guess, kind == quietfield.NO_GUESS)
+                w.open_cell(4, 4)
+                self.assertEqual(w.field.guess_free, kind == quietfield.NO_GUESS)
+
+    def test_the_menu_choice_is_kept_and_takes_effect_before_the_first_opening(self):
+        w = self.window
+        w.new_game()
+        find_action(self, w, "Classic").trigger()
+        self.assertFalse(w.field.no_guess)
+        self.assertEqual(self.settings.value("field/kind"), quietfield.CLASSIC)
+        w.open_cell(4, 4)
+        find_action(self, w, "Without guessing").trigger()
+        self.assertFalse(w.field.no_guess, "the game under way goes on as it was dealt")
+        w.new_game()
+        self.assertTrue(w.field.no_guess)
+
+    def test_a_field_too_crowded_for_reasoning_says_it_may_need_a_guess(self):
+        w = self.window
+        w.set_level(2, 2, 2)  # whatever the layout, the first number leaves a guess
+        w.open_cell(1, 1)
+        self.assertIn(quietfield.GUESS_NEEDED, w.status.text())
+        w.set_level(9, 9, 10)
+        w.open_cell(4, 4)
+        self.assertNotIn(quietfield.GUESS_NEEDED, w.status.text())
 
 
 class ShellTest(WindowTest, ShellChecks):
