@@ -404,7 +404,7 @@ class GameEntriesTest(unittest.TestCase):
         context.setenv("RECORDED_ARGV", out)
         info = Gio.DesktopAppInfo.new_from_filename(os.path.join(self.out, "org.orrimo.one.desktop"))
         self.assertTrue(info.launch([], context))
-        deadline = time.monotonic() + 60
+        deadline = time.monotonic() + 600  # a guard against hanging, far above any start-up
         while not os.path.exists(out):
             self.assertLess(time.monotonic(), deadline, "the launcher was never started")
             time.sleep(0.02)

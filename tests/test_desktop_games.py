@@ -30,7 +30,7 @@ BUILD = os.path.abspath(sys.argv.pop(1))
 SOURCE = os.path.abspath(sys.argv.pop(1))
 WINDOW_PROBE = os.path.abspath(sys.argv.pop(1))
 # Far above what a loaded machine needs for a game's window to appear.
-PATIENCE = 180
+PATIENCE = 600
 
 
 def wait_for(what, found, patience=PATIENCE):

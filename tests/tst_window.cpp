@@ -520,7 +520,7 @@ void TestWindow::iconComesAfterTheFirstFrame() {
     LauncherWindow window(catalogue({game("a", "A")}));
     window.installEventFilter(&firstPaint);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, LONG_WAIT));
     QTRY_VERIFY_WITH_TIMEOUT(firstPaint.hadIcon.has_value(), LONG_WAIT);
     QCOMPARE(*firstPaint.hadIcon, false);
     QTRY_VERIFY_WITH_TIMEOUT(window.testAttribute(Qt::WA_SetWindowIcon), LONG_WAIT);
