@@ -18,7 +18,8 @@ import threading
 import time
 
 from PyQt6.QtCore import QEvent, QObject, QSettings, Qt, QTimer, QVariantAnimation, pyqtSignal
-from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QGuiApplication, QIcon, QKeySequence, QPalette
+from PyQt6.QtGui import (QAction, QActionGroup, QColor, QFont, QFontMetrics, QGuiApplication, QIcon, QKeySequence,
+                         QPalette)
 from PyQt6.QtWidgets import QApplication, QDialog, QFrame, QLabel, QMessageBox, QSizePolicy
 
 ORGANISATION = "orrimo"
@@ -272,7 +273,12 @@ class StatusLine(QLabel):
         self._fit()
 
     def _fit(self):
-        spacing = self.fontMetrics().lineSpacing()
+        # Room for the lines in the taller of the two faces: the banner's bold face is taller
+        # than the plain one in some fonts, and the line must not change height (nor the board
+        # jump) when the game ends.
+        faces = [QFont(self.font()) for _ in range(2)]
+        faces[1].setBold(not faces[0].bold())
+        spacing = max(QFontMetrics(face).lineSpacing() for face in faces)
         self.setFixedHeight(self.LINES * spacing + 2 * (self.margin() + self.frameWidth()) + 2)
 
     def show_text(self, text, banner=False):
