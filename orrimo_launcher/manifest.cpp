@@ -4,6 +4,7 @@
 
 #include "deployment.h"
 #include "manifest_errors.h"
+#include "printable.h"
 
 #include <cerrno>
 #include <cstring>

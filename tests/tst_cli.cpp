@@ -143,6 +143,8 @@ class TestCli : public QObject {
     void hundredThousandGames();
     void deepNesting();
     void largestCatalogueInBoundedMemory();
+    void messagesEscapeWhatTheyQuote_data();
+    void messagesEscapeWhatTheyQuote();
     void argumentsWithoutProc_data();
     void argumentsWithoutProc();
     void missingModuleIsTheLaunchersReport_data();
@@ -954,6 +956,68 @@ void TestCli::largestCatalogueInBoundedMemory() {
     bundle.writeManifest(text + ' ');
     const auto outcome = bundle.run({"--list"});
     expectFailure(outcome, 1, "(16777217 bytes; a catalogue may have at most 16 MiB)");
+}
+
+// An id, a name, a module or the program's own name holding a line break, a terminal's escape
+// sequence, a separator or a byte that is not UTF-8 reaches the terminal escaped, each message
+// still one line; an ordinary one prints as it is (the other tests of this file).
+void TestCli::messagesEscapeWhatTheyQuote_data() {
+    QTest::addColumn<QByteArray>("games");    // the catalogue's "games" array
+    QTest::addColumn<QStringList>("command"); // EXE: the launcher
+    QTest::addColumn<QByteArray>("err");      // GAMES: the games' directory
+    // sh's printf writes the bytes a QString cannot hold.
+    const QString raw = R"($(printf 'ab\ncd\033[31m\377'))";
+    const QByteArray shown = R"(ab\ncd\u001b[31m\xFF)";
+    QTest::newRow("unknown game id")
+        << QByteArray(R"([{"id": "g", "name": "G", "blurb": "b", "module": "m"}])")
+        << QStringList{"sh", "-c", "exec \"$0\" --run \"" + raw + "\"", "EXE"}
+        << "orrimo-launcher: unknown game: " + shown + "\n";
+    QTest::newRow("missing game's name and path")
+        << QByteArray(R"([{"id": "ab\ncd\u001b[31m", "name": "Bad\u0085Name\u2028",)"
+                      R"( "blurb": "b", "module": "m"}])")
+        << QStringList{"sh", "-c", R"sh(exec "$0" --run "$(printf 'ab\ncd\033[31m')")sh", "EXE"}
+        << QByteArray(R"(Bad\u0085Name\u2028 missing at GAMES/ab\ncd\u001b[31m; run `make games`)"
+                      " first\n");
+    QTest::newRow("module that cannot be found")
+        << QByteArray(R"([{"id": "g", "name": "G", "blurb": "b", "module": "m\u001b[2J\u2029"}])")
+        << QStringList{"EXE", "--run", "g"}
+        << QByteArray(R"(orrimo-launcher: cannot run the game: No module named m\u001b[2J\u2029)"
+                      "\n");
+    QTest::newRow("program's own name with /proc hidden")
+        << QByteArray(R"([{"id": "g", "name": "G", "blurb": "b", "module": "m"}])")
+        << QStringList{"unshare",
+                       "-m",
+                       "sh",
+                       "-c",
+                       R"(mount -t tmpfs none /proc && exec "$0" -c "$1" "$2")",
+                       ORRIMO_PYTHON,
+                       "import os, sys; os.execv(sys.argv[1], [b'ab\\ncd\\x1b[31m\\xff', "
+                       "b'--list'])",
+                       "EXE"}
+        << "orrimo-launcher: cannot find the launcher's own executable: /proc/self/exe "
+           "cannot be read and the program was started as \"" +
+               shown + "\"\n";
+}
+
+void TestCli::messagesEscapeWhatTheyQuote() {
+    QFETCH(QByteArray, games);
+    QFETCH(QStringList, command);
+    QFETCH(QByteArray, err);
+    if (command.front() == "unshare") {
+        if (fixture::run("unshare", {"-m", "true"}).code != 0)
+            QSKIP("cannot make a mount namespace here (it takes root)");
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer runtime needs /proc");
+#endif
+    }
+    Bundle bundle;
+    bundle.writeManifest("{\"games\": " + games + "}");
+    bundle.addGame("g", "other", "print('ran')\n");
+    command.replaceInStrings(QRegularExpression("^EXE$"), bundle.executable());
+    const auto outcome = fixture::run(command.front(), command.mid(1));
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(outcome.err, err.replace("GAMES", QFile::encodeName(bundle.root() + "/games")));
+    QCOMPARE(outcome.code, 1);
 }
 
 // Deep nesting fails the load in window mode as anywhere else, wherever it is: one line,

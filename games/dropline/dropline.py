@@ -222,6 +222,7 @@ class BoardView(OpponentView):
 
 class MainWindow(OpponentWindow):
     TITLE, VERSION, HELP, AI, SIZE = DISPLAY_NAME, VERSION, HELP, ai, (600, 600)
+    DEFAULT_LEVEL = 1  # Medium
     TAKEN_BACK = "Move taken back. Your turn."
     game_number = 0  # games begun in this window: the computer opens every second one
 

@@ -5,11 +5,11 @@ import unittest
 from unittest import mock
 
 import gamekit_testing  # first: it sets up Qt for the tests
-from gamekit_testing import (APP, GUARD, OpponentChecks, OpponentHarness, ReplayChecks, ShellChecks, contrast,
+from gamekit_testing import (APP, GUARD, OpponentChecks, OpponentHarness, ReplayChecks, ShellChecks, assert_contrasts,
                              settle, wait_until)
 
 from PyQt6.QtCore import QPointF, QRect, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QPalette  # noqa: E402
+from PyQt6.QtGui import QPalette  # noqa: E402
 from PyQt6.QtTest import QSignalSpy, QTest  # noqa: E402
 
 import ai  # noqa: E402
@@ -232,9 +232,7 @@ class LayoutTest(WindowTest):
             ("mark on a yellow disc", dropline.MARK[COMPUTER], dropline.DISC[COMPUTER], 3),
             ("empty cell in the frame", pal.color(QPalette.ColorRole.Window), dropline.FRAME, 3),
         ]
-        for label, a, b, least in cases:
-            with self.subTest(label):
-                self.assertGreaterEqual(contrast(QColor(a), QColor(b)), least)
+        assert_contrasts(self, cases)
 
 
 class ViewTest(WindowTest):

@@ -248,6 +248,7 @@ class BoardView(OpponentView):
 
 class MainWindow(OpponentWindow):
     TITLE, VERSION, HELP, AI, SIZE = DISPLAY_NAME, VERSION, HELP, ai, (560, 640)
+    DEFAULT_LEVEL = 1  # Medium
     TAKEN_BACK = "Move taken back. Your move."
 
     def make_view(self):

@@ -6,11 +6,11 @@ import unittest
 from unittest import mock
 
 import gamekit_testing  # first: it sets up Qt for the tests
-from gamekit_testing import (APP, GUARD, OpponentChecks, OpponentHarness, ReplayChecks, ShellChecks, contrast,
+from gamekit_testing import (APP, GUARD, OpponentChecks, OpponentHarness, ReplayChecks, ShellChecks, assert_contrasts,
                              find_action, settle, wait_until)
 
 from PyQt6.QtCore import QPointF, QRect, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QPalette  # noqa: E402
+from PyQt6.QtGui import QPalette  # noqa: E402
 from PyQt6.QtTest import QSignalSpy, QTest  # noqa: E402
 
 import ai  # noqa: E402
@@ -370,9 +370,7 @@ class LayoutTest(WindowTest):
             ("cursor on a dark disc", flipside.CURSOR_INNER, flipside.DISC[DARK], 3),
             ("cursor on a light disc", flipside.CURSOR_OUTER, flipside.DISC[LIGHT], 3),
         ]
-        for label, a, b, least in cases:
-            with self.subTest(label):
-                self.assertGreaterEqual(contrast(QColor(a), QColor(b)), least)
+        assert_contrasts(self, cases)
 
 
 class ViewTest(WindowTest):

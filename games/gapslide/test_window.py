@@ -4,7 +4,7 @@
 import unittest
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, show_window,
+from gamekit_testing import (ReplayChecks, ShellChecks, assert_contrasts, find_action, scratch_settings, show_window,
                              shown_message, text_fits)
 
 from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
@@ -14,7 +14,7 @@ from PyQt6.QtWidgets import QApplication  # noqa: E402
 
 import gapslide  # noqa: E402
 from board import GAP, Board, shuffled, solve, solved_tiles  # noqa: E402
-from gamekit import BANNER_BACK, BANNER_TEXT, MOTION_MS, NO_RECORD, RECORDS_RULE  # noqa: E402
+from gamekit import BANNER_BACK, MOTION_MS, NO_RECORD, RECORDS_RULE  # noqa: E402
 
 
 def scrambled_corner():
@@ -155,18 +155,13 @@ class EndTest(WindowTest):
 
 
 class LookTest(unittest.TestCase):
-    def test_banner_text_reads(self):
-        self.assertGreaterEqual(contrast(BANNER_TEXT, BANNER_BACK), 4.5)
-
     def test_text_and_cues_read_without_hue(self):
         cases = [
             ("number on a tile", gapslide.TILE_TEXT, gapslide.TILE, 4.5),
             ("number on a tile in place", gapslide.TILE_HOME_TEXT, gapslide.TILE_HOME, 4.5),
             ("tile in place against the others", gapslide.TILE_HOME, gapslide.TILE, 3.0),
         ]
-        for label, fore, back, least in cases:
-            with self.subTest(label):
-                self.assertGreaterEqual(contrast(fore, back), least)
+        assert_contrasts(self, cases)
 
 
 class LevelTest(WindowTest):

@@ -7,7 +7,7 @@ import unittest
 from contextlib import redirect_stderr
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (ReplayChecks, ShellChecks, contrast, double_click_tail, find_action,
+from gamekit_testing import (ReplayChecks, ShellChecks, assert_contrasts, double_click_tail, find_action,
                              scratch_settings, show_window, shown_message, text_fits)
 
 from PyQt6.QtCore import QPoint, Qt  # noqa: E402
@@ -16,7 +16,7 @@ from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication  # noqa: E402
 
 from glowgrid import app as glowgrid  # noqa: E402
-from gamekit import BANNER_BACK, BANNER_TEXT, NO_RECORD, RECORDS_RULE  # noqa: E402
+from gamekit import BANNER_BACK, NO_RECORD, RECORDS_RULE  # noqa: E402
 from glowgrid.grid import Grid, random_grid  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -95,18 +95,13 @@ class EndTest(WindowTest):
 
 
 class LookTest(unittest.TestCase):
-    def test_banner_text_reads(self):
-        self.assertGreaterEqual(contrast(BANNER_TEXT, BANNER_BACK), 4.5)
-
     def test_cues_read_without_hue(self):
         cases = [
             ("lit against dark lamps", glowgrid.LAMP_ON, glowgrid.LAMP_OFF),
             ("hint mark on a lit lamp", glowgrid.HINT_ON_LIT, glowgrid.LAMP_ON),
             ("hint mark on a dark lamp", glowgrid.HINT_ON_DARK, glowgrid.LAMP_OFF),
         ]
-        for label, fore, back in cases:
-            with self.subTest(label):
-                self.assertGreaterEqual(contrast(fore, back), 3.0)
+        assert_contrasts(self, cases)
 
 
 class PlayTest(WindowTest):

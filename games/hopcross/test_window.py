@@ -4,7 +4,7 @@
 import unittest
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, show_window,
+from gamekit_testing import (ReplayChecks, ShellChecks, assert_contrasts, find_action, scratch_settings, show_window,
                              shown_message, text_fits, wait_until)
 
 from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
@@ -15,7 +15,7 @@ from PyQt6.QtWidgets import QApplication  # noqa: E402
 import hopcross  # noqa: E402
 from board import CENTRE, HOLES, Board  # noqa: E402
 from test_board import played  # noqa: E402
-from gamekit import BANNER_BACK, BANNER_TEXT, MOTION_MS, NO_RECORD, RECORDS_RULE  # noqa: E402
+from gamekit import BANNER_BACK, MOTION_MS, NO_RECORD, RECORDS_RULE  # noqa: E402
 
 
 # (5, 4) can jump up twice in a row, over (4, 4) and then over (2, 4), and so win.
@@ -142,9 +142,6 @@ class EndTest(WindowTest):
 
 
 class LookTest(unittest.TestCase):
-    def test_banner_text_reads(self):
-        self.assertGreaterEqual(contrast(BANNER_TEXT, BANNER_BACK), 4.5)
-
     def test_cues_read_without_hue(self):
         cases = [
             ("pegs on the wood", hopcross.PEG, hopcross.WOOD),
@@ -154,9 +151,7 @@ class LookTest(unittest.TestCase):
             ("rings of the holes to jump into", hopcross.TARGET, hopcross.WOOD),
             ("hint rings", hopcross.HINT, hopcross.WOOD),
         ]
-        for label, fore, back in cases:
-            with self.subTest(label):
-                self.assertGreaterEqual(contrast(fore, back), 3.0)
+        assert_contrasts(self, cases)
 
 
 class HintTest(WindowTest):

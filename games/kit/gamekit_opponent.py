@@ -16,7 +16,6 @@ from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 from gamekit import (RECORDS_RULE, Records, Replay, Search, Speaker, StatusLine, add_action, add_help_menu,
                      add_redo_and_restart, plural, show_records)
 
-DEFAULT_LEVEL = 1  # the middle one of three
 WAIT = "Wait for the computer's move."
 THINKING = "The computer is thinking…"
 
@@ -62,6 +61,7 @@ class OpponentWindow(QMainWindow):
       TITLE, VERSION, HELP   its name, version and How to play text;
       AI                     its search module: LEVELS (each with a name) and
                              choose_move(board, level, rng, cancelled), looked up at each search;
+      DEFAULT_LEVEL          the index in LEVELS of the level a new player starts on;
       SIZE                   the window's first size;
       TAKEN_BACK             the note once the player's move is taken back;
     and gives these methods:
@@ -185,10 +185,14 @@ class OpponentWindow(QMainWindow):
             self.note = WAIT
             self.refresh()
             return
-        ai, board, rng = self.AI, board.copy(), random.Random(len(board.history))
-        self.hint_search.start(lambda cancelled: ai.choose_move(board, ai.LEVELS[-1], rng, cancelled))
+        board, rng = board.copy(), random.Random(len(board.history))
+        self.hint_search.start(lambda cancelled: self.find_hint(board, rng, cancelled))
         self.note = "Looking for a hint…"
         self.refresh()
+
+    def find_hint(self, board, rng, cancelled):
+        """The player's move on `board` as the strongest level sees it; runs off the GUI thread."""
+        return self.AI.choose_move(board, self.AI.LEVELS[-1], rng, cancelled)
 
     def hint_found(self, move):
         self.took_back = True  # like a take-back, a hint keeps the game out of the records
@@ -299,9 +303,9 @@ class OpponentWindow(QMainWindow):
         self.refresh()
 
     def _stored_level(self):
-        name = self.settings.value("level", self.AI.LEVELS[DEFAULT_LEVEL].name)
+        name = self.settings.value("level", self.AI.LEVELS[self.DEFAULT_LEVEL].name)
         names = [level.name for level in self.AI.LEVELS]
-        return names.index(name) if name in names else DEFAULT_LEVEL
+        return names.index(name) if name in names else self.DEFAULT_LEVEL
 
     # Records ------------------------------------------------------------
 

@@ -499,9 +499,9 @@ class OpponentChecks:
 
     def test_level_menu_sets_the_search_and_is_kept(self):
         w = self.window
-        easy, medium, hard = w.level_actions
+        easy, hardest = w.level_actions[0], w.level_actions[-1]
         self.assertTrue(easy.isChecked())
-        hard.trigger()
+        hardest.trigger()
         search = self.scripted(answer=lambda board, n: self.answer(board))
         search.release.set()
         with mock.patch.object(self.ai, "choose_move", search):
@@ -512,7 +512,8 @@ class OpponentChecks:
 
     def test_unknown_stored_level_falls_back_to_medium(self):
         w = self.open_window(level="Impossible")
-        self.assertTrue(w.level_actions[1].isChecked())
+        [medium] = [action for action in w.level_actions if "Medium" in action.text()]
+        self.assertTrue(medium.isChecked())
 
     def test_no_hint_while_the_computer_thinks(self):
         w = self.window
@@ -572,6 +573,14 @@ def contrast(a, b):
     """Contrast ratio of two colours, as the WCAG defines it."""
     hi, lo = sorted((luminance(a), luminance(b)), reverse=True)
     return (hi + 0.05) / (lo + 0.05)
+
+
+def assert_contrasts(test, cases, least=3.0):
+    """Each case, (label, colour, colour behind it) with its own least contrast ratio after them
+    where it needs more than `least`, reads without hue: a subtest each."""
+    for label, fore, back, *own in cases:
+        with test.subTest(label):
+            test.assertGreaterEqual(contrast(QColor(fore), QColor(back)), own[0] if own else least)
 
 
 def text_fits(label, text):

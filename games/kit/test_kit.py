@@ -9,9 +9,10 @@ import tempfile
 import threading
 import unittest
 
-from gamekit_testing import GUARD, scratch_settings, show_window, wait_until, with_kit  # first: it sets up Qt for the tests
+from gamekit_testing import GUARD, contrast, scratch_settings, show_window, wait_until, with_kit  # first: it sets up Qt
 
 from PyQt6.QtCore import Qt  # noqa: E402
+from PyQt6.QtGui import QColor, QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QMainWindow, QMessageBox, QWidget  # noqa: E402
 
@@ -299,6 +300,40 @@ sys.exit(gamekit.run(sys.argv, "tiny", "Tiny", QMainWindow))
 
 SQUARE_SVG = ('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">'
               '<rect width="16" height="16" fill="#2f5fb3"/></svg>')
+
+
+class StatusLineTest(unittest.TestCase):
+    def test_the_end_banner_reads_in_any_theme_and_the_line_comes_back(self):
+        def drawn(label):
+            """The background and the text colour the label shows: the colour at its right
+            end (the text keeps left) and the one that stands out most from it."""
+            image = label.grab().toImage()
+            inset = label.frameWidth() + 1
+            back = QColor(image.pixel(image.width() - inset - 1, image.height() // 2))
+            pixels = (QColor(image.pixel(x, y)) for x in range(inset, image.width() - inset)
+                      for y in range(inset, image.height() - inset))
+            return back, max(pixels, key=lambda colour: contrast(colour, back))
+
+        for theme, window_colour, text_colour in (("light", "#f0f0f0", "#000000"), ("dark", "#202020", "#f0f0f0")):
+            with self.subTest(theme):
+                window = QMainWindow()
+                palette = window.palette()
+                palette.setColor(QPalette.ColorRole.Window, QColor(window_colour))
+                palette.setColor(QPalette.ColorRole.WindowText, QColor(text_colour))
+                window.setPalette(palette)
+                status = gamekit.StatusLine(window)
+                window.setCentralWidget(status)
+                show_window(self, window, status)
+                status.show_text("Solved in 12 moves, 1:05. A new best time!", banner=True)
+                back, text = drawn(status)
+                self.assertTrue(status.font().bold())
+                self.assertGreaterEqual(contrast(back, text), 4.5, f"{text.name()} on {back.name()}")
+                self.assertGreaterEqual(contrast(back, QColor(window_colour)), 1.5, "the banner stands out")
+                status.show_text("Moves: 0")
+                back, text = drawn(status)
+                self.assertFalse(status.font().bold())
+                self.assertEqual(back, QColor(window_colour))
+                self.assertGreaterEqual(contrast(back, text), 4.5)
 
 
 class SpeakerTest(unittest.TestCase):

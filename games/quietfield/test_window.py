@@ -6,7 +6,7 @@ import unittest
 from contextlib import redirect_stderr
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, show_window,
+from gamekit_testing import (ReplayChecks, ShellChecks, assert_contrasts, find_action, scratch_settings, show_window,
                              shown_message, text_fits)
 
 from PyQt6.QtCore import QPoint, Qt, QTimer  # noqa: E402
@@ -16,7 +16,7 @@ from PyQt6.QtWidgets import QApplication, QDialogButtonBox  # noqa: E402
 
 import quietfield  # noqa: E402
 from field import LOST, PLAYING, WON, Field  # noqa: E402
-from gamekit import BANNER_BACK, BANNER_TEXT, NO_RECORD, RECORDS_RULE  # noqa: E402
+from gamekit import BANNER_BACK, NO_RECORD, RECORDS_RULE  # noqa: E402
 
 # Ten mines along the top of the small field: opening the bottom right corner clears the rest.
 MINES = {(0, c) for c in range(9)} | {(1, 0)}
@@ -113,9 +113,6 @@ class EndTest(WindowTest):
 
 
 class LookTest(unittest.TestCase):
-    def test_banner_text_reads(self):
-        self.assertGreaterEqual(contrast(BANNER_TEXT, BANNER_BACK), 4.5)
-
     def test_text_and_cues_read_without_hue(self):
         cases = [(f"number {n}", colour, quietfield.OPENED, 4.5) for n, colour in quietfield.NUMBER.items()]
         cases += [
@@ -125,9 +122,7 @@ class LookTest(unittest.TestCase):
             ("the mine that went off", quietfield.MINE, quietfield.EXPLODED, 3.0),
             ("the cell that went off against opened ones", quietfield.EXPLODED, quietfield.OPENED, 3.0),
         ]
-        for label, fore, back, least in cases:
-            with self.subTest(label):
-                self.assertGreaterEqual(contrast(fore, back), least)
+        assert_contrasts(self, cases)
 
 
 class MarkTest(WindowTest):
