@@ -75,6 +75,17 @@ def run(argv, app_id, display_name, make_window):
     return app.exec()
 
 
+def with_settings(given, make_window):
+    """`make_window()` once the settings `given` ({key: value}, from the command line) are kept,
+    as if chosen in the menu."""
+    def make():
+        settings = QSettings()
+        for key, value in given.items():
+            settings.setValue(key, value)
+        return make_window()
+    return make
+
+
 def announce_when_shown(app, window):
     """For automated start-up checks: with ORRIMO_GAME_SMOKE set, print one line once the
     main window is visible and exposed, then quit.  Without it, do nothing."""
