@@ -154,7 +154,7 @@ class KeepFrameOnScreen : public QObject {
 // menu; where no theme has it, as in the development tree or a bundle unpacked anywhere, the
 // copy built into the program.
 QIcon launcher_icon() {
-    return QIcon::fromTheme("org.orrimo.Launcher", QIcon(":/orrimo/org.orrimo.Launcher.svg"));
+    return QIcon::fromTheme("org.orrimo.launcher", QIcon(":/orrimo/org.orrimo.launcher.svg"));
 }
 
 // Gives the window its icon once its first frame is painted. Searching the icon theme and
@@ -425,7 +425,7 @@ int main() {
     if (!QCoreApplication::instance())
         created = start_application(failure_line);
     // The desktop entry's id, so that a dock shows the launcher's own icon for its window.
-    QGuiApplication::setDesktopFileName("org.orrimo.Launcher");
+    QGuiApplication::setDesktopFileName("org.orrimo.launcher");
     if (failure) {
         show_failure_box(failure_line->c_str());
         std::rethrow_exception(failure);

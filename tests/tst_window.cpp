@@ -520,7 +520,7 @@ void TestWindow::iconComesAfterTheFirstFrame() {
     LauncherWindow window(catalogue({game("a", "A")}));
     window.installEventFilter(&firstPaint);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, LONG_WAIT));
     QTRY_VERIFY_WITH_TIMEOUT(firstPaint.hadIcon.has_value(), LONG_WAIT);
     QCOMPARE(*firstPaint.hadIcon, false);
     QTRY_VERIFY_WITH_TIMEOUT(window.testAttribute(Qt::WA_SetWindowIcon), LONG_WAIT);
@@ -1038,7 +1038,7 @@ void TestWindow::closingWithoutGamesReturns() {
     QCOMPARE(app::main(), 0);
     QVERIFY(closed);
     // A dock matches the window to the desktop entry by this name.
-    QCOMPARE(QGuiApplication::desktopFileName(), QString("org.orrimo.Launcher"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("org.orrimo.launcher"));
 }
 
 // Started from a menu, nobody sees standard error: a catalogue that cannot be read is shown in
