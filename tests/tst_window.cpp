@@ -543,10 +543,12 @@ void TestWindow::keysOnATile() {
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QPushButton* focused = button(*window, 0);
     QTRY_COMPARE(QApplication::focusWidget(), focused);
-    const QImage before = focused->grab().toImage();
+    // The tile draws the ring round its card.
+    QWidget* tile = focused->parentWidget();
+    const QImage before = tile->grab().toImage();
 
     QTest::keyClick(focused, Qt::Key(key), modifiers);
-    QVERIFY(focused->grab().toImage() != before);
+    QVERIFY(tile->grab().toImage() != before);
     if (!starts) {
         QVERIFY(window->processes.empty());
         QCOMPARE(status(*window), QString("2 games"));
