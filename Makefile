@@ -88,12 +88,14 @@ build: configure
 run: deps games build
 	$(BUILD)/orrimo-launcher
 
+# Each test has its own time limit, far above its normal time (tests/CMakeLists.txt), so that a
+# loaded machine never fails one; no --timeout here.
 test: deps games build
-	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j2
+	cd $(BUILD) && ctest --output-on-failure -j2
 
 # The fast loop while changing the code: the in-process tests only.
 check: build
-	cd $(BUILD) && ctest -L unit --output-on-failure --timeout 300 -j4
+	cd $(BUILD) && ctest -L unit --output-on-failure -j4
 
 bench-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
@@ -139,7 +141,7 @@ SANITIZE_BUILD ?= build-sanitize
 test-sanitize: deps games
 	$(call configure,$(SANITIZE_BUILD),$(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DORRIMO_SANITIZE=ON)
 	cmake --build $(SANITIZE_BUILD) -j2
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure --timeout 600 -j2
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j2
 
 # The manifest fuzzer for FUZZ_SECONDS, on one core at the lowest priority (fuzz/run.sh). New
 # interesting inputs go to $(FUZZ_BUILD)/corpus; an input that crashes, leaks or fails a check

@@ -49,8 +49,9 @@ function(orrimo_sanitize_tests)
   set_tests_properties(sanitizer-reports-clear sanitizer-reports PROPERTIES
     LABELS "unit;e2e;package;slow")
   # handle_segv, handle_sigbus, handle_sigfpe: in run mode the launcher is the game, and a
-  # game that dies by a signal must die by it (the window reports the signal), with Python's
-  # own fault handler saying where; the sanitizer's handler would turn that into exit status 1.
+  # game that dies by a signal must die by it, as it would under python3 -m (the window then
+  # reports the exit code Qt gives it), with Python's own fault handler saying where; the
+  # sanitizer's handler would turn that into exit status 1.
   # A fault in our own code still kills the process and fails its test.
   # fast_unwind_on_malloc, malloc_context_size: full allocation stacks, through the
   # interpreter's frames, so that the leak suppressions can match on the calls they name.

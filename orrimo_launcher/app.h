@@ -2,12 +2,14 @@
 
 #pragma once
 
+#include "game_processes.h"
 #include "manifest.h"
 
 #include <QByteArray>
 #include <QMainWindow>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -22,12 +24,8 @@ inline constexpr int COLUMNS = 4;
 // Each game's icon, a scalable drawing in its directory, and the size its tile shows it at.
 inline constexpr const char* ICON_FILE = "icon.svg";
 inline constexpr int ICON_SIZE = 48;
-// How many characters (code points) of a failed game's standard error its warning shows.
-inline constexpr int STDERR_TAIL = 2000;
-// How many bytes of a game's standard error are kept while it runs. A code point takes at most
-// four bytes, and a cut inside a sequence spoils at most the three bytes after it, so decoding
-// these gives the same last STDERR_TAIL code points as decoding everything the game wrote.
-inline constexpr qsizetype STDERR_TAIL_BYTES = 4 * STDERR_TAIL + 4;
+// How much of a failed game's standard error its report shows: STDERR_TAIL, in
+// game_processes.h with the rest of the games' supervision.
 
 // Window mode: loads the catalogue, brings up Qt, shows the window and runs the event loop.
 // Games still running when the window is closed keep running; it returns once the last ends,
@@ -41,14 +39,8 @@ QString credit(const manifest::Game& game);
 // The About box's text.
 QString about_html(const manifest::Catalogue& games);
 
-// Appends more error output to kept, keeping only its last STDERR_TAIL_BYTES bytes.
-void keep_tail(QByteArray& kept, const QByteArray& more);
-// The last STDERR_TAIL code points of error output decoded as UTF-8, each invalid sequence
-// replaced by U+FFFD.
-QString error_tail(const QByteArray& error_output);
-
 class GameTile;
-class Reports;
+class ReportRouter;
 
 class LauncherWindow : public QMainWindow {
     Q_OBJECT
@@ -62,6 +54,8 @@ class LauncherWindow : public QMainWindow {
     // Reports the end of a child that launch() started.
     void finished(const manifest::Game& game, QProcess* process, int code,
                   QProcess::ExitStatus status);
+    // The names of the games still running, in catalogue order.
+    QStringList running_games() const;
 
     // The process most recently started for each game id. The window owns every process it
     // started (they are its Qt children); older ones are no longer in here.
@@ -75,11 +69,10 @@ class LauncherWindow : public QMainWindow {
     void create_menu();
     void equal_columns(QWidget& holder);
     void fit_to_screen(const QScrollArea& area);
-    void start(QProcess& process, const std::vector<std::string>& line);
     void cannot_start(const manifest::Game& game, const QString& reason);
 
-    // Reports of games' ends, held while another window has the keyboard.
-    Reports* reports = nullptr;
+    // Where the reports of games' ends go.
+    ReportRouter* reports = nullptr;
 };
 
 class GameTile : public QWidget {
@@ -97,7 +90,7 @@ class GameTile : public QWidget {
     QPushButton* button = nullptr;
 
   private:
-    void showIcon();
+    void show_icon();
 };
 
 } // namespace orrimo_launcher::app

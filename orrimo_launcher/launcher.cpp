@@ -4,8 +4,8 @@
 
 #include "deployment.h"
 #include "manifest.h"
+#include "messages.h"
 #include "modules.h"
-#include "report.h"
 #include "runner.h"
 #include "utf8_locale.h"
 #include "window_module.h"
@@ -54,7 +54,7 @@ int list() {
 
 int run(const Arguments& arguments) {
     if (arguments.size() < 2) {
-        report_line("usage: orrimo-launcher --run ID [ARGS...]");
+        write_line("usage: orrimo-launcher --run ID [ARGS...]");
         return 2;
     }
     const auto game = manifest::by_id(arguments[1]);
@@ -76,7 +76,7 @@ int open_window() {
 
 } // namespace
 
-int main(const Arguments& arguments) {
+int dispatch(const Arguments& arguments) {
     deployment::own_executable();
     prefer_utf8_locale();
     if (!arguments.empty() && arguments.front() == "--list")
@@ -89,13 +89,13 @@ int main(const Arguments& arguments) {
 int entry(int argc, char** argv) {
     try {
         deployment::started_as(argc > 0 ? argv[0] : nullptr);
-        return main(Arguments(argv + std::min(argc, 1), argv + argc));
+        return dispatch(Arguments(argv + std::min(argc, 1), argv + argc));
     } catch (const std::exception& error) {
         const auto* ours = dynamic_cast<const Error*>(&error);
         if (ours && ours->form() == Error::Form::whole_line)
-            report_line(error.what());
+            write_line(error.what());
         else
-            report(error.what());
+            write_message(error.what());
         return 1;
     }
 }

@@ -41,9 +41,9 @@ class ManifestError(Exception):
     pass
 
 
-# The launcher's own limits: a regular file of at most 64 MiB, containers nested at most 1024
+# The launcher's own limits: a regular file of at most 16 MiB, containers nested at most 1024
 # deep, integers that fit 64 bits, numbers that fit a double, texts without lone surrogates.
-LARGEST = 64 << 20
+LARGEST = 16 << 20
 MAX_DEPTH = 1024
 REQUIRED = ("id", "name", "blurb", "module")
 OPTIONAL = ("args", "inspired_by")
@@ -310,7 +310,7 @@ def game_desktop_entry(game, description, icon_name):
         lines.append(f"Comment={escape_string(game.blurb)}")
     lines += [
         "Exec=" + " ".join(exec_argument(word) for word in (LAUNCHER, "--run", game.id)),
-        f"Icon={icon_name or 'org.orrimo.Launcher'}",
+        f"Icon={icon_name or 'org.orrimo.launcher'}",
         "Terminal=false",
         "StartupNotify=true",
         # The window class that the games' kit gives every game's windows under X11.

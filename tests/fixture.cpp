@@ -71,9 +71,9 @@ Outcome runIn(const QProcessEnvironment& environment, const QString& program,
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
     process.start(program, arguments);
-    if (!process.waitForStarted(30000))
+    if (!process.waitForStarted(LONG_WAIT))
         qFatal("cannot start %s: %s", qPrintable(program), qPrintable(process.errorString()));
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(3 * LONG_WAIT)) {
         process.kill();
         process.waitForFinished();
         qFatal("%s %s did not end; it wrote:\n%s", qPrintable(program),

@@ -20,7 +20,7 @@ DRIVER = r"""
 import json, os, subprocess, sys, time
 import pyatspi
 
-GUARD = 30.0  # seconds before a wait gives up: a guard against hanging, not a measure of speed
+GUARD = 300.0  # seconds before a wait gives up: a guard against hanging that no loaded machine reaches
 bus = subprocess.Popen([sys.argv[1], "--launch-immediately"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 plays = json.loads(sys.argv[2])
 
@@ -72,16 +72,20 @@ try:
             print("GAME", play["title"], "|", board.name, "|", board.description, flush=True)
             for keys, expect in play["keys"]:
                 # "a|b": press a; should the board refuse it (it answers, but not as expected), b.
-                for key in keys.split("|"):
+                # The last key's answer may come in steps (the person's move, then the computer's
+                # reply, which takes longer the busier the machine): wait for the one expected.
+                alternatives = keys.split("|")
+                for key in alternatives:
                     before = (board.name, board.description)
                     subprocess.run(["xdotool", "key", key], check=True)
                     told = wait(lambda: (board.name, board.description) != before
                                 and board.name + " | " + board.description, f"an answer to {key}")
+                    if key == alternatives[-1]:
+                        told = wait(lambda: expect in board.name + " | " + board.description
+                                    and board.name + " | " + board.description, f"{expect!r} after {keys}")
                     print("KEY", key, "|", told, flush=True)
                     if expect in told:
                         break
-                else:
-                    raise SystemExit(f"no {expect!r} after {keys}")
         finally:
             game.terminate()
             game.wait()
@@ -124,7 +128,7 @@ class ScreenReaderTest(unittest.TestCase):
             env = dict(display.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=config)
             env.pop("DBUS_SESSION_BUS_ADDRESS", None)
             result = subprocess.run(["dbus-run-session", "--", sys.executable, "-B", "-c", DRIVER, LAUNCHER,
-                                     json.dumps(plays)], env=env, capture_output=True, text=True, timeout=300)
+                                     json.dumps(plays)], env=env, capture_output=True, text=True, timeout=3600)
         transcript = result.stdout
         self.assertEqual(result.returncode, 0, transcript + result.stderr[-3000:])
         for game in catalogue():

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 
-#include "report.h"
+#include "messages.h"
+
+#include "printable.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace orrimo_launcher {
 
@@ -25,43 +28,45 @@ void write_all(const std::string& line) noexcept {
     }
 }
 
+// Lines already escaped, after whatever standard output and standard error still hold.
+void write_lines(std::string lines) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    lines += '\n';
+    write_all(lines);
+}
+
 } // namespace
 
-void report_line(std::string_view line) noexcept {
+void write_line(std::string_view line) noexcept {
     try {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        std::string whole(line);
-        whole += '\n';
-        write_all(whole);
+        write_lines(escaped(line));
     } catch (...) {
         // Out of memory while building the line: nothing better can be said.
     }
 }
 
-void report_lines(std::string_view text) noexcept {
+void write_message_lines(std::string_view text) noexcept {
     try {
         if (text.ends_with('\n'))
             text.remove_suffix(1);
         std::string lines;
         for (;;) {
             const auto end = text.find('\n');
-            lines.append(PREFIX).append(text.substr(0, end));
+            lines.append(PREFIX).append(escaped(text.substr(0, end)));
             if (end == std::string_view::npos)
                 break;
             lines += '\n';
             text.remove_prefix(end + 1);
         }
-        report_line(lines);
+        write_lines(std::move(lines));
     } catch (...) {
     }
 }
 
-void report(std::string_view message) noexcept {
+void write_message(std::string_view message) noexcept {
     try {
-        std::string line(PREFIX);
-        line += message;
-        report_line(line);
+        write_line(std::string(PREFIX) + std::string(message));
     } catch (...) {
     }
 }

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QApplication>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace orrimo_launcher::app {
+
+// Qt's application for the window. Where no window is possible (no display, say), the process
+// ends here with status 1 and one line on standard error: `instead`, or else the launcher's
+// line with the platform's reason.
+std::unique_ptr<QApplication> start_application(std::optional<std::string> instead);
+
+} // namespace orrimo_launcher::app
