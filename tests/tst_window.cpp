@@ -574,10 +574,12 @@ void TestWindow::keysOnATile() {
     QVERIFY(QTest::qWaitForWindowActive(window.get(), LONG_WAIT));
     QPushButton* focused = button(*window, 0);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), focused, LONG_WAIT);
-    const QImage before = focused->grab().toImage();
+    // The tile draws the ring round its card.
+    QWidget* tile = focused->parentWidget();
+    const QImage before = tile->grab().toImage();
 
     QTest::keyClick(focused, Qt::Key(key), modifiers);
-    QVERIFY(focused->grab().toImage() != before);
+    QVERIFY(tile->grab().toImage() != before);
     if (!starts) {
         QVERIFY(window->processes.empty());
         QCOMPARE(status(*window), QString("2 games"));
