@@ -3,7 +3,8 @@
 
 usage: BUILD_DIR/bench.sh [--quick] [--only=STEP,...]  (or: PYTHON bench/bench.py BUILD_DIR ...,
 with the games' interpreter; `make bench` runs it). The steps: listing, window, run_mode,
-window_games, compiled_games.
+window_games, compiled_games. --windows=shipped,1000 measures the window at these catalogues
+only, on the main screen.
 
 BUILD_DIR is a Release build configured with -DORRIMO_BENCH=ON. Each goal compares the launcher
 with an anchor: a plain program doing the same job (bench/plain_window, bench/minimal_list,
@@ -28,7 +29,7 @@ import subprocess
 import sys
 import tempfile
 import time
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, replace
 from pathlib import Path
 
 NOOP_GAME = "pass\n"
@@ -632,6 +633,13 @@ def main() -> None:
     if only and not set(only[-1]) <= set(steps):
         raise SystemExit(f"bench: --only= takes some of {','.join(steps)}")
     chosen = only[-1] if only else steps
+    # --windows=shipped,1000: the window measured at these catalogues only, on its main screen.
+    for arg in sys.argv[2:]:
+        if arg.startswith("--windows="):
+            wanted = [SHIPPED if size == SHIPPED else int(size)
+                      for size in arg.split("=", 1)[1].split(",")]
+            plan = replace(plan, windows=tuple(wanted), screens=plan.screens[:1],
+                           counted_windows=tuple(size for size in wanted if size != 10_000))
     started = time.monotonic()
     print(f"load average: {os.getloadavg()[0]:.2f} on {os.cpu_count()} cores", file=sys.stderr)
     with tempfile.TemporaryDirectory(prefix="orrimo-bench-") as work:

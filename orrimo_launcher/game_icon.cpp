@@ -12,7 +12,6 @@
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <map>
-#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -47,7 +46,10 @@ bool load(QSvgRenderer& renderer, const QByteArray& svg) {
 
 // The drawing at the largest size that fits in `size` with its own proportions, on a
 // transparent ground, as Qt draws an SVG icon.
-QImage render(QSvgRenderer& renderer, const QSize& size) {
+QImage render(const QByteArray& svg, const QSize& size) {
+    QSvgRenderer renderer;
+    if (!load(renderer, svg))
+        return {};
     const QSize fitted = renderer.defaultSize().scaled(size, Qt::KeepAspectRatio);
     if (fitted.isEmpty())
         return {};
@@ -58,20 +60,18 @@ QImage render(QSvgRenderer& renderer, const QSize& size) {
     return image;
 }
 
-// Keeps the drawing as it was parsed to tell whether the file is one, so that the file is
-// parsed once: an icon is drawn from it only when it is first shown, once for each size and
-// mode.
+// Keeps the file's bytes, not the parsed drawing, so that an icon costs no more than its file
+// until it is shown; it is parsed again only to be drawn, once for each size and mode.
 class SvgIconEngine : public QIconEngine {
   public:
-    explicit SvgIconEngine(std::shared_ptr<QSvgRenderer> renderer)
-        : renderer_(std::move(renderer)) {}
+    explicit SvgIconEngine(QByteArray svg) : svg_(std::move(svg)) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         const auto key = std::make_tuple(size.width(), size.height(), mode, state);
         const auto kept = drawn_.find(key);
         if (kept != drawn_.end())
             return kept->second;
-        QPixmap pixmap = QPixmap::fromImage(render(*renderer_, size));
+        QPixmap pixmap = QPixmap::fromImage(render(svg_, size));
         if (!pixmap.isNull() && mode != QIcon::Normal) {
             // What Qt's own icons do for a mode other than the normal one.
             QStyleOption option;
@@ -93,10 +93,10 @@ class SvgIconEngine : public QIconEngine {
         painter->drawPixmap(rect, drawn);
     }
 
-    QIconEngine* clone() const override { return new SvgIconEngine(renderer_); }
+    QIconEngine* clone() const override { return new SvgIconEngine(svg_); }
 
   private:
-    std::shared_ptr<QSvgRenderer> renderer_;
+    QByteArray svg_;
     std::map<std::tuple<int, int, QIcon::Mode, QIcon::State>, QPixmap> drawn_;
 };
 
@@ -106,10 +106,11 @@ QIcon game_icon(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    auto renderer = std::make_shared<QSvgRenderer>();
-    if (!load(*renderer, file.readAll()))
+    QByteArray svg = file.readAll();
+    QSvgRenderer renderer;
+    if (!load(renderer, svg))
         return {};
-    return QIcon(new SvgIconEngine(std::move(renderer)));
+    return QIcon(new SvgIconEngine(std::move(svg)));
 }
 
 } // namespace orrimo_launcher::app

@@ -4,10 +4,10 @@
 import argparse
 import sys
 
-from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QRectF, QSettings, Qt, QVariantAnimation
+from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QRectF, Qt, QVariantAnimation
 from PyQt6.QtGui import QColor, QFont, QFontMetrics, QPainter, QPalette, QPen
 
-from gamekit import NO_RECORD, RECORDS_RULE, plural, run
+from gamekit import NO_RECORD, RECORDS_RULE, plural, run, with_settings
 from gamekit_opponent import THINKING, OpponentView, OpponentWindow
 import ai
 from board import COLS, ROWS, Board
@@ -366,16 +366,6 @@ def parse_args(argv):
                         help="the computer's level: Easy, Casual, Medium or Hard (default: the last one chosen)")
     args = parser.parse_args(argv)
     return {} if args.level is None else {"level": args.level}
-
-
-def with_settings(given, make_window):
-    """`make_window()` once the settings `given` are kept, as if chosen in the menu."""
-    def make():
-        settings = QSettings()
-        for key, value in given.items():
-            settings.setValue(key, value)
-        return make_window()
-    return make
 
 
 def main(argv):

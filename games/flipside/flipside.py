@@ -5,11 +5,11 @@ import argparse
 import math
 import sys
 
-from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QPointF, QRectF, QSettings, Qt, QVariantAnimation
+from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QPointF, QRectF, Qt, QVariantAnimation
 from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QFontMetrics, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMessageBox
 
-from gamekit import NO_RECORD, RECORDS_RULE, place_words, run
+from gamekit import NO_RECORD, RECORDS_RULE, place_words, run, with_settings
 from gamekit_opponent import THINKING, OpponentView, OpponentWindow
 import ai
 from board import DARK, LIGHT, Board
@@ -463,16 +463,6 @@ def parse_args(argv):
     args = parser.parse_args(argv)
     given = {"level": args.level, "colour": args.colour}
     return {key: value for key, value in given.items() if value is not None}
-
-
-def with_settings(given, make_window):
-    """`make_window()` once the settings `given` are kept, as if chosen in the menu."""
-    def make():
-        settings = QSettings()
-        for key, value in given.items():
-            settings.setValue(key, value)
-        return make_window()
-    return make
 
 
 def main(argv):

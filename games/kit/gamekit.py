@@ -20,7 +20,8 @@ import weakref
 
 from PyQt6.QtCore import (QAbstractTableModel, QEvent, QModelIndex, QObject, QSettings, Qt, QTimer,
                           QVariantAnimation, pyqtSignal)
-from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QGuiApplication, QIcon, QKeySequence, QPalette
+from PyQt6.QtGui import (QAction, QActionGroup, QColor, QFont, QFontMetrics, QGuiApplication, QIcon, QKeySequence,
+                         QPalette)
 from PyQt6.QtWidgets import (QAbstractItemView, QApplication, QDialog, QFrame, QHeaderView, QLabel, QMessageBox,
                              QSizePolicy, QStyledItemDelegate, QTableView)
 
@@ -75,6 +76,17 @@ def run(argv, app_id, display_name, make_window):
     window.show()
     announce_when_shown(app, window)
     return app.exec()
+
+
+def with_settings(given, make_window):
+    """`make_window()` once the settings `given` ({key: value}, from the command line) are kept,
+    as if chosen in the menu."""
+    def make():
+        settings = QSettings()
+        for key, value in given.items():
+            settings.setValue(key, value)
+        return make_window()
+    return make
 
 
 def announce_when_shown(app, window):
@@ -275,7 +287,12 @@ class StatusLine(QLabel):
         self._fit()
 
     def _fit(self):
-        spacing = self.fontMetrics().lineSpacing()
+        # Room for the lines in the taller of the two faces: the banner's bold face is taller
+        # than the plain one in some fonts, and the line must not change height (nor the board
+        # jump) when the game ends.
+        faces = [QFont(self.font()) for _ in range(2)]
+        faces[1].setBold(not faces[0].bold())
+        spacing = max(QFontMetrics(face).lineSpacing() for face in faces)
         self.setFixedHeight(self.LINES * spacing + 2 * (self.margin() + self.frameWidth()) + 2)
 
     def show_text(self, text, banner=False):

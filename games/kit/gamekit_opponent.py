@@ -15,7 +15,7 @@ from PyQt6.QtGui import QAction, QActionGroup, QKeySequence, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from gamekit import (RECORDS_RULE, Records, Replay, Search, Tally, Speaker, StatusLine, add_action, add_help_menu,
-                     add_redo_and_restart, plural, show_records)
+                     add_redo_and_restart, show_records)
 
 WAIT = "Wait for the computer's move."
 # No person answers a move in less: input that comes this soon after the computer's reply
