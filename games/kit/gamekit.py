@@ -3,7 +3,7 @@
 the desktop, a window that fits the screen, a status line that doubles as the end
 banner, records kept per user with each game's tally in them and the Records box, the
 Help menu, redo and restart, a clock that pauses and the player's Pause, short motion, a search thread for work that must not block the
-window, a board's words for screen readers, and the start-up check hook.
+window, a board's words and table for screen readers, and the start-up check hook.
 
 The kit lies once, in games/kit/, beside the games.  A game finds it on its module
 search path right after its own directory: the launcher's run mode puts it there, and
@@ -23,7 +23,7 @@ from PyQt6.QtCore import (QAbstractTableModel, QEvent, QModelIndex, QObject, QSe
 from PyQt6.QtGui import (QAction, QActionGroup, QColor, QFont, QFontMetrics, QGuiApplication, QIcon, QKeySequence,
                          QPalette)
 from PyQt6.QtWidgets import (QAbstractItemView, QApplication, QDialog, QFrame, QHeaderView, QLabel, QMessageBox,
-                             QSizePolicy, QStyledItemDelegate, QTableView)
+                             QSizePolicy, QTableView)
 
 ORGANISATION = "orrimo"
 CREDIT = "One of the free board and puzzle games of the orrimo co-op; an independent work."
@@ -460,11 +460,6 @@ class BoardCells(QAbstractTableModel):
             self.dataChanged.emit(self.index(0, 0), self.index(size[0] - 1, size[1] - 1))
 
 
-class _Unpainted(QStyledItemDelegate):
-    def paint(self, painter, option, index):
-        pass  # the board draws its squares itself
-
-
 class BoardTable(QTableView):
     """The board's face to screen readers: a table with a cell per square, named by its
     content, so a reader can move and read by cell.  It lies over the board, the same size,
@@ -481,7 +476,6 @@ class BoardTable(QTableView):
         self.setObjectName("boardTable")
         self.setAccessibleName("Board")
         self.setModel(BoardCells(cells, self))
-        self.setItemDelegate(_Unpainted(self))
         self.setAttribute(Qt.WidgetAttribute.WA_TransparentForMouseEvents)
         self.viewport().setAttribute(Qt.WidgetAttribute.WA_TransparentForMouseEvents)
         self.setFocusPolicy(Qt.FocusPolicy.NoFocus)
@@ -505,6 +499,9 @@ class BoardTable(QTableView):
         if watched is self.board and event.type() == QEvent.Type.Resize:
             self.setGeometry(self.board.rect())
         return False
+
+    def paintEvent(self, event):
+        pass  # the board below draws its squares; a field of thousands of cells costs nothing here
 
     def refresh(self):
         self.model().refresh()
