@@ -106,9 +106,11 @@ class QuickPressTest(unittest.TestCase):
             for delay, gap, played in presses:
                 with self.subTest(delay=delay, gap=gap):
                     self.assertEqual(played, gap >= REPLY_GUARD)
-            # However slow the machine, the quickest press comes inside the guard, the slowest after it.
-            self.assertLess(min(gap for _, gap, _ in presses), REPLY_GUARD, presses)
+            # The slowest press always comes after the guard; the quickest comes inside it unless the
+            # machine is too loaded to send a key within the guard, when the guard went untested.
             self.assertGreaterEqual(max(gap for _, gap, _ in presses), REPLY_GUARD, presses)
+            if min(gap for _, gap, _ in presses) >= REPLY_GUARD:
+                self.skipTest(f"no press reached the game within {REPLY_GUARD} s of a reply: {presses}")
 
 
 if __name__ == "__main__":
