@@ -4,10 +4,10 @@
 import argparse
 import sys
 
-from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QRectF, QSettings, Qt, QVariantAnimation
+from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QRectF, Qt, QVariantAnimation
 from PyQt6.QtGui import QColor, QFont, QFontMetrics, QPainter, QPalette, QPen
 
-from gamekit import NO_RECORD, RECORDS_RULE, plural, run
+from gamekit import NO_RECORD, RECORDS_RULE, plural, run, with_settings
 from gamekit_opponent import THINKING, OpponentView, OpponentWindow
 import ai
 from board import COLS, ROWS, Board
@@ -202,6 +202,19 @@ class BoardView(OpponentView):
         return (f"column {col + 1}: {plural(len(discs), 'disc')}, from the bottom "
                 f"{', '.join(COLOUR_NAME[disc] for disc in discs)}; {room}")
 
+    def table_size(self):
+        return ROWS, COLS
+
+    def cell_text(self, row, col):
+        disc = self.window_.board.at(ROWS - 1 - row, col)
+        return "empty" if disc is None else f"{COLOUR_NAME[disc]} disc"
+
+    def table_cursor(self):
+        """The chosen column's top disc, or its bottom square while it is empty."""
+        board = self.window_.board
+        filled = sum(board.at(row, self.column) is not None for row in range(ROWS))
+        return ROWS - max(1, filled), self.column
+
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
             col = self.column_at(event.position().x())
@@ -353,16 +366,6 @@ def parse_args(argv):
                         help="the computer's level: Easy, Casual, Medium or Hard (default: the last one chosen)")
     args = parser.parse_args(argv)
     return {} if args.level is None else {"level": args.level}
-
-
-def with_settings(given, make_window):
-    """`make_window()` once the settings `given` are kept, as if chosen in the menu."""
-    def make():
-        settings = QSettings()
-        for key, value in given.items():
-            settings.setValue(key, value)
-        return make_window()
-    return make
 
 
 def main(argv):

@@ -5,11 +5,11 @@ import argparse
 import math
 import sys
 
-from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QPointF, QRectF, QSettings, Qt, QVariantAnimation
+from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QPointF, QRectF, Qt, QVariantAnimation
 from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QFontMetrics, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMessageBox
 
-from gamekit import NO_RECORD, RECORDS_RULE, place_words, run
+from gamekit import NO_RECORD, RECORDS_RULE, place_words, run, with_settings
 from gamekit_opponent import THINKING, OpponentView, OpponentWindow
 import ai
 from board import DARK, LIGHT, Board
@@ -214,16 +214,22 @@ class BoardView(OpponentView):
 
     def cell_words(self):
         """The square under the frame in words, for a screen reader."""
+        return f"{place_words(*self.square)}: {self.cell_text(*self.square)}"
+
+    def table_size(self):
+        return 8, 8
+
+    def cell_text(self, row, col):
         board = self.window_.board
-        row, col = self.square
         who = board.at(row, col)
         if who is not None:
-            what = f"{COLOUR_NAME[who]} disc"
-        elif not board.over() and board.turn == self.window_.human and board.is_legal(row, col):
-            what = "empty, you can play here"
-        else:
-            what = "empty"
-        return f"{place_words(row, col)}: {what}"
+            return f"{COLOUR_NAME[who]} disc"
+        if not board.over() and board.turn == self.window_.human and board.is_legal(row, col):
+            return "empty, you can play here"
+        return "empty"
+
+    def table_cursor(self):
+        return self.square
 
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
@@ -457,16 +463,6 @@ def parse_args(argv):
     args = parser.parse_args(argv)
     given = {"level": args.level, "colour": args.colour}
     return {key: value for key, value in given.items() if value is not None}
-
-
-def with_settings(given, make_window):
-    """`make_window()` once the settings `given` are kept, as if chosen in the menu."""
-    def make():
-        settings = QSettings()
-        for key, value in given.items():
-            settings.setValue(key, value)
-        return make_window()
-    return make
 
 
 def main(argv):

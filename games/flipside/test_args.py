@@ -1,16 +1,11 @@
 # SPDX-License-Identifier: MIT
 """The command line: the settings Flipside has are taken, anything else refused."""
-import io
-import subprocess
-import sys
 import unittest
-from contextlib import redirect_stderr
 
-import gamekit_testing  # noqa: F401  (first: it sets up Qt for the tests)
+from gamekit_testing import assert_refused, run_game  # first: it sets up Qt for the tests
 
 import flipside  # noqa: E402
 from board import DARK, LIGHT  # noqa: E402
-import gamekit  # noqa: E402
 
 
 class ArgsTest(unittest.TestCase):
@@ -42,17 +37,10 @@ class ArgsTest(unittest.TestCase):
             (["--colour", "red"], "invalid choice: 'red'"),
             (["Easy"], "unrecognized arguments: Easy"),
         ]
-        for args, words in cases:
-            with self.subTest(args=args):
-                err = io.StringIO()
-                with redirect_stderr(err), self.assertRaises(SystemExit) as end:
-                    flipside.parse_args(args)
-                self.assertEqual(end.exception.code, 2)
-                self.assertIn(words, err.getvalue())
+        assert_refused(self, flipside.parse_args, cases)
 
     def test_the_game_itself_refuses_before_it_opens_a_window(self):
-        done = subprocess.run([sys.executable, "-B", "-m", "flipside", "--size", "3"], cwd=gamekit.GAME_DIR,
-                              capture_output=True, text=True, timeout=60)
+        done = run_game("flipside", "--size", "3")
         self.assertEqual(done.returncode, 2)
         self.assertIn("flipside: error: unrecognized arguments: --size 3", done.stderr)
 

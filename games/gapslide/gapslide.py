@@ -142,10 +142,16 @@ class BoardView(QWidget):
         board = self.window_.board
         if self.cursor is None:
             return f"the gap is at {place_words(*board.gap())}"
-        row, col = self.cursor
+        return f"{place_words(*self.cursor)}: {self.cell_text(*self.cursor)}"
+
+    def table_size(self):
+        return self.window_.board.rows, self.window_.board.cols
+
+    def cell_text(self, row, col):
+        board = self.window_.board
         tile = board.at(row, col)
         if tile == GAP:
-            return f"{place_words(row, col)}: the gap"
+            return "the gap"
         home_row, home_col = divmod(tile - 1, board.cols)
         off = []
         if col != home_col:
@@ -153,7 +159,10 @@ class BoardView(QWidget):
         if row != home_row:
             off.append(f"{plural(abs(row - home_row), 'row')} {'above' if row < home_row else 'below'}")
         where = " and ".join(off) + " of its place" if off else "in its place"
-        return f"{place_words(row, col)}: tile {tile}, {where}"
+        return f"tile {tile}, {where}"
+
+    def table_cursor(self):
+        return self.cursor if self.cursor is not None else self.window_.board.gap()
 
     def mouseDoubleClickEvent(self, event):
         # Qt sends this in place of a double click's second press; the first press already played.
@@ -207,7 +216,7 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.view, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
-        self.speaker = Speaker(self.view, self.view.cell_words, self.status)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status, cells=self.view)
         self._menus()
         add_help_menu(self, "Gap Slide", RULES, VERSION)
         self.tally.begin(self.level())

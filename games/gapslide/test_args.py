@@ -1,15 +1,10 @@
 # SPDX-License-Identifier: MIT
 """The command line: the settings Gap Slide has are taken, anything else refused."""
-import io
-import subprocess
-import sys
 import unittest
-from contextlib import redirect_stderr
 from unittest import mock
 
-import gamekit_testing  # noqa: F401  (first: it sets up Qt for the tests)
+from gamekit_testing import assert_refused, run_game  # first: it sets up Qt for the tests
 
-import gamekit  # noqa: E402
 import gapslide  # noqa: E402
 
 
@@ -41,17 +36,10 @@ class ArgsTest(unittest.TestCase):
             (["--shuffle", "none"], "invalid choice: 'none'"),
             (["--level", "Easy"], "unrecognized arguments: --level Easy"),
         ]
-        for args, words in cases:
-            with self.subTest(args=args):
-                err = io.StringIO()
-                with redirect_stderr(err), self.assertRaises(SystemExit) as end:
-                    gapslide.parse_args(args)
-                self.assertEqual(end.exception.code, 2)
-                self.assertIn(words, err.getvalue())
+        assert_refused(self, gapslide.parse_args, cases)
 
     def test_the_game_itself_refuses_before_it_opens_a_window(self):
-        done = subprocess.run([sys.executable, "-B", "-m", "gapslide", "--size", "9"], cwd=gamekit.GAME_DIR,
-                              capture_output=True, text=True, timeout=60)
+        done = run_game("gapslide", "--size", "9")
         self.assertEqual(done.returncode, 2)
         self.assertIn("gapslide: error: argument --size: invalid choice: 9", done.stderr)
 

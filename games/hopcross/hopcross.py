@@ -145,7 +145,15 @@ class BoardView(QWidget):
 
     def cell_words(self):
         """The hole under the cursor in words, for a screen reader."""
-        board, cell = self.window_.board, self.cursor
+        return f"{place_words(*self.cursor)}: {self.cell_text(*self.cursor)}"
+
+    def table_size(self):
+        return SIZE, SIZE
+
+    def cell_text(self, row, col):
+        board, cell = self.window_.board, (row, col)
+        if cell not in HOLES:
+            return "off the board"
         if board.has_peg(cell):
             what = "peg in hand" if cell == self.selected else "peg"
             if board.jumps_from(cell):
@@ -154,7 +162,10 @@ class BoardView(QWidget):
             what = "empty hole"
             if self.selected is not None and cell in board.jumps_from(self.selected):
                 what += ", the peg in hand can land here"
-        return f"{place_words(*cell)}: {what}"
+        return what
+
+    def table_cursor(self):
+        return self.cursor
 
     def mouseDoubleClickEvent(self, event):
         # Qt sends this in place of a double click's second press; the first press already played.
@@ -207,7 +218,7 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.view, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
-        self.speaker = Speaker(self.view, self.view.cell_words, self.status)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status, cells=self.view)
         self.hint_search = Search(self)
         self.hint_search.found.connect(self._hint_found)
         self.hint_search.failed.connect(lambda message: self.refresh(f"No hint: {message}"))

@@ -3,7 +3,7 @@
 the desktop, a window that fits the screen, a status line that doubles as the end
 banner, records kept per user with each game's tally in them and the Records box, the
 Help menu, redo and restart, a clock that pauses and the player's Pause, short motion, a search thread for work that must not block the
-window, a board's words for screen readers, and the start-up check hook.
+window, a board's words and table for screen readers, and the start-up check hook.
 
 The kit lies once, in games/kit/, beside the games.  A game finds it on its module
 search path right after its own directory: the launcher's run mode puts it there, and
@@ -16,11 +16,14 @@ import queue
 import sys
 import threading
 import time
+import weakref
 
-from PyQt6.QtCore import QEvent, QObject, QSettings, Qt, QTimer, QVariantAnimation, pyqtSignal
+from PyQt6.QtCore import (QAbstractTableModel, QEvent, QModelIndex, QObject, QSettings, Qt, QTimer,
+                          QVariantAnimation, pyqtSignal)
 from PyQt6.QtGui import (QAction, QActionGroup, QColor, QFont, QFontMetrics, QGuiApplication, QIcon, QKeySequence,
                          QPalette)
-from PyQt6.QtWidgets import QApplication, QDialog, QFrame, QLabel, QMessageBox, QSizePolicy
+from PyQt6.QtWidgets import (QAbstractItemView, QApplication, QDialog, QFrame, QHeaderView, QLabel, QMessageBox,
+                             QSizePolicy, QTableView)
 
 ORGANISATION = "orrimo"
 CREDIT = "One of the free board and puzzle games of the orrimo co-op; an independent work."
@@ -91,6 +94,17 @@ def run(argv, app_id, display_name, make_window):
     window.show()
     announce_when_shown(app, window)
     return app.exec()
+
+
+def with_settings(given, make_window):
+    """`make_window()` once the settings `given` ({key: value}, from the command line) are kept,
+    as if chosen in the menu."""
+    def make():
+        settings = QSettings()
+        for key, value in given.items():
+            settings.setValue(key, value)
+        return make_window()
+    return make
 
 
 def announce_when_shown(app, window):
@@ -432,18 +446,104 @@ class GameClock(QObject):
                               if self.paused and self.running and not self.over else "")
 
 
+class BoardCells(QAbstractTableModel):
+    """The board's squares as a table model: a cell per square, its content in words."""
+
+    def __init__(self, cells, parent):
+        super().__init__(parent)
+        self.cells = cells
+        self.size = cells.table_size()
+
+    def rowCount(self, parent=QModelIndex()):
+        return 0 if parent.isValid() else self.size[0]
+
+    def columnCount(self, parent=QModelIndex()):
+        return 0 if parent.isValid() else self.size[1]
+
+    def data(self, index, role=Qt.ItemDataRole.DisplayRole):
+        if index.isValid() and role in (Qt.ItemDataRole.DisplayRole, Qt.ItemDataRole.AccessibleTextRole):
+            return self.cells.cell_text(index.row(), index.column())
+        return None
+
+    def flags(self, index):
+        return Qt.ItemFlag.ItemIsEnabled | Qt.ItemFlag.ItemIsSelectable if index.isValid() else Qt.ItemFlag.NoItemFlags
+
+    def refresh(self):
+        size = self.cells.table_size()
+        if size != self.size:
+            self.beginResetModel()
+            self.size = size
+            self.endResetModel()
+        elif size[0] and size[1]:
+            self.dataChanged.emit(self.index(0, 0), self.index(size[0] - 1, size[1] - 1))
+
+
+class BoardTable(QTableView):
+    """The board's face to screen readers: a table with a cell per square, named by its
+    content, so a reader can move and read by cell.  It lies over the board, the same size,
+    and is invisible to the eye, the mouse and the keyboard: the board below draws, and takes
+    every click and key as before.  Its current cell follows the board's keyboard cursor.
+
+    `cells` gives table_size() -> (rows, columns), cell_text(row, column) and, optionally,
+    table_cursor() -> (row, column) or None."""
+
+    def __init__(self, board, cells):
+        super().__init__(board)
+        self.board = board
+        self.cells = cells
+        self.setObjectName("boardTable")
+        self.setAccessibleName("Board")
+        self.setModel(BoardCells(cells, self))
+        self.setAttribute(Qt.WidgetAttribute.WA_TransparentForMouseEvents)
+        self.viewport().setAttribute(Qt.WidgetAttribute.WA_TransparentForMouseEvents)
+        self.setFocusPolicy(Qt.FocusPolicy.NoFocus)
+        self.setEditTriggers(QAbstractItemView.EditTrigger.NoEditTriggers)
+        self.setSelectionMode(QAbstractItemView.SelectionMode.NoSelection)
+        self.setFrameShape(QFrame.Shape.NoFrame)
+        self.setShowGrid(False)
+        self.setHorizontalScrollBarPolicy(Qt.ScrollBarPolicy.ScrollBarAlwaysOff)
+        self.setVerticalScrollBarPolicy(Qt.ScrollBarPolicy.ScrollBarAlwaysOff)
+        for header in (self.horizontalHeader(), self.verticalHeader()):
+            header.hide()
+            header.setMinimumSectionSize(1)
+            header.setSectionResizeMode(QHeaderView.ResizeMode.Stretch)
+        self.setAutoFillBackground(False)
+        self.viewport().setAutoFillBackground(False)
+        self.setStyleSheet("QTableView { background: transparent; border: none; }")
+        self.setGeometry(board.rect())
+        board.installEventFilter(self)
+
+    def eventFilter(self, watched, event):
+        if watched is self.board and event.type() == QEvent.Type.Resize:
+            self.setGeometry(self.board.rect())
+        return False
+
+    def paintEvent(self, event):
+        pass  # the board below draws its squares; a field of thousands of cells costs nothing here
+
+    def refresh(self):
+        self.model().refresh()
+        place = self.cells.table_cursor() if hasattr(self.cells, "table_cursor") else None
+        if place is not None:
+            index = self.model().index(*place)
+            if index != self.currentIndex():
+                self.setCurrentIndex(index)
+
+
 class Speaker(QObject):
     """Keeps a board's accessible name and description current, so that a screen reader can
     follow the game: the name tells the cell under the keyboard cursor in words, the
     description the game's state as the status line tells it, and what the last move
-    changed.  Qt sends the accessibility update events with each change."""
+    changed.  Qt sends the accessibility update events with each change.  With `cells`, the
+    board is also read as a table, a BoardTable (see there for what `cells` gives)."""
 
-    def __init__(self, view, cell_words, status, more_words=None):
+    def __init__(self, view, cell_words, status, more_words=None, cells=None):
         super().__init__(view)
         self.view = view
         self.cell_words = cell_words
         self.status = status
         self.more_words = more_words
+        self.table = BoardTable(view, cells) if cells is not None else None
         view.installEventFilter(self)
         status.changed.connect(lambda _text: self.speak())
 
@@ -458,6 +558,8 @@ class Speaker(QObject):
             name = self.cell_words()
             description = " ".join(part for part in (self.status.text(), self.more_words and self.more_words())
                                    if part)
+            if self.table is not None:
+                self.table.refresh()
         except RuntimeError:
             return  # the window is gone
         if name != self.view.accessibleName():
@@ -712,7 +814,7 @@ def fit_to_screen(window):
     if window.isVisible():
         window.setProperty("fitted", True)
     else:
-        _later(window, 0, lambda: _refit_when_framed(window, 40))
+        _later(window, 0, lambda shown: _refit_when_framed(shown, 40))
 
 
 def _fit(window):
@@ -737,15 +839,24 @@ def _refit_when_framed(window, tries):
         _fit(window)
         window.setProperty("fitted", True)
     else:
-        _later(window, 50, lambda: _refit_when_framed(window, tries - 1))
+        _later(window, 50, lambda shown: _refit_when_framed(shown, tries - 1))
 
 
 def _later(window, msec, call):
-    """`call()` after `msec`, unless the window is gone by then: the timer is the window's own
-    and goes with it, so nothing is left to call into a deleted window."""
+    """`call(window)` after `msec`, unless the window is gone by then: the timer is the window's
+    own and goes with it, so nothing is left to call into a deleted window.  The timer holds the
+    window only weakly: a strong hold would make a cycle through the window's children, and the
+    garbage collector, breaking it in the middle of the call, would free the running call."""
     timer = QTimer(window)
     timer.setSingleShot(True)
-    timer.timeout.connect(call)
+    held = weakref.ref(window)
+
+    def fire():
+        window = held()
+        if window is not None:
+            call(window)
+
+    timer.timeout.connect(fire)
     timer.timeout.connect(timer.deleteLater)
     timer.start(msec)
 

@@ -15,7 +15,7 @@ from PyQt6.QtGui import QAction, QActionGroup, QKeySequence, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from gamekit import (RECORDS_RULE, Records, Replay, Search, Tally, Speaker, StatusLine, add_action, add_help_menu,
-                     add_redo_and_restart, plural, show_records)
+                     add_redo_and_restart, show_records)
 
 WAIT = "Wait for the computer's move."
 # No person answers a move in less: input that comes this soon after the computer's reply
@@ -29,7 +29,9 @@ class OpponentView(QWidget):
     subclass draws the board and says where the banner goes (banner_rect, banner_font), and
     gives: `hint` (the move a hint marks, or None), still() (end any motion),
     showing_reply() (whether the computer's move is still in motion), start_over() (the
-    cursor back where a game starts) and cell_words() (the place under the cursor, in words)."""
+    cursor back where a game starts), cell_words() (the place under the cursor, in words) and
+    the board as a table for screen readers: table_size(), cell_text(row, col) and
+    table_cursor(), as the kit's BoardTable reads them."""
 
     def __init__(self, window, minimum):
         super().__init__(window)
@@ -115,7 +117,7 @@ class OpponentWindow(QMainWindow):
         layout.addWidget(self.view, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
-        self.speaker = Speaker(self.view, self.view.cell_words, self.status, self.board_words)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status, self.board_words, cells=self.view)
         self._build_menus()
 
         self.replay = Replay()

@@ -7,12 +7,14 @@ Like gamekit.py it lies once, in games/kit/, and is found on the module search p
 """
 
 import itertools
+import io
 import os
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+from contextlib import redirect_stderr
 from unittest import mock
 
 # Nothing a test does may touch the real user's settings or records.
@@ -39,6 +41,25 @@ def with_kit(env=None, **extra):
     env = dict(os.environ if env is None else env, **extra)
     env["PYTHONPATH"] = os.pathsep.join(filter(None, (gamekit.KIT_DIR, env.get("PYTHONPATH"))))
     return env
+
+
+def run_game(module, *args, **env):
+    """The game started in a process of its own as `python3 -m` starts it from its directory, with
+    `env` added to the environment, to its end; what it wrote comes back as text."""
+    return subprocess.run([sys.executable, "-B", "-m", module, *args], cwd=gamekit.GAME_DIR, env=with_kit(**env),
+                          capture_output=True, text=True, timeout=GUARD)
+
+
+def assert_refused(test, parse_args, cases):
+    """Each case, (arguments, words of the message), ends parse_args with status 2 and a message
+    on standard error that holds the words: a subtest each."""
+    for args, words in cases:
+        with test.subTest(args=args):
+            err = io.StringIO()
+            with redirect_stderr(err), test.assertRaises(SystemExit) as end:
+                parse_args(args)
+            test.assertEqual(end.exception.code, 2)
+            test.assertIn(words, err.getvalue())
 
 
 def scratch_settings():
@@ -298,9 +319,7 @@ class ShellChecks:
         self.assertTrue(path.endswith(os.path.join("orrimo", f"{self.APP_ID}.conf")), path)
 
     def test_start_up_check_reports_the_shown_window(self):
-        env = with_kit(ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
-        done = subprocess.run([sys.executable, "-B", "-m", self.APP_ID, *self.ARGS], cwd=gamekit.GAME_DIR, env=env,
-                              capture_output=True, text=True, timeout=GUARD)
+        done = run_game(self.APP_ID, *self.ARGS, ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertIn(f"ORRIMO_GAME_SHOWN {self.TITLE}", done.stdout.splitlines())
 

@@ -14,7 +14,7 @@ from gamekit_testing import GUARD, contrast, scratch_settings, show_window, wait
 from PyQt6.QtCore import Qt  # noqa: E402
 from PyQt6.QtGui import QColor, QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
-from PyQt6.QtWidgets import QMainWindow, QMessageBox, QWidget  # noqa: E402
+from PyQt6.QtWidgets import QMainWindow, QMessageBox, QTableView, QWidget  # noqa: E402
 
 import gamekit  # noqa: E402
 
@@ -434,6 +434,65 @@ class SpeakerTest(unittest.TestCase):
         wait_until(lambda: view.accessibleName() == "column 4: empty", "the name to follow the cursor")
         status.show_text("The computer is thinking…")
         self.assertEqual(view.accessibleDescription(), "The computer is thinking… Red to play.")
+
+
+class BoardTableTest(unittest.TestCase):
+    """The table a screen reader reads the board by: it follows the board, and leaves the
+    board every click and key."""
+
+    class Cells:
+        def __init__(self):
+            self.size, self.content, self.cursor = (2, 3), {}, (0, 0)
+
+        def table_size(self):
+            return self.size
+
+        def cell_text(self, row, col):
+            return self.content.get((row, col), "empty")
+
+        def table_cursor(self):
+            return self.cursor
+
+    def test_the_table_follows_the_board_and_leaves_it_the_input(self):
+        window = QMainWindow()
+        self.addCleanup(window.close)
+        view = QWidget(window)
+        view.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
+        window.setCentralWidget(view)
+        status = gamekit.StatusLine(window)
+        cells = self.Cells()
+        speaker = gamekit.Speaker(view, lambda: "a cell", status, cells=cells)
+        window.resize(300, 200)
+        show_window(self, window, view)
+        table = view.findChild(QTableView, "boardTable")
+        model = table.model()
+
+        def names():
+            return [[model.index(r, c).data(Qt.ItemDataRole.AccessibleTextRole) for c in range(model.columnCount())]
+                    for r in range(model.rowCount())]
+
+        speaker.speak()
+        self.assertEqual(names(), [["empty"] * 3] * 2)
+        # A move changes a square, a new size changes the table; the current cell is the cursor's.
+        for size, content, cursor in (((2, 3), {(1, 2): "red disc"}, (1, 2)),
+                                      ((4, 4), {(3, 0): "peg"}, (3, 0))):
+            with self.subTest(size=size):
+                cells.size, cells.content, cells.cursor = size, content, cursor
+                status.show_text(f"{content}")
+                self.assertEqual((model.rowCount(), model.columnCount()), size)
+                self.assertEqual([(r, c) for r in range(size[0]) for c in range(size[1])
+                                  if names()[r][c] != "empty"], list(content))
+                self.assertEqual([names()[r][c] for r, c in content], list(content.values()))
+                self.assertEqual((table.currentIndex().row(), table.currentIndex().column()), cursor)
+        # Over the whole board, invisible to the mouse and never taking the focus.
+        wait_until(lambda: table.geometry() == view.rect(), "the table to cover the board")
+        self.assertIsNone(view.childAt(view.rect().center()))
+        self.assertEqual(table.focusPolicy(), Qt.FocusPolicy.NoFocus)
+        view.setFocus()
+        QTest.keyClick(view, Qt.Key.Key_Right)
+        self.assertTrue(view.hasFocus())
+        window.resize(400, 300)
+        wait_until(lambda: table.geometry() == view.rect(), "the table to follow the board's size")
 
 
 class IconTest(unittest.TestCase):

@@ -203,20 +203,26 @@ class FieldView(QWidget):
 
     def cell_words(self):
         """The cell under the cursor in words, for a screen reader."""
-        field = self.window_.field
-        cell = self.cursor
+        return f"{place_words(*self.cursor)}: {self.cell_text(*self.cursor)}"
+
+    def table_size(self):
+        return self.window_.field.rows, self.window_.field.cols
+
+    def cell_text(self, row, col):
+        field, cell = self.window_.field, (row, col)
         if cell in field.opened:
             count = field.count(*cell)
-            what = f"{plural(count, 'mine')} around" if count else "no mines around"
-        elif field.state != PLAYING and field.mines and cell in field.mines:
-            what = "mine" + (", flagged" if cell in field.flags else "")
-        elif cell in field.flags:
-            what = "flagged"
-        elif cell in field.queries:
-            what = "question mark"
-        else:
-            what = "closed"
-        return f"{place_words(*cell)}: {what}"
+            return f"{plural(count, 'mine')} around" if count else "no mines around"
+        if field.state != PLAYING and field.mines and cell in field.mines:
+            return "mine" + (", flagged" if cell in field.flags else "")
+        if cell in field.flags:
+            return "flagged"
+        if cell in field.queries:
+            return "question mark"
+        return "closed"
+
+    def table_cursor(self):
+        return self.cursor
 
     def mouseDoubleClickEvent(self, event):
         # Qt sends this in place of a double click's second press; the first press already played.
@@ -279,7 +285,7 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.scroll, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
-        self.speaker = Speaker(self.view, self.view.cell_words, self.status)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status, cells=self.view)
 
         game = self.menuBar().addMenu("&Game")
         add_action(self, game, "&New game", "Ctrl+N", self.new_game)

@@ -106,8 +106,16 @@ class Board(QWidget):
 
     def cell_words(self):
         """The lamp under the cursor in words, for a screen reader."""
-        row, col = self.cursor
-        return f"{place_words(row, col)}: {'lit' if self.window_.grid.is_lit(row, col) else 'dark'}"
+        return f"{place_words(*self.cursor)}: {self.cell_text(*self.cursor)}"
+
+    def table_size(self):
+        return self.grid.size, self.grid.size
+
+    def cell_text(self, row, col):
+        return "lit" if self.grid.is_lit(row, col) else "dark"
+
+    def table_cursor(self):
+        return self.cursor
 
     def mouseDoubleClickEvent(self, event):
         # Qt sends this in place of a double click's second press; the first press already played.
@@ -157,7 +165,7 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.board, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
-        self.speaker = Speaker(self.board, self.board.cell_words, self.status)
+        self.speaker = Speaker(self.board, self.board.cell_words, self.status, cells=self.board)
         self._menus()
         add_help_menu(self, "Glow Grid", RULES, VERSION)
         self.tally.begin(self.level())
