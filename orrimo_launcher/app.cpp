@@ -9,8 +9,12 @@
 #include "messages.h"
 #include "printable.h"
 #include "runner.h"
+#include "tile_card.h"
+#include "tile_grid.h"
+#include "window_state.h"
 #include "wrapped_label.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -95,7 +99,7 @@ class TileKeys : public QObject {
         QWidget* window = button->window();
         if (!window->testAttribute(Qt::WA_KeyboardFocusChange)) {
             window->setAttribute(Qt::WA_KeyboardFocusChange);
-            button->update();
+            button->parentWidget()->update(); // the tile, which draws the ring
         }
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
@@ -213,6 +217,7 @@ LauncherWindow::LauncherWindow(const manifest::Catalogue& catalogue)
     setWindowTitle("orrimo");
     new IconAfterFirstFrame(this);
     reports = new ReportRouter(this);
+    QAccessible::installFactory(hidden_from_readers);
     installEventFilter(new KeepStatus(this));
     new KeepFrameOnScreen(this);
     auto* area = scrolling(create_tiles());
@@ -221,6 +226,12 @@ LauncherWindow::LauncherWindow(const manifest::Catalogue& catalogue)
     create_menu();
     equal_columns(*area->widget());
     fit_to_screen(*area);
+    std::vector<GridKeys::Tile> keyed;
+    keyed.reserve(tiles.size());
+    for (GameTile* tile : tiles)
+        keyed.push_back({tile, tile->button});
+    new GridKeys(*area, std::move(keyed), COLUMNS);
+    remember_place(*this);
 }
 
 // One tile per game, four to a row, in catalogue order.
@@ -244,11 +255,33 @@ void LauncherWindow::equal_columns(QWidget& holder) {
     int widest = 0;
     for (const GameTile* tile : tiles)
         widest = std::max(widest, tile->minimumSizeHint().width());
+    widest = fit_long_words(widest);
     auto* grid = static_cast<QGridLayout*>(holder.layout());
     for (int column = 0; column < std::min<int>(COLUMNS, int(tiles.size())); ++column) {
         grid->setColumnMinimumWidth(column, widest);
         grid->setColumnStretch(column, 1);
     }
+}
+
+// Columns as wide as the longest word of a blurb, up to half as wide again as the tiles need
+// without it; a longer word breaks, rather than being cut off. Returns the columns' width.
+int LauncherWindow::fit_long_words(int width) {
+    const int most = width + width / 2;
+    for (const GameTile* tile : tiles) {
+        const auto* label = tile->findChild<QLabel*>();
+        const QMargins margins = tile->layout()->contentsMargins();
+        const int words = longest_word(label->text(), label->fontMetrics());
+        width = std::clamp(words + margins.left() + margins.right(), width, most);
+    }
+    for (GameTile* tile : tiles) {
+        auto* label = tile->findChild<QLabel*>();
+        const QMargins margins = tile->layout()->contentsMargins();
+        const QString shown = breakable(label->text(), label->fontMetrics(),
+                                        width - margins.left() - margins.right());
+        if (shown != label->text())
+            label->setText(shown);
+    }
+    return width;
 }
 
 void LauncherWindow::create_status_bar() {
@@ -259,6 +292,13 @@ void LauncherWindow::create_menu() {
     auto* about = new QAction("&About orrimo", this);
     connect(about, &QAction::triggered, this, [this] { guarded([this] { show_about(); }); });
     menuBar()->addMenu("&Help")->addAction(about);
+    // The platform's Quit key closes the window as its close button does. Ctrl+Q where the
+    // platform names none (Qt's offscreen and minimal platforms), as on every Linux desktop.
+    auto* quit = new QAction(this);
+    const auto keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    quit->setShortcuts(keys.isEmpty() ? QList{QKeySequence(Qt::CTRL | Qt::Key_Q)} : keys);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addAction(quit);
 }
 
 // The window opens at the size its tiles ask for, as far as the screen allows, and scrolls
@@ -366,12 +406,16 @@ GameTile::GameTile(const manifest::Game& game, LauncherWindow& window, QWidget* 
     button->installEventFilter(new TileKeys(button));
     connect(button, &QPushButton::clicked, this, [this] { guarded([this] { launch(); }); });
 
-    auto* label = new WrappedLabel(catalogue_text(game.blurb), this);
+    // Screen readers read the blurb once, as the button's description (below).
+    auto* label = new WrappedLabel(QString(), this);
+    hide_from_readers(*label);
+    label->setText(catalogue_text(game.blurb));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignTop);
 
     layout->addWidget(button);
     layout->addWidget(label);
+    new CardLook(*this, *button, *label);
 
     // A screen reader on the button reads what the label shows beside it.
     const QString credit_line = credit(game);

@@ -49,10 +49,26 @@ def name_application(app, app_id, display_name):
     app.setOrganizationName(ORGANISATION)
     app.setApplicationName(app_id)
     app.setApplicationDisplayName(display_name)
-    QGuiApplication.setDesktopFileName(f"org.orrimo.{app_id}")
+    QGuiApplication.setDesktopFileName(desktop_id(app_id))
     icon = game_icon()
     if icon is not None:
         app.setWindowIcon(icon)
+
+
+def desktop_id(app_id):
+    """The name of the game's desktop entry, org.orrimo.<id>.desktop, without the suffix."""
+    return f"org.orrimo.{app_id}"
+
+
+def name_window_class(app, window):
+    """Under X11 the window's class (WM_CLASS) names the game's desktop entry, as its
+    StartupWMClass says, so that docks group the window under the game.  Qt takes the class
+    from the application's name when it makes the first window, and keeps it: the entry's name
+    is the application's name just that long, so that settings stay under the game's id."""
+    name = app.applicationName()
+    app.setApplicationName(desktop_id(name))
+    window.winId()  # makes the window
+    app.setApplicationName(name)
 
 
 def game_icon(directory=GAME_DIR):
@@ -67,9 +83,11 @@ def game_icon(directory=GAME_DIR):
 def run(argv, app_id, display_name, make_window):
     """The whole life of a game's process: the application, the window `make_window()` builds,
     shown inside the screen, and the event loop.  Returns the exit status."""
-    app = QApplication(argv[:1])
+    # The program's name, from which Qt takes the X11 window's instance name.
+    app = QApplication([desktop_id(app_id)])
     name_application(app, app_id, display_name)
     window = make_window()
+    name_window_class(app, window)
     # However the program is asked to quit, a search under way is called off first.
     app.aboutToQuit.connect(lambda: shut_down_searches(window))
     fit_to_screen(window)
