@@ -7,6 +7,7 @@
 #include "catalogue_text.h"
 #include "game_icon.h"
 #include "messages.h"
+#include "printable.h"
 #include "runner.h"
 #include "wrapped_label.h"
 
@@ -153,7 +154,7 @@ class KeepFrameOnScreen : public QObject {
 // menu; where no theme has it, as in the development tree or a bundle unpacked anywhere, the
 // copy built into the program.
 QIcon launcher_icon() {
-    return QIcon::fromTheme("org.orrimo.Launcher", QIcon(":/orrimo/org.orrimo.Launcher.svg"));
+    return QIcon::fromTheme("org.orrimo.launcher", QIcon(":/orrimo/org.orrimo.launcher.svg"));
 }
 
 // Gives the window its icon once its first frame is painted. Searching the icon theme and
@@ -329,8 +330,9 @@ void LauncherWindow::finished(const manifest::Game& game, QProcess* process, int
     const QString tail = error_tail(error_output(*process));
     // Once the window is closed, the player may still be at the terminal that started it.
     if (!isVisible()) {
-        write_message_lines(game.name + " stopped: exit code " + std::to_string(code) + "\n" +
-                            tail.toStdString());
+        // The name escaped first, so that a line break in it cannot end the headline early.
+        write_message_lines(orrimo_launcher::escaped(game.name) + " stopped: exit code " +
+                            std::to_string(code) + "\n" + tail.toStdString());
         return;
     }
     reports->tell({name + " stopped", "exit code " + QString::number(code), tail});
@@ -423,7 +425,7 @@ int main() {
     if (!QCoreApplication::instance())
         created = start_application(failure_line);
     // The desktop entry's id, so that a dock shows the launcher's own icon for its window.
-    QGuiApplication::setDesktopFileName("org.orrimo.Launcher");
+    QGuiApplication::setDesktopFileName("org.orrimo.launcher");
     if (failure) {
         show_failure_box(failure_line->c_str());
         std::rethrow_exception(failure);

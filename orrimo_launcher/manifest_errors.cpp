@@ -9,8 +9,10 @@
 
 #include "printable.h"
 
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
 #include <optional>
 
 namespace orrimo_launcher::manifest {
@@ -86,8 +88,9 @@ bool out_of_range(std::string_view number) {
         return digits.size() > largest.size() ||
                (digits.size() == largest.size() && digits > largest);
     }
-    // The text is a JSON number, which strtod reads alike in every locale the launcher uses.
-    return std::isinf(std::strtod(std::string(number).c_str(), nullptr));
+    // Read in the C locale: the window's Qt sets the user's, whose decimal point may be a comma.
+    static const locale_t c_locale = ::newlocale(LC_ALL_MASK, "C", nullptr);
+    return std::isinf(::strtod_l(std::string(number).c_str(), nullptr, c_locale));
 }
 
 // Reads the text as a strict JSON reader does, one character after another, and stops at the

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QWidget>
+#include <algorithm>
 
 namespace orrimo_launcher::app {
 
@@ -45,7 +46,6 @@ CardLook::CardLook(QWidget& tile, QPushButton& button, QLabel& blurb)
     // The card is drawn behind the button; a flat button shows it through.
     button.setFlat(true);
     blurb.setForegroundRole(QPalette::Text);
-    blurb.setProperty(HIDDEN, true);
     for (QObject* part : {static_cast<QObject*>(&tile), static_cast<QObject*>(&button),
                           static_cast<QObject*>(&blurb)})
         part->installEventFilter(this);
@@ -121,8 +121,20 @@ void CardLook::paint() {
     painter.drawRoundedRect(card, CARD_RADIUS, CARD_RADIUS);
 }
 
-QString breakable(const QString& text, const QFontMetrics& metrics, int width) {
+static const QRegularExpression& word_pattern() {
     static const QRegularExpression word("\\S+");
+    return word;
+}
+
+int longest_word(const QString& text, const QFontMetrics& metrics) {
+    int longest = 0;
+    for (auto match = word_pattern().globalMatch(text); match.hasNext();)
+        longest = std::max(longest, metrics.horizontalAdvance(match.next().captured()));
+    return longest;
+}
+
+QString breakable(const QString& text, const QFontMetrics& metrics, int width) {
+    const QRegularExpression& word = word_pattern();
     QString result;
     qsizetype done = 0;
     for (auto match = word.globalMatch(text); match.hasNext();) {
@@ -140,6 +152,10 @@ QString breakable(const QString& text, const QFontMetrics& metrics, int width) {
         done = found.capturedEnd();
     }
     return result + text.mid(done);
+}
+
+void hide_from_readers(QWidget& widget) {
+    widget.setProperty(HIDDEN, true);
 }
 
 QAccessibleInterface* hidden_from_readers(const QString&, QObject* object) {

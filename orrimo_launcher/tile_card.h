@@ -20,8 +20,7 @@ inline constexpr int CARD_RADIUS = 8;
 // Draws a tile as one card, from the palette (so a light or a dark one alike): the whole card
 // answers to the pointer as it hovers and presses, a click anywhere on it does what a click on
 // its button does, and while its button has the keyboard focus, which a key has moved there, a
-// ring of FOCUS_RING pixels in the palette's highlight colour runs round it. The blurb is left
-// to the button's description for screen readers, so that they read it once.
+// ring of FOCUS_RING pixels in the palette's highlight colour runs round it.
 class CardLook : public QObject {
   public:
     CardLook(QWidget& tile, QPushButton& button, QLabel& blurb);
@@ -38,12 +37,17 @@ class CardLook : public QObject {
     bool pressed_ = false;
 };
 
+// The width of the widest word of `text` in `metrics`.
+int longest_word(const QString& text, const QFontMetrics& metrics);
 // `text` with a place to break between every two characters of each word wider than `width`
 // in `metrics`, so that a word-wrapped label breaks a long word instead of cutting it off.
 QString breakable(const QString& text, const QFontMetrics& metrics, int width);
 
-// For screen readers: the accessible interface of a widget marked hidden by CardLook, which
-// shows them nothing of it. Installed once by the window (QAccessible::installFactory).
+// Screen readers are shown nothing of `widget`: call before anything is set on it that a
+// screen reader is told of (a label's text), as its accessible interface is made then.
+void hide_from_readers(QWidget& widget);
+// The accessible interface of such a widget: to be installed as a factory
+// (QAccessible::installFactory) before the widget is made.
 QAccessibleInterface* hidden_from_readers(const QString& key, QObject* object);
 
 } // namespace orrimo_launcher::app

@@ -83,10 +83,17 @@ bool GridKeys::eventFilter(QObject* watched, QEvent* event) {
     if (here == tiles_.end())
         return false;
     const int count = int(tiles_.size());
-    int from = int(here - tiles_.begin());
+    const int from = int(here - tiles_.begin());
     std::optional<int> to = grid_step(key, from, count, columns_, page_rows());
     if (!to)
         return false;
+    // Someone using the keyboard sees where they are from their first key on, though it
+    // moves nothing.
+    QWidget* window = tiles_[from].button->window();
+    if (!window->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        tiles_[from].tile->update();
+    }
     while (!tiles_[*to].button->isEnabled()) {
         const int next = *grid_step(onward(key), *to, count, columns_, page_rows());
         if (next == *to)

@@ -7,7 +7,7 @@
 
 find_program(GZIP gzip REQUIRED)
 
-set(ORRIMO_APP_ID org.orrimo.Launcher)
+set(ORRIMO_APP_ID org.orrimo.launcher)
 set(ORRIMO_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(packaging_source ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 set(packaging_build ${CMAKE_BINARY_DIR}/packaging)

@@ -310,7 +310,7 @@ def game_desktop_entry(game, description, icon_name):
         lines.append(f"Comment={escape_string(game.blurb)}")
     lines += [
         "Exec=" + " ".join(exec_argument(word) for word in (LAUNCHER, "--run", game.id)),
-        f"Icon={icon_name or 'org.orrimo.Launcher'}",
+        f"Icon={icon_name or 'org.orrimo.launcher'}",
         "Terminal=false",
         "StartupNotify=true",
         # The window class that the games' kit gives every game's windows under X11.

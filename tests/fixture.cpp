@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QTest>
 #include <linux/capability.h>
 #include <sys/prctl.h>
@@ -31,6 +32,11 @@ QProcessEnvironment environment() {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     // The same locale wherever the tests run; the tests of other locales set their own.
     env.insert("LANG", "C.UTF-8");
+    // Settings of its own for each run, empty: no window opens where an earlier run left one,
+    // and no game's records are kept in the home directory of whoever runs the tests.
+    static QTemporaryDir configs;
+    static int runs = 0;
+    env.insert("XDG_CONFIG_HOME", configs.filePath(QString::number(++runs)));
     return env;
 }
 

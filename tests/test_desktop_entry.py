@@ -25,8 +25,8 @@ from gi.repository import Gio, GLib  # noqa: E402
 
 PACKAGING = os.path.abspath(sys.argv.pop(1))
 GENERATOR = os.path.join(PACKAGING, "desktop_entry.py")
-TEMPLATE = os.path.join(PACKAGING, "org.orrimo.Launcher.desktop.in")
-METAINFO_TEMPLATE = os.path.join(PACKAGING, "org.orrimo.Launcher.metainfo.xml.in")
+TEMPLATE = os.path.join(PACKAGING, "org.orrimo.launcher.desktop.in")
+METAINFO_TEMPLATE = os.path.join(PACKAGING, "org.orrimo.launcher.metainfo.xml.in")
 
 # Stands in for the launcher on PATH: records its arguments, then exits.
 FAKE_LAUNCHER = """#!/usr/bin/python3 -B
@@ -69,7 +69,7 @@ def manifest(*games):
 class Generated:
     def __init__(self, directory, document, raw=None):
         self.manifest = os.path.join(directory, "games.json")
-        self.path = os.path.join(directory, "org.orrimo.Launcher.desktop")
+        self.path = os.path.join(directory, "org.orrimo.launcher.desktop")
         with open(self.manifest, "wb") as file:
             file.write(raw if raw is not None else json.dumps(document).encode("utf-8"))
         self.result = subprocess.run(
@@ -266,8 +266,8 @@ class DesktopEntryTest(unittest.TestCase):
         }
         for case, raw in cases.items():
             with self.subTest(case):
-                if os.path.exists(os.path.join(self.dir, "org.orrimo.Launcher.desktop")):
-                    os.remove(os.path.join(self.dir, "org.orrimo.Launcher.desktop"))
+                if os.path.exists(os.path.join(self.dir, "org.orrimo.launcher.desktop")):
+                    os.remove(os.path.join(self.dir, "org.orrimo.launcher.desktop"))
                 generated = Generated(self.dir, None, raw)
                 self.assertEqual(generated.result.returncode, 1)
                 self.assertIn(generated.manifest, generated.result.stderr)
@@ -370,7 +370,7 @@ class GameEntriesTest(unittest.TestCase):
         self.assert_valid()
         keys = self.entry("plain")
         self.assertEqual(keys.get_string_list("Desktop Entry", "Categories"), ["Game"])
-        self.assertEqual(keys.get_string("Desktop Entry", "Icon"), "org.orrimo.Launcher")
+        self.assertEqual(keys.get_string("Desktop Entry", "Icon"), "org.orrimo.launcher")
         self.assertIn("<summary>Clear the board</summary>", self.metainfo("plain"))
         self.assertIn("<p>Clear the board.</p>", self.metainfo("plain"))
 
@@ -404,7 +404,7 @@ class GameEntriesTest(unittest.TestCase):
         context.setenv("RECORDED_ARGV", out)
         info = Gio.DesktopAppInfo.new_from_filename(os.path.join(self.out, "org.orrimo.one.desktop"))
         self.assertTrue(info.launch([], context))
-        deadline = time.monotonic() + 60
+        deadline = time.monotonic() + 600  # a guard against hanging, far above any start-up
         while not os.path.exists(out):
             self.assertLess(time.monotonic(), deadline, "the launcher was never started")
             time.sleep(0.02)

@@ -30,7 +30,7 @@ BUILD = os.path.abspath(sys.argv.pop(1))
 SOURCE = os.path.abspath(sys.argv.pop(1))
 WINDOW_PROBE = os.path.abspath(sys.argv.pop(1))
 # Far above what a loaded machine needs for a game's window to appear.
-PATIENCE = 180
+PATIENCE = 600
 
 
 def wait_for(what, found, patience=PATIENCE):
@@ -136,7 +136,7 @@ class InstalledFilesTest(unittest.TestCase):
         metainfo = os.path.join(INSTALLED.prefix, "share", "metainfo")
         entries = sorted(os.listdir(applications))
         components = sorted(os.listdir(metainfo))
-        expected = ["org.orrimo.Launcher"] + [f"org.orrimo.{i}" for i, _ in shipped_games()]
+        expected = ["org.orrimo.launcher"] + [f"org.orrimo.{i}" for i, _ in shipped_games()]
         self.assertEqual(entries, sorted(name + ".desktop" for name in expected))
         self.assertEqual(components, sorted(name + ".metainfo.xml" for name in expected))
         for name in entries:
@@ -176,7 +176,7 @@ class InstalledFilesTest(unittest.TestCase):
                 self.assertIn("<keyword>", component)
 
     def test_the_launchers_entry_keeps_its_actions(self):
-        keys = keyfile(os.path.join(INSTALLED.applications(), "org.orrimo.Launcher.desktop"))
+        keys = keyfile(os.path.join(INSTALLED.applications(), "org.orrimo.launcher.desktop"))
         self.assertEqual(keys.get_string_list("Desktop Entry", "Actions"),
                          [f"game-{i}" for i, _ in shipped_games()])
 

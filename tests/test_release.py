@@ -111,7 +111,7 @@ class ReleaseDateTest(unittest.TestCase):
         with open(os.path.join(BUILD, "packaging/orrimo-launcher.6"), encoding="utf-8") as file:
             title = next(line for line in file if line.startswith(".TH "))
         self.assertEqual(title.split()[3], date)
-        with open(os.path.join(BUILD, "packaging/org.orrimo.Launcher.metainfo.xml"), encoding="utf-8") as file:
+        with open(os.path.join(BUILD, "packaging/org.orrimo.launcher.metainfo.xml"), encoding="utf-8") as file:
             self.assertIn(f'<release version="{VERSION}" date="{date}">', file.read())
 
 
@@ -119,7 +119,7 @@ class DesktopMetadataTest(unittest.TestCase):
     """The launcher's AppStream metainfo and manual page as the build writes them."""
 
     def test_metainfo_passes_the_pedantic_validator(self):
-        metainfo = os.path.join(BUILD, "packaging/org.orrimo.Launcher.metainfo.xml")
+        metainfo = os.path.join(BUILD, "packaging/org.orrimo.launcher.metainfo.xml")
         result = subprocess.run(["appstreamcli", "validate", "--pedantic", "--no-net", metainfo],
                                 capture_output=True, text=True)
         issues = re.findall(r"^[EWIP]: \S+ (\S+)", result.stdout, re.M)
@@ -130,7 +130,7 @@ class DesktopMetadataTest(unittest.TestCase):
         self.assertEqual(issues, [], result.stdout + result.stderr)
 
     def test_metainfo_names_the_developer_and_where_to_report_bugs(self):
-        with open(os.path.join(BUILD, "packaging/org.orrimo.Launcher.metainfo.xml"), encoding="utf-8") as file:
+        with open(os.path.join(BUILD, "packaging/org.orrimo.launcher.metainfo.xml"), encoding="utf-8") as file:
             text = file.read()
         self.assertRegex(text, r'<developer id="[a-z0-9.]+">\s*<name>[^<]+</name>\s*</developer>')
         self.assertNotIn("developer_name", text)

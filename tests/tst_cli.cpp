@@ -117,6 +117,8 @@ class TestCli : public QObject {
     void cLocaleActsAsUtf8();
     void gameEndAfterTheWindowClosed_data();
     void gameEndAfterTheWindowClosed();
+    void windowLinesEscapeNames_data();
+    void windowLinesEscapeNames();
     void listIgnoresWordsAfterIt();
     void runWithoutIdPrintsUsage();
     void unknownIds_data();
@@ -540,6 +542,54 @@ void TestCli::gameEndAfterTheWindowClosed() {
              (QList<QByteArray>{"orrimo-launcher: still running: Game & Co" + STILL_RUNNING,
                                 "orrimo-launcher: Game & Co stopped: exit code 3",
                                 "orrimo-launcher: lost", "orrimo-launcher: and gone"}));
+}
+
+// The window's lines on the terminal, for a game whose name holds a line break, a terminal's
+// escape sequence or a separator: each escaped, each line still one line. The game's own output
+// after them is escaped alike.
+void TestCli::windowLinesEscapeNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::addColumn<QByteArray>("output"); // what the game writes on standard error
+    QTest::addColumn<QByteArray>("tail");   // and the launcher's lines of it
+    QTest::newRow("line break") << "Two\nLines" << QByteArray(R"(Two\nLines)")
+                                << QByteArray("plain\n") << QByteArray("plain");
+    QTest::newRow("escape sequence")
+        << "Red\x1b[31m" << QByteArray(R"(Red\u001b[31m)") << QByteArray("\x1b[2Jcleared\n")
+        << QByteArray(R"(\u001b[2Jcleared)");
+    QTest::newRow("separators") << QString::fromUtf8("A\u2028B\u0085C")
+                                << QByteArray(R"(A\u2028B\u0085C)")
+                                << QByteArray("csi \xc2\x9b[31m\n")
+                                << QByteArray(R"(csi \u009b[31m)");
+}
+
+void TestCli::windowLinesEscapeNames() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, shown);
+    QFETCH(QByteArray, output);
+    QFETCH(QByteArray, tail);
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("g", name, "m")});
+    bundle.addGame("g", "m",
+                   "import os, sys, time\n"
+                   "deadline = time.monotonic() + 900\n"
+                   "while not os.path.exists('go') and time.monotonic() < deadline:\n"
+                   "    time.sleep(0.02)\n"
+                   "sys.stderr.buffer.write(bytes.fromhex('" +
+                       output.toHex() + "'))\nsys.exit(3)\n");
+    QTemporaryDir dir;
+    QProcess launcher;
+    launcher.setProcessEnvironment(fixture::windowEnvironment(dir.filePath("seen"), 0));
+    launcher.start(bundle.executable(), {});
+    QByteArray err = errorOutputUntil(launcher, STILL_RUNNING);
+    fixture::writeFile(bundle.gamePath("g") + "/go", {});
+    QVERIFY(launcher.waitForFinished(fixture::LONG_WAIT));
+    err += launcher.readAllStandardError();
+    QCOMPARE(launcher.exitCode(), 0);
+    QCOMPARE(fixture::reports(err),
+             (QList<QByteArray>{"orrimo-launcher: still running: " + shown + STILL_RUNNING,
+                                "orrimo-launcher: " + shown + " stopped: exit code 3",
+                                "orrimo-launcher: " + tail}));
 }
 
 void TestCli::listIgnoresWordsAfterIt() {

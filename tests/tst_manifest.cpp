@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <clocale>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,6 +83,7 @@ class TestManifest : public QObject {
     void loadFailures();
     void syntaxErrors_data();
     void syntaxErrors();
+    void numbersUnderTheUsersLocale();
     void namesInMessages_data();
     void namesInMessages();
     void refusedFiles_data();
@@ -376,6 +379,18 @@ void TestManifest::syntaxErrors() {
     QVERIFY2(utf8.startsWith(start), utf8.constData());
     QVERIFY2(utf8.mid(start.size()).contains(about), utf8.constData());
     verifyOneReadableLine(utf8);
+}
+
+// The window runs with the user's locale, whose decimal point may be a comma: a number out of
+// range is still placed as such.
+void TestManifest::numbersUnderTheUsersLocale() {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const auto restore = qScopeGuard([&] { std::setlocale(LC_NUMERIC, before.c_str()); });
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        QSKIP("no locale with a decimal comma here");
+    QCOMPARE(failure(R"({"games": [], "x": 1.5e309})"),
+             QString("\"/data/games.json\": not valid JSON at line 1, column 20: a number out of "
+                     "range (beyond a 64-bit integer or a double)"));
 }
 
 void TestManifest::namesInMessages_data() {

@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString APP_ID = "org.orrimo.Launcher";
+const QString APP_ID = "org.orrimo.launcher";
 const QString PROBE_ID = "orrimo-probe";
 const QList<int> ICON_SIZES{16, 22, 24, 32, 48, 64, 128, 256};
 const QString MODULE_DIR = QString("/usr/lib/%1/orrimo").arg(ORRIMO_DEB_MULTIARCH);

@@ -44,7 +44,7 @@ shown()
 sys.exit(app.exec())
 )";
 
-const QByteArray NATIVE = "platform: wayland\ndesktop file: org.orrimo.Launcher\n";
+const QByteArray NATIVE = "platform: wayland\ndesktop file: org.orrimo.launcher\n";
 
 } // namespace
 

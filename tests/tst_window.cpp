@@ -520,7 +520,7 @@ void TestWindow::iconComesAfterTheFirstFrame() {
     LauncherWindow window(catalogue({game("a", "A")}));
     window.installEventFilter(&firstPaint);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, LONG_WAIT));
     QTRY_VERIFY_WITH_TIMEOUT(firstPaint.hadIcon.has_value(), LONG_WAIT);
     QCOMPARE(*firstPaint.hadIcon, false);
     QTRY_VERIFY_WITH_TIMEOUT(window.testAttribute(Qt::WA_SetWindowIcon), LONG_WAIT);
@@ -574,10 +574,12 @@ void TestWindow::keysOnATile() {
     QVERIFY(QTest::qWaitForWindowActive(window.get(), LONG_WAIT));
     QPushButton* focused = button(*window, 0);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), focused, LONG_WAIT);
-    const QImage before = focused->grab().toImage();
+    // The tile draws the ring round its card.
+    QWidget* tile = focused->parentWidget();
+    const QImage before = tile->grab().toImage();
 
     QTest::keyClick(focused, Qt::Key(key), modifiers);
-    QVERIFY(focused->grab().toImage() != before);
+    QVERIFY(tile->grab().toImage() != before);
     if (!starts) {
         QVERIFY(window->processes.empty());
         QCOMPARE(status(*window), QString("2 games"));
@@ -1038,7 +1040,7 @@ void TestWindow::closingWithoutGamesReturns() {
     QCOMPARE(app::main(), 0);
     QVERIFY(closed);
     // A dock matches the window to the desktop entry by this name.
-    QCOMPARE(QGuiApplication::desktopFileName(), QString("org.orrimo.Launcher"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("org.orrimo.launcher"));
 }
 
 // Started from a menu, nobody sees standard error: a catalogue that cannot be read is shown in

@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: MIT
 """Drop Line: line up four discs before the computer does."""
 
+import argparse
 import sys
 
 from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QRectF, Qt, QVariantAnimation
 from PyQt6.QtGui import QColor, QFont, QFontMetrics, QPainter, QPalette, QPen
 
-from gamekit import NO_RECORD, RECORDS_RULE, plural, run
+from gamekit import NO_RECORD, RECORDS_RULE, plural, run, with_settings
 from gamekit_opponent import THINKING, OpponentView, OpponentWindow
 import ai
 from board import COLS, ROWS, Board
@@ -37,7 +38,7 @@ diagonally) wins.  If the frame fills up first, the game is a draw.</p>
 <b>Game ▸ Level</b> sets how strong the computer plays.  A dot marks the
 computer's last disc.<br>
 <b>H</b> shows a hint: a ring where the computer at its strongest would drop your disc.</p>
-<p>Game ▸ Records… shows the games won, lost and drawn on each level. """ + RECORDS_RULE + "</p>"
+<p>Game ▸ Records… shows the games played and won on each level; a game counts as played from your first move. """ + RECORDS_RULE + "</p>"
 
 
 class BoardView(OpponentView):
@@ -197,8 +198,22 @@ class BoardView(OpponentView):
         discs = [board.at(row, col) for row in range(ROWS) if board.at(row, col) is not None]
         if not discs:
             return f"column {col + 1}: empty"
-        full = ", full" if len(discs) == ROWS else ""
-        return f"column {col + 1}: {plural(len(discs), 'disc')}{full}, {COLOUR_NAME[discs[-1]]} on top"
+        room = "full" if len(discs) == ROWS else f"room for {ROWS - len(discs)} more"
+        return (f"column {col + 1}: {plural(len(discs), 'disc')}, from the bottom "
+                f"{', '.join(COLOUR_NAME[disc] for disc in discs)}; {room}")
+
+    def table_size(self):
+        return ROWS, COLS
+
+    def cell_text(self, row, col):
+        disc = self.window_.board.at(ROWS - 1 - row, col)
+        return "empty" if disc is None else f"{COLOUR_NAME[disc]} disc"
+
+    def table_cursor(self):
+        """The chosen column's top disc, or its bottom square while it is empty."""
+        board = self.window_.board
+        filled = sum(board.at(row, self.column) is not None for row in range(ROWS))
+        return ROWS - max(1, filled), self.column
 
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
@@ -222,7 +237,7 @@ class BoardView(OpponentView):
 
 class MainWindow(OpponentWindow):
     TITLE, VERSION, HELP, AI, SIZE = DISPLAY_NAME, VERSION, HELP, ai, (600, 600)
-    DEFAULT_LEVEL = 1  # Medium
+    DEFAULT_LEVEL = ai.DEFAULT_LEVEL  # Medium
     TAKEN_BACK = "Move taken back. Your turn."
     game_number = 0  # games begun in this window: the computer opens every second one
 
@@ -292,18 +307,12 @@ class MainWindow(OpponentWindow):
     def winner(self):
         return self.board.winner
 
-    def record_best(self, key):
-        s = self.settings
-        moves = self.human_moves()
-        best = int(s.value(f"{key}/fewest_moves", 0))
-        if best and moves >= best:
-            return False
-        s.setValue(f"{key}/fewest_moves", moves)
-        return True
+    def record_moves(self):
+        return self.human_moves()
 
     def best_words(self, key):
-        fewest = int(self.settings.value(f"{key}/fewest_moves", 0))
-        return f"; fewest moves to win: {fewest}" if fewest else ""
+        fewest = self.records.best(key.split("/", 1)[1])[1]
+        return f"; fewest moves {fewest}" if fewest else ""
 
     def human_moves(self):
         return sum(1 for i in range(len(self.board.history)) if self.mover(i) == HUMAN)
@@ -341,8 +350,27 @@ class MainWindow(OpponentWindow):
         return self.note or "Your turn (red): click a column, or use ← → and Enter."
 
 
+def level_name(text):
+    """A level's name as the player may type it, in any case."""
+    for level in ai.LEVELS:
+        if text.lower() == level.name.lower():
+            return level.name
+    raise argparse.ArgumentTypeError(f"no level {text!r}: choose from {', '.join(l.name for l in ai.LEVELS)}")
+
+
+def parse_args(argv):
+    """The settings given on the command line, as {settings key: value}; a wrong argument ends
+    the program with a message and status 2."""
+    parser = argparse.ArgumentParser(prog=APP_NAME, description="Line up four discs before the computer does.")
+    parser.add_argument("--level", type=level_name,
+                        help="the computer's level: Easy, Casual, Medium or Hard (default: the last one chosen)")
+    args = parser.parse_args(argv)
+    return {} if args.level is None else {"level": args.level}
+
+
 def main(argv):
-    return run(argv, APP_NAME, DISPLAY_NAME, MainWindow)
+    given = parse_args(argv[1:])
+    return run(argv, APP_NAME, DISPLAY_NAME, with_settings(given, MainWindow))
 
 
 if __name__ == "__main__":

@@ -5,8 +5,8 @@ import unittest
 from unittest import mock
 
 import gamekit_testing  # first: it sets up Qt for the tests
-from gamekit_testing import (APP, GUARD, OpponentChecks, OpponentHarness, ReplayChecks, ShellChecks, assert_contrasts,
-                             settle, wait_until)
+from gamekit_testing import (APP, CTRL, GUARD, OpponentChecks, OpponentHarness, ReplayChecks, ShellChecks,
+                             assert_contrasts, contrast, scratch_settings, settle, wait_until)
 
 from PyQt6.QtCore import QPointF, QRect, Qt  # noqa: E402
 from PyQt6.QtGui import QPalette  # noqa: E402
@@ -20,7 +20,7 @@ from dropline import COMPUTER, HUMAN, MainWindow  # noqa: E402
 from gamekit import name_application  # noqa: E402
 
 name_application(APP, dropline.APP_NAME, dropline.DISPLAY_NAME)
-EASY, MEDIUM, HARD = range(3)
+EASY, CASUAL, MEDIUM, HARD = range(4)
 
 
 class ScriptedSearch(gamekit_testing.ScriptedSearch):
@@ -110,7 +110,7 @@ class RecordTest(WindowTest):
         self.win([3, 3, 3, 3])
         self.assertEqual(w.board.winner, HUMAN)
         self.assertIn("in 4 moves: a new best on Easy", w.status.text())
-        self.assertEqual((int(s.value("records/Easy/wins")), int(s.value("records/Easy/fewest_moves"))), (1, 4))
+        self.assertEqual((w.records.tally("Easy"), w.records.best("Easy")), ((1, 1), (None, 4)))
 
         replies = iter([0, 1, 1, 0, 1])
         with mock.patch.object(ai, "choose_move", lambda board, *args: next(replies)):
@@ -119,13 +119,42 @@ class RecordTest(WindowTest):
             self.play([2, 3, 4, 6, 5])
         self.assertEqual(w.board.winner, HUMAN)
         self.assertIn("in 5 moves and win on Easy", w.status.text())
-        self.assertEqual((int(s.value("records/Easy/wins")), int(s.value("records/Easy/fewest_moves"))), (2, 4))
+        self.assertEqual((w.records.tally("Easy"), w.records.best("Easy")), ((2, 2), (None, 4)))
 
         w.new_action.trigger()
         self.win([6, 5, 6, 5])
         self.assertEqual(w.board.winner, COMPUTER)
-        self.assertEqual(int(s.value("records/Easy/losses")), 1)
-        self.assertIn("Easy: 2 wins, 1 loss, 0 draws; fewest moves to win: 4.", w.records_text())
+        self.assertEqual(w.records.tally("Easy"), (3, 2))
+        self.assertIn("Easy: 3 played, 2 won; fewest moves 4.", w.records_text())
+
+    def test_a_game_counts_once_and_one_given_up_counts_as_played(self):
+        w = self.window
+        steps = [
+            # label, what the player does, (played, won) on Easy after it
+            ("a win", lambda: self.win([3, 3, 3, 3]), (1, 1)),
+            ("taken back and played again three times",
+             lambda: [(w.undo_action.trigger(), QTest.keyClick(w, Qt.Key.Key_Y, CTRL), self.wait_for_reply())
+                      for _ in range(3)], (1, 1)),
+            ("restarted and won again", lambda: (QTest.keyClick(w, Qt.Key.Key_R, CTRL), self.win([3, 3, 3, 3])),
+             (1, 1)),
+            ("a new game given up after a move",
+             lambda: (w.new_action.trigger(), self.win([2]), w.new_action.trigger()), (2, 1)),
+            ("a new game given up before any move", lambda: w.new_action.trigger(), (2, 1)),
+        ]
+        for label, step, tally in steps:
+            with self.subTest(label):
+                step()
+                self.wait_for_reply()
+                self.assertEqual(w.records.tally("Easy"), tally)
+
+    def test_records_kept_before_are_carried_over(self):
+        settings = scratch_settings()
+        for key, value in (("wins", 3), ("losses", 4), ("draws", 1), ("fewest_moves", 7)):
+            settings.setValue(f"records/Easy/{key}", value)
+        w = MainWindow(settings)
+        self.addCleanup(w.close)
+        self.assertEqual((w.records.tally("Easy"), w.records.best("Easy")), ((8, 3), (None, 7)))
+        self.assertIn("Easy: 8 played, 3 won; fewest moves 7.", w.records_text())
 
     def test_a_game_with_moves_taken_back_is_not_recorded(self):
         w = self.window
@@ -134,15 +163,15 @@ class RecordTest(WindowTest):
         self.win([3, 3, 3])
         self.assertEqual(w.board.winner, HUMAN)
         self.assertIn(gamekit.NO_RECORD, w.status.text())
-        self.assertIsNone(w.settings.value("records/Easy/wins"))
+        self.assertEqual(w.records.best("Easy"), (None, None))
 
     def test_an_easier_level_during_the_game_counts(self):
         w = self.open_window("Hard")
         self.win([3])
         w.level_actions[EASY].trigger()
         self.win([3, 3, 3])
-        self.assertEqual(int(w.settings.value("records/Easy/wins")), 1)
-        self.assertIsNone(w.settings.value("records/Hard/wins"))
+        self.assertEqual(w.records.tally("Easy"), (1, 1))
+        self.assertEqual(w.records.tally("Hard"), (0, 0))
 
 
 
@@ -163,7 +192,7 @@ class HintTest(WindowTest):
         self.assertIsNone(w.view.hint)
         self.assertEqual(w.board.winner, HUMAN)
         self.assertIn(gamekit.NO_RECORD, w.status.text())
-        self.assertIsNone(w.settings.value("records/Easy/wins"))
+        self.assertEqual(w.records.best("Easy"), (None, None))
 
 
 class LayoutTest(WindowTest):
@@ -272,6 +301,27 @@ class ViewTest(WindowTest):
         self.assertEqual(w.view.column, COLS // 2 + 2)
         QTest.keyClick(w.view, Qt.Key.Key_N, Qt.KeyboardModifier.ControlModifier)
         self.assertEqual(w.view.column, COLS // 2)
+
+
+class WordsTest(WindowTest):
+    def test_a_column_is_read_whole_from_the_bottom(self):
+        w = self.window
+        with mock.patch.object(ai, "choose_move", lambda board, *args: 3):
+            self.play([3, 3])  # red, yellow, red, yellow in column 4
+        cases = [
+            # column, what a screen reader hears
+            (3, "column 4: 4 discs, from the bottom red, yellow, red, yellow; room for 2 more"),
+            (0, "column 1: empty"),
+        ]
+        for column, words in cases:
+            with self.subTest(column=column):
+                w.view.column = column
+                self.assertEqual(w.view.cell_words(), words)
+        with mock.patch.object(ai, "choose_move", lambda board, *args: 3):
+            self.play([3])
+        w.view.column = 3
+        self.assertEqual(w.view.cell_words(),
+                         "column 4: 6 discs, from the bottom red, yellow, red, yellow, red, yellow; full")
 
 
 class IdentityTest(WindowTest):

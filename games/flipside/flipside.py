@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: MIT
 """Flipside: outflank the computer's discs and turn them to your colour."""
 
+import argparse
 import math
 import sys
 
 from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QPointF, QRectF, Qt, QVariantAnimation
 from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QFontMetrics, QPainter, QPalette, QPen
+from PyQt6.QtWidgets import QMessageBox
 
-from gamekit import NO_RECORD, RECORDS_RULE, place_words, run
+from gamekit import NO_RECORD, RECORDS_RULE, place_words, run, with_settings
 from gamekit_opponent import THINKING, OpponentView, OpponentWindow
 import ai
 from board import DARK, LIGHT, Board
@@ -45,7 +47,7 @@ side can move, the one with more discs wins.</p>
 <b>H</b> shows a hint: a ring where the computer at its strongest would play for you.<br>
 <b>Game ▸ Level</b> sets how strong the computer plays.  A dot marks the
 computer's last move.</p>
-<p>Game ▸ Records… shows the games won, lost and drawn on each level. """ + RECORDS_RULE + "</p>"
+<p>Game ▸ Records… shows the games played and won on each level; a game counts as played from your first move. """ + RECORDS_RULE + "</p>"
 
 
 def blend(colour, back):
@@ -212,16 +214,22 @@ class BoardView(OpponentView):
 
     def cell_words(self):
         """The square under the frame in words, for a screen reader."""
+        return f"{place_words(*self.square)}: {self.cell_text(*self.square)}"
+
+    def table_size(self):
+        return 8, 8
+
+    def cell_text(self, row, col):
         board = self.window_.board
-        row, col = self.square
         who = board.at(row, col)
         if who is not None:
-            what = f"{COLOUR_NAME[who]} disc"
-        elif not board.over() and board.turn == self.window_.human and board.is_legal(row, col):
-            what = "empty, you can play here"
-        else:
-            what = "empty"
-        return f"{place_words(row, col)}: {what}"
+            return f"{COLOUR_NAME[who]} disc"
+        if not board.over() and board.turn == self.window_.human and board.is_legal(row, col):
+            return "empty, you can play here"
+        return "empty"
+
+    def table_cursor(self):
+        return self.square
 
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
@@ -248,7 +256,7 @@ class BoardView(OpponentView):
 
 class MainWindow(OpponentWindow):
     TITLE, VERSION, HELP, AI, SIZE = DISPLAY_NAME, VERSION, HELP, ai, (560, 640)
-    DEFAULT_LEVEL = 1  # Medium
+    DEFAULT_LEVEL = ai.DEFAULT_LEVEL  # Medium
     TAKEN_BACK = "Move taken back. Your move."
 
     def make_view(self):
@@ -274,7 +282,27 @@ class MainWindow(OpponentWindow):
             self.colour_actions[colour] = action
 
     def set_colour(self, colour):
-        """Play `colour` from a new game on; dark moves first."""
+        """Play `colour` from a new game on; dark moves first.  A game under way ends only once
+        the player has said so."""
+        if colour == self.human:
+            return
+        board = self.board
+        if board.over() or self.human not in board.movers:
+            self._play_colour(colour)
+            return
+        self.colour_actions[self.human].setChecked(True)  # until the player has answered
+        name = COLOUR_NAME[colour]
+        ask = QMessageBox(QMessageBox.Icon.Question, "Change colour",
+                          f"Play {name} from a new game? The game under way ends.",
+                          QMessageBox.StandardButton.Yes | QMessageBox.StandardButton.Cancel, self)
+        ask.setDefaultButton(QMessageBox.StandardButton.Cancel)
+        ask.setAttribute(Qt.WidgetAttribute.WA_DeleteOnClose)
+        ask.setObjectName("colourBox")
+        ask.button(QMessageBox.StandardButton.Yes).setText(f"New game as {name}")
+        ask.button(QMessageBox.StandardButton.Yes).clicked.connect(lambda: self._play_colour(colour))
+        ask.show()
+
+    def _play_colour(self, colour):
         self.human = colour
         self.colour_actions[colour].setChecked(True)
         self.settings.setValue("colour", COLOUR_NAME[colour])
@@ -300,6 +328,10 @@ class MainWindow(OpponentWindow):
 
     def move_words(self, move):
         return place_words(*move)
+
+    def find_hint(self, board, rng, cancelled):
+        # With few empty squares the end is played out exactly: the best move by the final count.
+        return ai.hint(board, rng, cancelled)
 
     def advance(self):
         """Pass for whoever cannot move; then go on as after any move."""
@@ -412,8 +444,30 @@ class MainWindow(OpponentWindow):
                         "or use the arrow keys and Enter.")
 
 
+def level_name(text):
+    """A level's name as the player may type it, in any case."""
+    for level in ai.LEVELS:
+        if text.lower() == level.name.lower():
+            return level.name
+    raise argparse.ArgumentTypeError(f"no level {text!r}: choose from {', '.join(l.name for l in ai.LEVELS)}")
+
+
+def parse_args(argv):
+    """The settings given on the command line, as {settings key: value}; a wrong argument ends
+    the program with a message and status 2."""
+    parser = argparse.ArgumentParser(prog=APP_NAME, description="Turn the computer's discs and own the board.")
+    parser.add_argument("--level", type=level_name,
+                        help="the computer's level: Easy, Casual, Medium or Hard (default: the last one chosen)")
+    parser.add_argument("--colour", choices=list(COLOUR_NAME.values()),
+                        help="your colour; dark moves first (default: the last one chosen, else dark)")
+    args = parser.parse_args(argv)
+    given = {"level": args.level, "colour": args.colour}
+    return {key: value for key, value in given.items() if value is not None}
+
+
 def main(argv):
-    return run(argv, APP_NAME, DISPLAY_NAME, MainWindow)
+    given = parse_args(argv[1:])
+    return run(argv, APP_NAME, DISPLAY_NAME, with_settings(given, MainWindow))
 
 
 if __name__ == "__main__":

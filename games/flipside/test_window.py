@@ -7,11 +7,12 @@ from unittest import mock
 
 import gamekit_testing  # first: it sets up Qt for the tests
 from gamekit_testing import (APP, GUARD, OpponentChecks, OpponentHarness, ReplayChecks, ShellChecks, assert_contrasts,
-                             find_action, settle, wait_until)
+                             contrast, find_action, settle, shown_message, wait_until)
 
 from PyQt6.QtCore import QPointF, QRect, Qt  # noqa: E402
 from PyQt6.QtGui import QPalette  # noqa: E402
 from PyQt6.QtTest import QSignalSpy, QTest  # noqa: E402
+from PyQt6.QtWidgets import QMessageBox  # noqa: E402
 
 import ai  # noqa: E402
 import gamekit  # noqa: E402
@@ -21,7 +22,7 @@ from flipside import MainWindow  # noqa: E402
 from gamekit import name_application  # noqa: E402
 
 name_application(APP, flipside.APP_NAME, flipside.DISPLAY_NAME)
-EASY, MEDIUM, HARD = range(3)
+EASY, CASUAL, MEDIUM, HARD = range(4)
 HUMAN, COMPUTER = DARK, LIGHT  # the colours unless a test chooses light
 FULL_ROW = "X" * 8
 
@@ -211,23 +212,44 @@ class RecordTest(WindowTest):
         w = self.window
         s = w.settings
         games = [
-            # label, game, status, wins, losses, draws, best win
-            ("first win", WIN_40, "You win, 40 to 24! A new best on Easy.", 1, 0, 0, "40-24"),
-            ("bigger win", WIN_64, "You win, 64 to 0! A new best on Easy.", 2, 0, 0, "64-0"),
-            ("smaller win", WIN_40, "You win, 40 to 24! Ctrl+N", 3, 0, 0, "64-0"),
-            ("draw", DRAW, "A draw, 32 all.", 3, 0, 1, "64-0"),
-            ("loss", LOSS, "The computer wins, 56 to 8.", 3, 1, 1, "64-0"),
+            # label, game, status, played, won, best win
+            ("first win", WIN_40, "You win, 40 to 24! A new best on Easy.", 1, 1, "40-24"),
+            ("bigger win", WIN_64, "You win, 64 to 0! A new best on Easy.", 2, 2, "64-0"),
+            ("smaller win", WIN_40, "You win, 40 to 24! Ctrl+N", 3, 3, "64-0"),
+            ("draw", DRAW, "A draw, 32 all.", 4, 3, "64-0"),
+            ("loss", LOSS, "The computer wins, 56 to 8.", 5, 3, "64-0"),
         ]
-        for label, game, status, wins, losses, draws, best in games:
+        for label, game, status, played, won, best in games:
             with self.subTest(label):
                 w.new_action.trigger()
                 self.finish(game)
                 self.assertIn(status, w.status.text())
-                counts = tuple(int(s.value(f"records/Easy/{k}", 0)) for k in ("wins", "losses", "draws"))
-                self.assertEqual(counts, (wins, losses, draws))
+                self.assertEqual(w.records.tally("Easy"), (played, won))
                 self.assertEqual(s.value("records/Easy/best_win"), best)
-        self.assertIn("Easy: 3 wins, 1 loss, 1 draw; best win: 64 to 0.", w.records_text())
-        self.assertIn("Hard: 0 wins, 0 losses, 0 draws.", w.records_text())
+        self.assertIn("Easy: 5 played, 3 won; best win: 64 to 0.", w.records_text())
+        self.assertIn("Hard: 0 played, 0 won.", w.records_text())
+
+    def test_a_game_counts_once_and_one_given_up_counts_as_played(self):
+        w = self.window
+
+        def give_up_after_a_move():
+            w.new_action.trigger()
+            with mock.patch.object(ai, "choose_move", first_legal):
+                w.human_move(2, 3)
+                self.wait_for_reply()
+            w.new_action.trigger()
+
+        steps = [
+            # label, what the player does, (played, won) on Easy after it
+            ("a win", lambda: self.finish(WIN_64), (1, 1)),
+            ("its end come back again", lambda: (w.game_ended(), w.game_ended()), (1, 1)),
+            ("a new game given up after a move", give_up_after_a_move, (2, 1)),
+            ("a new game given up before any move", lambda: w.new_action.trigger(), (2, 1)),
+        ]
+        for label, step, tally in steps:
+            with self.subTest(label):
+                step()
+                self.assertEqual(w.records.tally("Easy"), tally)
 
     def test_a_game_with_moves_taken_back_is_not_recorded(self):
         w = self.window
@@ -237,10 +259,10 @@ class RecordTest(WindowTest):
         w.undo_action.trigger()
         self.finish(WIN_64)
         self.assertIn(gamekit.NO_RECORD, w.status.text())
-        self.assertIsNone(w.settings.value("records/Easy/wins"))
+        self.assertIsNone(w.settings.value("records/Easy/best_win"))
 
     def test_an_easier_level_during_the_game_counts(self):
-        w = self.open_window("Hard")
+        self.window = w = self.open_window("Hard")
         with mock.patch.object(ai, "choose_move", first_legal):
             w.human_move(2, 3)
             self.wait_for_reply()
@@ -249,8 +271,8 @@ class RecordTest(WindowTest):
             self.wait_for_reply()
         w.level_actions[HARD].trigger()
         self.finish(WIN_64)
-        self.assertEqual(int(w.settings.value("records/Easy/wins")), 1)
-        self.assertIsNone(w.settings.value("records/Hard/wins"))
+        self.assertEqual(w.records.tally("Easy"), (1, 1))
+        self.assertEqual(w.records.tally("Hard"), (0, 0))
 
 
 
@@ -271,6 +293,27 @@ class ColourTest(WindowTest):
         self.assertEqual(again.human, LIGHT)
         self.assertTrue(find_action(self, again, "Light").isChecked())
 
+    def test_a_game_under_way_ends_only_when_the_player_says_so(self):
+        w = self.window
+        with mock.patch.object(ai, "choose_move", first_legal):
+            w.human_move(*w.board.legal_moves()[0])
+            self.wait_for_reply()
+            played = list(w.board.history)
+            for answer, human, history in ((QMessageBox.StandardButton.Cancel, DARK, played),
+                                           (QMessageBox.StandardButton.Yes, LIGHT, [])):
+                with self.subTest(answer=answer.name):
+                    find_action(self, w, "Light").trigger()
+                    ask = shown_message(self, w)
+                    self.assertIn("The game under way ends", ask.text())
+                    self.assertEqual(w.board.history, played, "nothing ends before the answer")
+                    self.assertTrue(find_action(self, w, "Dark").isChecked())
+                    ask.button(answer).click()
+                    self.wait_for_reply()
+                    self.assertEqual(w.human, human)
+                    self.assertTrue(w.colour_actions[human].isChecked())
+                    self.assertEqual(w.board.history[:len(history)], history)
+            self.assertEqual(w.board.movers, [DARK], "a new game, the computer opening it as dark")
+
     def test_the_score_and_verdict_follow_the_colour(self):
         w = self.window
         w.human = LIGHT
@@ -285,6 +328,18 @@ class HintTest(WindowTest):
     def hint(self):
         self.window.show_hint()
         wait_until(lambda: not self.window.hint_search.busy(), "the hint")
+
+    def test_the_hint_is_the_games_own_which_plays_the_end_out(self):
+        asked = []
+
+        def exact(board, rng, cancelled):
+            asked.append(board.copy())
+            return board.legal_moves()[-1]
+
+        with mock.patch.object(ai, "hint", exact):
+            self.hint()
+        self.assertEqual(len(asked), 1)
+        self.assertEqual(self.window.view.hint, self.window.board.legal_moves()[-1])
 
     def test_hint_marks_a_legal_move_until_the_player_moves(self):
         self.hint()
@@ -303,7 +358,7 @@ class HintTest(WindowTest):
         self.assertEqual(w.view.hint, (0, 7))
         self.finish(WIN_64)
         self.assertIn(gamekit.NO_RECORD, w.status.text())
-        self.assertIsNone(w.settings.value("records/Easy/wins"))
+        self.assertIsNone(w.settings.value("records/Easy/best_win"))
 
 
 class LayoutTest(WindowTest):

@@ -1,22 +1,26 @@
 # SPDX-License-Identifier: MIT
 """A game against the computer: whose turn it is, the computer's search on a thread of its
-own, the player's input refused until the computer's reply is in view, hints from the
-strongest level, levels kept per user with records per level, undo, redo and restart, and
+own, the player's input refused until the computer's reply is in view and a moment after,
+hints from the strongest level (or the game's own hint), levels kept per user with records per level, undo, redo and restart, and
 the status line that says all of it ("The computer is thinking…").
 
 A game subclasses OpponentWindow and OpponentView and keeps only its board and its drawing.
 """
 
 import random
+import time
 
 from PyQt6.QtCore import QSettings, Qt, pyqtSignal
 from PyQt6.QtGui import QAction, QActionGroup, QKeySequence, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from gamekit import (RECORDS_RULE, Records, Replay, Search, Speaker, StatusLine, add_action, add_help_menu,
-                     add_redo_and_restart, plural, show_records)
+from gamekit import (RECORDS_RULE, Records, Replay, Search, Tally, Speaker, StatusLine, add_action, add_help_menu,
+                     add_redo_and_restart, show_records)
 
 WAIT = "Wait for the computer's move."
+# No person answers a move in less: input that comes this soon after the computer's reply
+# lands was meant for before it (a double press, a click already on its way) and is no move.
+REPLY_GUARD = 0.3
 THINKING = "The computer is thinking…"
 
 
@@ -25,7 +29,9 @@ class OpponentView(QWidget):
     subclass draws the board and says where the banner goes (banner_rect, banner_font), and
     gives: `hint` (the move a hint marks, or None), still() (end any motion),
     showing_reply() (whether the computer's move is still in motion), start_over() (the
-    cursor back where a game starts) and cell_words() (the place under the cursor, in words)."""
+    cursor back where a game starts), cell_words() (the place under the cursor, in words) and
+    the board as a table for screen readers: table_size(), cell_text(row, col) and
+    table_cursor(), as the kit's BoardTable reads them."""
 
     def __init__(self, window, minimum):
         super().__init__(window)
@@ -74,6 +80,7 @@ class OpponentWindow(QMainWindow):
       can_undo(), take_back()        whether the player has a move to take back; take it off
                                      the board, and everything after it;
       winner()                       the winning side, or None;
+      record_moves()                 the moves of a won game, where fewer is better, or None;
       record_best(key)               enter a won game under `key` if it is the best there yet,
                                      and say whether it was;
       best_words(key)                the best game under `key` as the Records box shows it
@@ -84,6 +91,7 @@ class OpponentWindow(QMainWindow):
     """
 
     computer_moved = pyqtSignal()  # after the computer's move is on the board (and what it leads to)
+    now = staticmethod(time.monotonic)  # the clock of the reply guard
 
     def __init__(self, settings=None):
         super().__init__()
@@ -96,8 +104,12 @@ class OpponentWindow(QMainWindow):
         self.board = self.new_board()
         self.game_level = self.level  # the weakest level the computer played at in this game
         self.took_back = False
-        self.recorded = False
         self.new_best = False
+        self.replied_at = float("-inf")  # when the computer's last reply landed
+        self.records = Records(self.settings)
+        self._carry_over()
+        self.tally = Tally(self.records)
+        self.tally.begin(self.AI.LEVELS[self.level].name)
         self.view = self.make_view()
         central = QWidget()
         self.status = StatusLine(central)
@@ -105,7 +117,7 @@ class OpponentWindow(QMainWindow):
         layout.addWidget(self.view, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
-        self.speaker = Speaker(self.view, self.view.cell_words, self.status, self.board_words)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status, self.board_words, cells=self.view)
         self._build_menus()
 
         self.replay = Replay()
@@ -133,7 +145,9 @@ class OpponentWindow(QMainWindow):
         group = QActionGroup(self)
         self.level_actions = []
         for i, level in enumerate(self.AI.LEVELS):
-            action = QAction(f"&{level.name}", self, checkable=True)
+            # Who each level suits, where the game says it, so a beginner knows where to start.
+            words = getattr(level, "words", "")
+            action = QAction(f"&{level.name} ({words})" if words else f"&{level.name}", self, checkable=True)
             action.setChecked(i == self.level)
             action.triggered.connect(lambda checked, i=i: self.set_level(i))
             group.addAction(action)
@@ -165,6 +179,7 @@ class OpponentWindow(QMainWindow):
 
     def start_computer(self):
         self.game_level = min(self.game_level, self.level)
+        self.tally.move_to(self.AI.LEVELS[self.game_level].name)
         self.view.setCursor(Qt.CursorShape.BusyCursor)
         ai, board, level, rng = self.AI, self.board.copy(), self.AI.LEVELS[self.level], self.rng
         self.search.start(lambda cancelled: ai.choose_move(board, level, rng, cancelled))
@@ -207,6 +222,7 @@ class OpponentWindow(QMainWindow):
             return
         self.view.unsetCursor()
         self.note = None
+        self.replied_at = self.now()
         self.play(move)
         self.advance()
         self.computer_moved.emit()
@@ -234,8 +250,8 @@ class OpponentWindow(QMainWindow):
             self.note = WAIT
             self.refresh()
             return
-        if self.view.showing_reply():
-            return  # a move is taken only once the computer's reply is in view
+        if self.view.showing_reply() or self.now() - self.replied_at < REPLY_GUARD:
+            return  # a move is taken only once the computer's reply is in view, and seen
         refusal = self.refusal(move)
         if refusal is not None:
             self.note = refusal
@@ -244,18 +260,24 @@ class OpponentWindow(QMainWindow):
         self.hint_search.cancel()
         self.view.hint = None
         self.replay.moved()
+        self.tally.moved()
         self.note = None
         self.play(move)
         self.advance()
 
     def new_game(self):
+        """A new game; one under way counts as played and not won."""
+        self.tally.begin(self.AI.LEVELS[self.level].name)
+        self._start_over()
+
+    def _start_over(self):
         self.stop_computer()
         self.board = self.new_board()
         self.note = None
         self.took_back = False
-        self.recorded = False
         self.new_best = False
         self.game_level = self.level
+        self.tally.move_to(self.AI.LEVELS[self.game_level].name)
         self.view.start_over()
         self.view.still()
         self.replay.begin(self.board)
@@ -293,7 +315,7 @@ class OpponentWindow(QMainWindow):
     def restart(self):
         """The same game from its start: every move taken back at once."""
         took_back = self.took_back or len(self.board.history) > len(self.replay.restart().history)
-        self.new_game()
+        self._start_over()  # the same game: it counts in the records once, as it did
         self.took_back = took_back
 
     def set_level(self, index):
@@ -310,33 +332,45 @@ class OpponentWindow(QMainWindow):
     # Records ------------------------------------------------------------
 
     def game_ended(self):
-        """Count a finished game once in the records of its level."""
-        if not self.board.over() or self.recorded:
+        """Count a finished game in the records of its level, once however often its end
+        comes back."""
+        if not self.board.over():
             return
-        self.recorded = True
-        self.new_best = False
-        if self.took_back:
-            return  # a game with moves taken back sets no record
-        key = f"records/{self.AI.LEVELS[self.game_level].name}"
-        winner = self.winner()
-        outcome = "wins" if winner == self.human else "losses" if winner == self.computer else "draws"
-        s = self.settings
-        s.setValue(f"{key}/{outcome}", int(s.value(f"{key}/{outcome}", 0)) + 1)
-        if winner == self.human:
-            self.new_best = self.record_best(key)
-        s.sync()
+        won = self.winner() == self.human
+        self.tally.finished(won, None, self.record_moves() if won else None, self.took_back)
+        if self.tally.first:
+            self.new_best = won and not self.took_back and (
+                bool(self.tally.new) or self.record_best(f"records/{self.tally.level}"))
+            self.settings.sync()
+
+    def record_best(self, key):
+        """Enter a won game under `key` as a game keeps it besides its moves, and say whether it
+        was the best there yet."""
+        return False
+
+    def record_moves(self):
+        """The moves of a won game, where fewer is better (None where they say nothing)."""
+        return None
+
+    def _carry_over(self):
+        # Wins, losses and draws, as they were kept before games counted as played from
+        # their first move.
+        for level in self.AI.LEVELS:
+            key = f"records/{level.name}"
+            wins, losses, draws = (self.records._read(f"{key}/{k}") or 0 for k in ("wins", "losses", "draws"))
+            self.records.carry_over(level.name, wins + losses + draws, wins,
+                                    self.records._read(f"{key}/fewest_moves"))
 
     def records_text(self):
         lines = []
         for level in self.AI.LEVELS:
-            key = f"records/{level.name}"
-            wins, losses, draws = (int(self.settings.value(f"{key}/{k}", 0)) for k in ("wins", "losses", "draws"))
-            line = f"{level.name}: {plural(wins, 'win')}, {plural(losses, 'loss', 'losses')}, {plural(draws, 'draw')}"
-            lines.append(line + self.best_words(key) + ".")
+            played, won = self.records.tally(level.name)
+            line = f"{level.name}: {played} played, {won} won"
+            lines.append(line + self.best_words(f"records/{level.name}") + ".")
         return "\n".join(lines)
 
     def show_records(self):
-        show_records(self, self.records_text() + "\n\n" + RECORDS_RULE, Records(self.settings).clear)
+        show_records(self, self.records_text() + "\n\n" + RECORDS_RULE, self.records.clear)
 
     # Texts and closing --------------------------------------------------
 

@@ -6,12 +6,15 @@ Import it before anything else of Qt: it sets the environment Qt reads when it s
 Like gamekit.py it lies once, in games/kit/, and is found on the module search path.
 """
 
+import itertools
+import io
 import os
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+from contextlib import redirect_stderr
 from unittest import mock
 
 # Nothing a test does may touch the real user's settings or records.
@@ -40,6 +43,25 @@ def with_kit(env=None, **extra):
     return env
 
 
+def run_game(module, *args, **env):
+    """The game started in a process of its own as `python3 -m` starts it from its directory, with
+    `env` added to the environment, to its end; what it wrote comes back as text."""
+    return subprocess.run([sys.executable, "-B", "-m", module, *args], cwd=gamekit.GAME_DIR, env=with_kit(**env),
+                          capture_output=True, text=True, timeout=GUARD)
+
+
+def assert_refused(test, parse_args, cases):
+    """Each case, (arguments, words of the message), ends parse_args with status 2 and a message
+    on standard error that holds the words: a subtest each."""
+    for args, words in cases:
+        with test.subTest(args=args):
+            err = io.StringIO()
+            with redirect_stderr(err), test.assertRaises(SystemExit) as end:
+                parse_args(args)
+            test.assertEqual(end.exception.code, 2)
+            test.assertIn(words, err.getvalue())
+
+
 def scratch_settings():
     """A QSettings of its own in a fresh file, for one test."""
     handle, path = tempfile.mkstemp(suffix=".ini", dir=SETTINGS_DIR.name)
@@ -50,6 +72,11 @@ def scratch_settings():
 def show_window(test, window, view):
     """Show `window` for `test` with the focus on `view`; it closes, with any message it
     opened, when the test ends."""
+    clock = getattr(window, "clock", None)
+    if isinstance(clock, gamekit.GameClock):
+        # The clock runs from when the board is shown; frozen, the times the tests see do not
+        # depend on how fast the machine is.
+        clock.now = lambda: 0.0
     window.show()
     QTest.qWaitForWindowExposed(window, int(GUARD * 1000))
     window.activateWindow()
@@ -182,6 +209,65 @@ class ReplayChecks:
         self.assertTrue(self.took_back())
 
 
+class RecordsChecks:
+    """Each game counts once in the records: played from its first move, won once however
+    often taking back and playing again brings the win back, and played but not won when the
+    player starts another game half-way.  A game's test class mixes this in beside
+    ReplayChecks and gives `almost_won()` (a new game, one move from a win) and
+    `winning_move()`, with ReplayChecks' `fresh_game()` and `make_move()`."""
+
+    def tally(self):
+        return self.window.records.tally(self.window.tally.level)
+
+    def test_a_game_counts_once_in_the_records(self):
+        redo = (Qt.Key.Key_Y, CTRL)
+        steps = [
+            # label, what the player does, (played, won) after it
+            ("a win", lambda: (self.almost_won(), self.winning_move()), (1, 1)),
+            ("taken back and played again three times",
+             lambda: [(QTest.keyClick(self.window, Qt.Key.Key_Z, CTRL), QTest.keyClick(self.window, *redo))
+                      for _ in range(3)], (1, 1)),
+            ("restarted and won again",
+             lambda: (QTest.keyClick(self.window, Qt.Key.Key_R, CTRL), self.winning_move()), (1, 1)),
+            ("a new game given up after a move",
+             lambda: (self.fresh_game(), self.make_move(), QTest.keyClick(self.window, Qt.Key.Key_N, CTRL)),
+             (2, 1)),
+            ("a new game given up before any move", lambda: QTest.keyClick(self.window, Qt.Key.Key_N, CTRL),
+             (2, 1)),
+        ]
+        self.window.records.clear()
+        for label, step, tally in steps:
+            with self.subTest(label):
+                step()
+                self.assertEqual(self.tally(), tally)
+
+
+class PauseChecks:
+    """The puzzles' Pause: P (and Game > Pause) hides the board and stops the clock until P
+    again; the clock runs from when the board is first shown, not from the first move.  A
+    game's test class mixes this in beside unittest.TestCase and gives `self.window` (shown,
+    with no move made)."""
+
+    def test_pause_hides_the_board_and_stops_the_clock(self):
+        w = self.window
+        board = w.pause.board
+        self.assertTrue(w.clock.started(), "the clock runs once the board is in view")
+        for press in (lambda: QTest.keyClick(w, Qt.Key.Key_P), lambda: find_action(self, w, "Pause").trigger()):
+            press()
+            self.assertFalse(board.isVisible())
+            self.assertTrue(w.pause.cover.isVisible())
+            self.assertEqual(w.pause.cover.text(), gamekit.PAUSED_TEXT)
+            self.assertTrue(w.clock.paused)
+            self.assertTrue(w.clock.text().startswith(gamekit.GameClock.PAUSED))
+            self.assertTrue(find_action(self, w, "Pause").isChecked())
+            press()
+            self.assertTrue(board.isVisible())
+            self.assertFalse(w.pause.cover.isVisible())
+            self.assertFalse(w.clock.paused)
+        QTest.keyClick(w, Qt.Key.Key_F1)
+        self.assertIn(gamekit.PAUSE_KEYS, shown_message(self, w).text())
+
+
 class ShellChecks:
     """What every game shows alike: How to play, About, its name to the desktop and the start-up
     check.  A game's test class mixes this in beside its unittest.TestCase, gives `self.window`,
@@ -197,11 +283,30 @@ class ShellChecks:
         self.assertEqual(rules.windowTitle(), f"How to play {self.TITLE}")
         for words in self.RULES_WORDS + (gamekit.RECORDS_RULE, gamekit.SHARED_KEYS):
             self.assertIn(words, rules.text())
+        self.assertIn("restarts the game from its start, which counts as a take-back", rules.text())
         find_action(self, self.window, "About").trigger()
         about = shown_message(self, self.window)
         self.assertFalse(rules.isVisible())
         self.assertIn(f"{self.TITLE} {self.VERSION}", about.text())
         self.assertIn(gamekit.CREDIT, about.text())
+
+    def test_each_menu_gives_each_letter_once(self):
+        def mnemonic(text):
+            text = text.replace("&&", "")
+            return text[text.index("&") + 1].lower() if "&" in text else None
+
+        def check(menu, path):
+            letters = {}
+            for action in menu.actions():
+                letter = mnemonic(action.text())
+                if letter:
+                    letters.setdefault(letter, []).append(action.text())
+                if action.menu() is not None:
+                    check(action.menu(), f"{path} > {action.text()}")
+            twice = {letter: texts for letter, texts in letters.items() if len(texts) > 1}
+            self.assertEqual(twice, {}, f"the same letter twice in {path}")
+
+        check(self.window.menuBar(), "the menu bar")
 
     def test_names_itself_to_the_desktop(self):
         gamekit.name_application(APP, self.APP_ID, self.TITLE)
@@ -214,9 +319,7 @@ class ShellChecks:
         self.assertTrue(path.endswith(os.path.join("orrimo", f"{self.APP_ID}.conf")), path)
 
     def test_start_up_check_reports_the_shown_window(self):
-        env = with_kit(ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
-        done = subprocess.run([sys.executable, "-B", "-m", self.APP_ID, *self.ARGS], cwd=gamekit.GAME_DIR, env=env,
-                              capture_output=True, text=True, timeout=GUARD)
+        done = run_game(self.APP_ID, *self.ARGS, ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertIn(f"ORRIMO_GAME_SHOWN {self.TITLE}", done.stdout.splitlines())
 
@@ -248,6 +351,9 @@ class OpponentHarness:
         window = self.WINDOW(settings)
         window.rng.seed(1)
         window.view.animations = self.ANIMATED
+        # A clock a second further on at each look: the guard against input that comes too soon
+        # after the computer's reply stays out of the way of tests about other things.
+        window.now = itertools.count(1000.0).__next__
         return show_window(self, window, window.view)
 
     def wait_for_reply(self):
@@ -386,6 +492,21 @@ class OpponentChecks:
             with self.subTest(label):
                 self.assertEqual(shot, shots["one click"])
 
+    def test_input_soon_after_the_reply_is_no_move(self):
+        w = self.window
+        clock = [1000.0]
+        w.now = lambda: clock[0]
+        with mock.patch.object(self.ai, "choose_move", lambda board, *args: self.answer(board)):
+            self.play_and_wait(self.OPENING)  # the reply lands at 1000.0
+            for delay in (0.0, 0.025, 0.175, 0.299):
+                with self.subTest(delay=delay):
+                    clock[0] = 1000.0 + delay
+                    self.human_move(w, w.board.legal_moves()[0])
+                    self.assertEqual(len(w.board.history), 2, "no move")
+            clock[0] = 1000.0 + 0.35  # a person's answer
+            self.play_and_wait(w.board.legal_moves()[0])
+        self.assertEqual(len(w.board.history), 4)
+
     def test_a_double_click_plays_one_move_before_the_reply(self):
         w = self.window
         spy = QSignalSpy(w.computer_moved)
@@ -514,6 +635,12 @@ class OpponentChecks:
         w = self.open_window(level="Impossible")
         [medium] = [action for action in w.level_actions if "Medium" in action.text()]
         self.assertTrue(medium.isChecked())
+
+    def test_the_levels_say_whom_they_suit(self):
+        texts = [action.text() for action in self.window.level_actions]
+        self.assertEqual(texts[0], "&Easy (new to the game, start here)")
+        self.assertEqual(len(texts), 4)
+        self.assertTrue(all("(" in text for text in texts))
 
     def test_no_hint_while_the_computer_thinks(self):
         w = self.window

@@ -4,6 +4,7 @@ reader reads, under a real X server with a window manager."""
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -51,6 +52,27 @@ def focused(node, depth=0):
     return None
 
 
+def find_role(node, role, depth=0):
+    if node is None or depth > 12:
+        return None
+    if node.getRole() == role:
+        return node
+    for child in node:
+        found = find_role(child, role, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+# The board's table: its size, and each cell's name, as a reader moving by cell meets them.
+def read_table(frame, board):
+    table = wait(lambda: find_role(frame, pyatspi.ROLE_TABLE), "the board's table")
+    cells = table.queryTable()
+    rows, cols = cells.nRows, cells.nColumns
+    names = [[cells.getAccessibleAt(r, c).name for c in range(cols)] for r in range(rows)]
+    print("TABLE", json.dumps({"rows": rows, "columns": cols, "cells": names, "board": board.name}), flush=True)
+
+
 def game_frame(title):
     for app in pyatspi.Registry.getDesktop(0):
         if app is None:
@@ -86,6 +108,7 @@ try:
                     print("KEY", key, "|", told, flush=True)
                     if expect in told:
                         break
+            read_table(frame, board)
         finally:
             game.terminate()
             game.wait()
@@ -105,6 +128,18 @@ PLAYS = {
                  ("Down", "the peg in hand can land here"), ("Return", "Pegs: 31")],
     "quietfield": [("Right", "row 1, column 2: closed"), ("Return", "row 1, column 2: ")],
 }
+
+
+# Per game: the board's rows and columns, and cells whose names the moves above fix.
+TABLES = {
+    "dropline": (6, 7, {(5, 4): "red disc", (0, 4): "empty"}),
+    "flipside": (8, 8, {(0, 0): "empty"}),
+    "gapslide": (4, 4, {}),
+    "glowgrid": (5, 5, {}),
+    "hopcross": (7, 7, {(0, 0): "off the board", (3, 3): "peg", (2, 3): "empty hole", (1, 3): "empty hole"}),
+    "quietfield": (9, 9, {}),
+}
+PLACE = re.compile(r"row (\d+), column (\d+): (.*)")
 
 
 def tools_missing():
@@ -134,6 +169,20 @@ class ScreenReaderTest(unittest.TestCase):
         for game in catalogue():
             with self.subTest(game["id"]):
                 self.assertIn(f"GAME {game['name']} |", transcript)
+        tables = [json.loads(line[len("TABLE "):]) for line in transcript.splitlines() if line.startswith("TABLE ")]
+        self.assertEqual(len(tables), len(catalogue()), transcript)
+        for game, table in zip(catalogue(), tables):
+            with self.subTest(game["id"]):
+                rows, cols, fixed = TABLES[game["id"]]
+                self.assertEqual((table["rows"], table["columns"]), (rows, cols))
+                self.assertEqual([len(row) for row in table["cells"]], [cols] * rows)
+                for (row, col), name in fixed.items():
+                    self.assertEqual(table["cells"][row][col], name, (row, col))
+                # The cell under the keyboard cursor reads as the board says it.
+                place = PLACE.fullmatch(table["board"])
+                if place:
+                    row, col, what = int(place[1]) - 1, int(place[2]) - 1, place[3]
+                    self.assertEqual(table["cells"][row][col], what)
         presses = [line for line in transcript.splitlines() if line.startswith("KEY")]
         self.assertGreaterEqual(len(presses), sum(len(keys) for keys in PLAYS.values()))
         if os.environ.get("ORRIMO_ATSPI_TRANSCRIPT"):

@@ -14,7 +14,7 @@ from gamekit_testing import GUARD, contrast, scratch_settings, show_window, wait
 from PyQt6.QtCore import Qt  # noqa: E402
 from PyQt6.QtGui import QColor, QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
-from PyQt6.QtWidgets import QMainWindow, QMessageBox, QWidget  # noqa: E402
+from PyQt6.QtWidgets import QMainWindow, QMessageBox, QTableView, QWidget  # noqa: E402
 
 import gamekit  # noqa: E402
 
@@ -199,6 +199,67 @@ class RecordsViewTest(unittest.TestCase):
                 self.assertEqual(records.tally("small"), (0, 0))
 
 
+class TallyTest(unittest.TestCase):
+    def test_a_game_counts_once_from_its_first_move_to_its_end(self):
+        cases = [
+            # label, what happens to each game (m: a move, w: a win, l: a loss, a: an assisted win,
+            # |: the next game), played, won, best (seconds, moves)
+            ("a win", "mw", 1, 1, (30, 4)),
+            ("its end brought back again and again", "mwwww", 1, 1, (30, 4)),
+            ("given up after a move", "m|m|", 2, 0, (None, None)),
+            ("given up before any move", "|||", 0, 0, (None, None)),
+            ("a loss, then a win", "ml|mw", 2, 1, (30, 4)),
+            ("a win with a hint", "ma", 1, 1, (None, None)),
+            ("an end that comes without a move of the player's", "w", 1, 1, (30, 4)),
+        ]
+        for label, script, played, won, best in cases:
+            with self.subTest(label):
+                records = gamekit.Records(scratch_settings())
+                tally = gamekit.Tally(records)
+                tally.begin("small")
+                for step in script:
+                    if step == "m":
+                        tally.moved()
+                    elif step == "|":
+                        tally.begin("small")
+                    else:
+                        tally.finished(step in "wa", 30, 4, assisted=step == "a")
+                self.assertEqual(records.tally("small"), (played, won))
+                self.assertEqual(records.best("small"), best)
+
+    def test_the_end_says_the_same_each_time(self):
+        records = gamekit.Records(scratch_settings())
+        tally = gamekit.Tally(records)
+        tally.begin("small")
+        first = tally.finished(True, 30, 4, unit="press")
+        self.assertEqual(first, "New best time and fewest presses!")
+        self.assertEqual(tally.finished(True, 30, 4, unit="press"), first)
+        tally.begin("small")
+        self.assertEqual(tally.finished(True, 40, 3, unit="press"), "New fewest presses! Best: 0:30, 3 presses.")
+        tally.begin("small")
+        self.assertEqual(tally.finished(False), "")
+
+    def test_a_game_without_a_clock_keeps_only_its_moves(self):
+        records = gamekit.Records(scratch_settings())
+        tally = gamekit.Tally(records)
+        tally.begin("Easy")
+        self.assertEqual(tally.finished(True, None, 9), "New fewest moves!")
+        tally.begin("Easy")
+        self.assertEqual(tally.finished(True, None, 11), "Best: 9 moves.")
+        self.assertEqual(records.best("Easy"), (None, 9))
+        self.assertEqual(records.text([("Easy", "Easy")]).splitlines()[0], "Easy: 2 played, 2 won; fewest moves 9.")
+
+    def test_counts_kept_in_an_older_form_are_carried_over_once(self):
+        records = gamekit.Records(scratch_settings())
+        records.carry_over("Easy", 7, 3, 12)
+        self.assertEqual((records.tally("Easy"), records.best("Easy")), ((7, 3), (None, 12)))
+        records.count("Easy", "played")
+        records.carry_over("Easy", 7, 3, 12)  # a second time changes nothing
+        self.assertEqual(records.tally("Easy"), (8, 3))
+        records.carry_over("Hard", 0, 0)  # nothing kept: nothing to carry over
+        self.assertIsNone(records.settings.value("records/Hard/played"))
+
+
 class ReplayTest(unittest.TestCase):
     def test_redo_and_restart(self):
         replay = gamekit.Replay()
@@ -234,11 +295,9 @@ class ClockTest(unittest.TestCase):
         show_window(self, self.window, self.window)
         wait_until(self.window.isActiveWindow, "the window to be active")
 
-    def test_runs_from_the_first_move_to_the_end(self):
+    def test_runs_from_when_the_board_is_shown_to_the_end(self):
         clock = self.clock
-        self.time += 50
-        self.assertEqual((clock.seconds(), clock.label.text()), (0, ""))
-        clock.start()
+        self.assertTrue(clock.started(), "running since the window was shown, before any move")
         self.time += 65
         self.assertEqual(clock.seconds(), 65)
         clock.set_over(True)
@@ -247,8 +306,28 @@ class ClockTest(unittest.TestCase):
         clock.set_over(False)  # the last move taken back: the game goes on
         self.time += 10
         self.assertEqual(clock.seconds(), 75)
-        clock.reset()
-        self.assertEqual((clock.seconds(), clock.started()), (0, False))
+        clock.reset()  # a new game, its board in view at once
+        self.time += 5
+        self.assertEqual((clock.seconds(), clock.started()), (5, True))
+
+    def test_waits_for_the_board_to_be_shown(self):
+        window = QMainWindow()
+        clock = gamekit.GameClock(window, now=lambda: self.time)
+        self.time += 50
+        self.assertEqual((clock.started(), clock.seconds(), clock.label.text()), (False, 0, ""))
+        show_window(self, window, window)
+        self.time += 7
+        self.assertEqual(clock.seconds(), 7)
+
+    def test_a_pause_stops_it_until_the_player_goes_on(self):
+        clock = self.clock
+        clock.hold(True)
+        self.time += 100
+        self.assertEqual(clock.seconds(), 0)
+        self.assertEqual(clock.label.text(), "Paused 0:00")
+        clock.hold(False)
+        self.time += 3
+        self.assertEqual(clock.seconds(), 3)
 
     def test_stops_while_the_game_is_in_the_background(self):
         other = QMainWindow()
@@ -355,6 +434,65 @@ class SpeakerTest(unittest.TestCase):
         wait_until(lambda: view.accessibleName() == "column 4: empty", "the name to follow the cursor")
         status.show_text("The computer is thinking…")
         self.assertEqual(view.accessibleDescription(), "The computer is thinking… Red to play.")
+
+
+class BoardTableTest(unittest.TestCase):
+    """The table a screen reader reads the board by: it follows the board, and leaves the
+    board every click and key."""
+
+    class Cells:
+        def __init__(self):
+            self.size, self.content, self.cursor = (2, 3), {}, (0, 0)
+
+        def table_size(self):
+            return self.size
+
+        def cell_text(self, row, col):
+            return self.content.get((row, col), "empty")
+
+        def table_cursor(self):
+            return self.cursor
+
+    def test_the_table_follows_the_board_and_leaves_it_the_input(self):
+        window = QMainWindow()
+        self.addCleanup(window.close)
+        view = QWidget(window)
+        view.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
+        window.setCentralWidget(view)
+        status = gamekit.StatusLine(window)
+        cells = self.Cells()
+        speaker = gamekit.Speaker(view, lambda: "a cell", status, cells=cells)
+        window.resize(300, 200)
+        show_window(self, window, view)
+        table = view.findChild(QTableView, "boardTable")
+        model = table.model()
+
+        def names():
+            return [[model.index(r, c).data(Qt.ItemDataRole.AccessibleTextRole) for c in range(model.columnCount())]
+                    for r in range(model.rowCount())]
+
+        speaker.speak()
+        self.assertEqual(names(), [["empty"] * 3] * 2)
+        # A move changes a square, a new size changes the table; the current cell is the cursor's.
+        for size, content, cursor in (((2, 3), {(1, 2): "red disc"}, (1, 2)),
+                                      ((4, 4), {(3, 0): "peg"}, (3, 0))):
+            with self.subTest(size=size):
+                cells.size, cells.content, cells.cursor = size, content, cursor
+                status.show_text(f"{content}")
+                self.assertEqual((model.rowCount(), model.columnCount()), size)
+                self.assertEqual([(r, c) for r in range(size[0]) for c in range(size[1])
+                                  if names()[r][c] != "empty"], list(content))
+                self.assertEqual([names()[r][c] for r, c in content], list(content.values()))
+                self.assertEqual((table.currentIndex().row(), table.currentIndex().column()), cursor)
+        # Over the whole board, invisible to the mouse and never taking the focus.
+        wait_until(lambda: table.geometry() == view.rect(), "the table to cover the board")
+        self.assertIsNone(view.childAt(view.rect().center()))
+        self.assertEqual(table.focusPolicy(), Qt.FocusPolicy.NoFocus)
+        view.setFocus()
+        QTest.keyClick(view, Qt.Key.Key_Right)
+        self.assertTrue(view.hasFocus())
+        window.resize(400, 300)
+        wait_until(lambda: table.geometry() == view.rect(), "the table to follow the board's size")
 
 
 class IconTest(unittest.TestCase):

@@ -111,6 +111,18 @@ class ScreenTest(unittest.TestCase):
                             self.assertLessEqual(fx + fw, ax + aw, f"frame {fw}x{fh} at {fx},{fy} in {aw}x{ah}")
                             self.assertLessEqual(fy + fh, ay + ah, f"frame {fw}x{fh} at {fx},{fy} in {aw}x{ah}")
 
+    def test_the_largest_custom_field_fits_the_smallest_screen(self):
+        # Quiet Field's biggest field: it scrolls, its cells kept at a size that reads.
+        game = {"id": "quietfield", "module": "quietfield",
+                "args": ["--rows", "40", "--cols", "60", "--mines", "400", "--kind", "classic"]}
+        with Display(1024, 768) as display, tempfile.TemporaryDirectory() as config:
+            for scale in ("1", "2"):
+                with self.subTest(scale=scale):
+                    fx, fy, fw, fh, ax, ay, aw, ah, _w, _h = self.open_game(display, game, scale, config)
+                    self.assertLessEqual(fx + fw, ax + aw, f"frame {fw}x{fh} at {fx},{fy} in {aw}x{ah}")
+                    self.assertLessEqual(fy + fh, ay + ah, f"frame {fw}x{fh} at {fx},{fy} in {aw}x{ah}")
+                    self.assertGreaterEqual(min(fx, fy), 0)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -6,17 +6,20 @@ import sys
 
 from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen, QPolygonF
-from PyQt6.QtWidgets import (QDialog, QDialogButtonBox, QFormLayout, QLabel, QMainWindow, QSizePolicy, QSpinBox,
-                             QVBoxLayout, QWidget)
+from PyQt6.QtWidgets import (QDialog, QDialogButtonBox, QFormLayout, QFrame, QLabel, QMainWindow, QScrollArea,
+                             QSizePolicy, QSpinBox, QStyle, QVBoxLayout, QWidget)
 
 from field import LOST, MAX_COLS, MAX_ROWS, PLAYING, WON, Field, check_size
-from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Records, Replay, Speaker, StatusLine, add_action,
-                     add_choice_menu, add_help_menu, add_redo_and_restart, available_area, clock,
+from gamekit import (RECORDS_RULE, GameClock, Pause, Records, Replay, Speaker, StatusLine, Tally, add_action,
+                     FRAME_RESERVE, add_choice_menu, add_help_menu, add_redo_and_restart, available_area, clock,
                      fit_to_screen, place_words, plural, run, show_records, stored_choice)
 
 DEFAULT_LEVEL = (9, 9, 10)
 MIN_CELL = 16    # a cell's side in the smallest window the screen has room for
-FLOOR_CELL = 10  # and never below this, even for a huge field on a small screen
+FLOOR_CELL = 10  # and never below this: a field that needs more than the screen has scrolls
+# The share of the screen's width and height the field may take before it scrolls: the rest is
+# for the menu bar, the status line and the window's frame.
+SCREEN_SHARE = (0.9, 0.6)
 MIN_WIDTH = 200  # room for the status line's text
 LEVELS = (("&Small field", "Ctrl+1", 9, 9, 10),
           ("&Medium field", "Ctrl+2", 16, 16, 40),
@@ -33,6 +36,9 @@ CLOSED = QColor("#6a8099")
 CLOSED_EDGE = QColor("#4f637a")
 QUERY_TEXT = QColor("#ffffff")  # a question mark on a closed cell
 OPENED = QColor("#e7ebef")
+# Behind the cells, in the gaps between them: dark enough that an opened cell stands out from
+# it (over 3:1) whatever the theme's window colour, light or dark.
+FIELD = QColor("#2b3a4a")
 FLAG = QColor("#d32f2f")
 MINE = QColor("#212121")
 EXPLODED = QColor("#d32f2f")
@@ -72,13 +78,29 @@ class FieldView(QWidget):
         self.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
         self.setSizePolicy(QSizePolicy.Policy.Expanding, QSizePolicy.Policy.Expanding)
 
-    def follow_field(self, rows, cols):
+    def follow_field(self, rows, cols, scroll, chrome):
         """A minimum size at which every cell of a rows x cols field stays readable, as far as
-        the screen allows."""
+        the screen allows; a field that needs more room than the screen has scrolls in `scroll`,
+        whose least size leaves the window room inside the screen beside `chrome`, the width and
+        height of what else the window and its frame hold."""
         area = available_area(self)
-        room = min(area.width() * 0.9 / cols, area.height() * 0.6 / rows)
-        cell = max(FLOOR_CELL, min(MIN_CELL, int(room)))
-        self.setMinimumSize(max(MIN_WIDTH, cols * cell), rows * cell)
+        room_w = min(area.width() * SCREEN_SHARE[0], area.width() - chrome[0])
+        room_h = min(area.height() * SCREEN_SHARE[1], area.height() - chrome[1])
+        cell = max(FLOOR_CELL, min(MIN_CELL, int(min(room_w / cols, room_h / rows))))
+        width, height = max(MIN_WIDTH, cols * cell), rows * cell
+        self.setMinimumSize(width, height)
+        bar = scroll.style().pixelMetric(QStyle.PixelMetric.PM_ScrollBarExtent)
+        # Where one way scrolls, its scroll bar takes room from the other way too.
+        wide = width + (bar if height > room_h else 0)
+        high = height + (bar if width > room_w else 0)
+        scroll.setMinimumSize(int(min(wide, room_w)), int(min(high, room_h)))
+
+    def show_cursor(self):
+        """Scroll the keyboard frame into view, where the field scrolls."""
+        cell, left, top = self._geometry()
+        r, c = self.cursor
+        self.window_.scroll.ensureVisible(int(left + (c + 0.5) * cell), int(top + (r + 0.5) * cell),
+                                          int(cell), int(cell))
 
     def _geometry(self):
         field = self.window_.field
@@ -105,6 +127,7 @@ class FieldView(QWidget):
         pal = self.palette()
         p.fillRect(self.rect(), pal.color(QPalette.ColorRole.Window))
         cell, left, top = self._geometry()
+        p.fillRect(QRectF(left, top, cell * field.cols, cell * field.rows), FIELD)
         font = QFont(self.font())
         font.setBold(True)
         font.setPixelSize(max(7, int(cell * 0.6)))
@@ -180,20 +203,26 @@ class FieldView(QWidget):
 
     def cell_words(self):
         """The cell under the cursor in words, for a screen reader."""
-        field = self.window_.field
-        cell = self.cursor
+        return f"{place_words(*self.cursor)}: {self.cell_text(*self.cursor)}"
+
+    def table_size(self):
+        return self.window_.field.rows, self.window_.field.cols
+
+    def cell_text(self, row, col):
+        field, cell = self.window_.field, (row, col)
         if cell in field.opened:
             count = field.count(*cell)
-            what = f"{plural(count, 'mine')} around" if count else "no mines around"
-        elif field.state != PLAYING and field.mines and cell in field.mines:
-            what = "mine" + (", flagged" if cell in field.flags else "")
-        elif cell in field.flags:
-            what = "flagged"
-        elif cell in field.queries:
-            what = "question mark"
-        else:
-            what = "closed"
-        return f"{place_words(*cell)}: {what}"
+            return f"{plural(count, 'mine')} around" if count else "no mines around"
+        if field.state != PLAYING and field.mines and cell in field.mines:
+            return "mine" + (", flagged" if cell in field.flags else "")
+        if cell in field.flags:
+            return "flagged"
+        if cell in field.queries:
+            return "question mark"
+        return "closed"
+
+    def table_cursor(self):
+        return self.cursor
 
     def mouseDoubleClickEvent(self, event):
         # Qt sends this in place of a double click's second press; the first press already played.
@@ -220,6 +249,7 @@ class FieldView(QWidget):
             dr, dc = steps[key]
             r, c = self.cursor
             self.cursor = (min(field.rows - 1, max(0, r + dr)), min(field.cols - 1, max(0, c + dc)))
+            self.show_cursor()
             self.update()
         elif key in (Qt.Key.Key_Return, Qt.Key.Key_Enter, Qt.Key.Key_Space):
             self.window_.open_cell(*self.cursor)
@@ -236,20 +266,26 @@ class MainWindow(QMainWindow):
         self.setWindowTitle("Quiet Field")
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
+        self.tally = Tally(self.records)
         self.replay = Replay()
         self.clock = GameClock(self)
         self.level = (rows, cols, mines) if rows is not None else stored_level(self.settings)
         self.kind = kind or stored_choice(self.settings, "field/kind", [k for k, _ in KINDS], NO_GUESS)
         self.field = self.make_field()
+        self.scroll = QScrollArea(self)
+        self.scroll.setFrameShape(QFrame.Shape.NoFrame)
+        self.scroll.setWidgetResizable(True)
+        self.scroll.setFocusPolicy(Qt.FocusPolicy.NoFocus)
         self.view = FieldView(self)
+        self.scroll.setWidget(self.view)
         self.status = StatusLine(self)
         central = QWidget(self)
         layout = QVBoxLayout(central)
         layout.setContentsMargins(6, 6, 6, 6)
-        layout.addWidget(self.view, 1)
+        layout.addWidget(self.scroll, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
-        self.speaker = Speaker(self.view, self.view.cell_words, self.status)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status, cells=self.view)
 
         game = self.menuBar().addMenu("&Game")
         add_action(self, game, "&New game", "Ctrl+N", self.new_game)
@@ -268,9 +304,12 @@ class MainWindow(QMainWindow):
         self.kind_menu = add_choice_menu(self, game, "Field &kind", [(k, text, None) for k, text in KINDS],
                                          self.kind, self.set_kind)
         game.addSeparator()
+        self.pause = Pause(self, game, self.scroll, self.clock, self.view)
+        game.addSeparator()
         add_action(self, game, "&Quit", "Ctrl+Q", self.close)
         add_help_menu(self, "Quiet Field", RULES, VERSION)
 
+        self.tally.begin(self.level_key())
         self._reset_round()
         self.view.setFocus()
         self.fit_window()
@@ -290,7 +329,7 @@ class MainWindow(QMainWindow):
     def fit_window(self):
         """The window at the size that suits the field, inside the screen."""
         rows, cols, _ = self.level
-        self.view.follow_field(rows, cols)
+        self.view.follow_field(rows, cols, self.scroll, self.chrome())
         cell = 34
         self.resize(max(380, cols * cell + 20), rows * cell + 80 + self.status.height())
         fit_to_screen(self)
@@ -303,8 +342,17 @@ class MainWindow(QMainWindow):
         """The kind of field from the next game on; the game under way is left as it is."""
         self.kind = kind
         self.settings.setValue("field/kind", kind)
-        if not self.clock.started():
+        if not self.tally.played:
             self.new_game()
+
+    def chrome(self):
+        """Width and height the window and its frame take beside the field."""
+        margins = self.centralWidget().layout().contentsMargins()
+        spacing = self.centralWidget().layout().spacing()
+        extra_w, extra_h = FRAME_RESERVE
+        return (margins.left() + margins.right() + extra_w,
+                margins.top() + margins.bottom() + spacing + self.menuBar().sizeHint().height()
+                + self.status.height() + extra_h)
 
     def set_level(self, rows, cols, mines):
         self.level = (rows, cols, mines)
@@ -315,7 +363,7 @@ class MainWindow(QMainWindow):
             self.fit_window()
         else:
             # The player chose this size: keep it, only as large as the new field needs.
-            self.view.follow_field(rows, cols)
+            self.view.follow_field(rows, cols, self.scroll, self.chrome())
             self.resize(self.size().expandedTo(self.minimumSizeHint()))
             fit_to_screen(self)
 
@@ -328,6 +376,7 @@ class MainWindow(QMainWindow):
 
     def new_game(self):
         self.field = self.make_field()
+        self.tally.begin(self.level_key())
         self._reset_round()
         self.refresh()
 
@@ -337,7 +386,7 @@ class MainWindow(QMainWindow):
             return
         if not self.clock.started():
             self.clock.start()
-            self.records.count(self.level_key(), "played")
+        self.tally.moved()
         self.replay.moved()
         if (row, col) in field.opened:
             field.open_around(row, col)
@@ -400,14 +449,10 @@ class MainWindow(QMainWindow):
         if field.state == WON:
             seconds = self.clock.seconds()
             text = f"Cleared in {clock(seconds)}, {plural(field.moves, 'opening')}."
-            self.records.count(self.level_key(), "won")
-            if self.assisted:
-                text += " " + NO_RECORD
-            else:
-                new = self.records.enter(self.level_key(), seconds, field.moves)
-                text += " " + self.records.summary(self.level_key(), new, "opening")
+            text += " " + self.tally.finished(True, seconds, field.moves, self.assisted, "opening")
             self.result = text + " Ctrl+N: new game."
         elif field.state == LOST:
+            self.tally.finished(False)
             self.result = "Boom: you opened a mine. Ctrl+Z takes it back, Ctrl+N starts a new game."
         self.refresh()
 
@@ -446,9 +491,13 @@ class CustomSizeDialog(QDialog):
     """Rows, columns and mines of the player's own choosing; OK only for a field that can be
     played, with what is wrong said beside it."""
 
+    TITLE = "Custom field"
+    # Room the window manager's title bar takes beside the title: an icon and three buttons.
+    TITLE_BAR_EXTRA = 140
+
     def __init__(self, parent, level):
         super().__init__(parent)
-        self.setWindowTitle("Custom field")
+        self.setWindowTitle(self.TITLE)
         form = QFormLayout(self)
         self.rows, self.cols, self.mines = (QSpinBox(self) for _ in range(3))
         for box, label, top, value in ((self.rows, "&Rows:", MAX_ROWS, level[0]),
@@ -466,7 +515,20 @@ class CustomSizeDialog(QDialog):
         self.buttons.accepted.connect(self.accept)
         self.buttons.rejected.connect(self.reject)
         form.addRow(self.buttons)
+        self._make_room(form)
         self._check()
+
+    def _make_room(self, form):
+        """Wide enough for the whole title, and room under the boxes for the longest complaint:
+        a wrapped label in a form is otherwise given one line and cut off."""
+        metrics = self.fontMetrics()
+        width = max(320, metrics.horizontalAdvance(self.TITLE) + self.TITLE_BAR_EXTRA)
+        self.setMinimumWidth(width)
+        margins = form.contentsMargins()
+        room = width - margins.left() - margins.right()
+        longest = max((valid_level(MAX_ROWS, MAX_COLS, 0), valid_level(1, 1, 1)), key=len)
+        needed = metrics.boundingRect(0, 0, room, 100000, int(Qt.TextFlag.TextWordWrap), longest)
+        self.problem.setMinimumHeight(needed.height() + 2)
 
     def level(self):
         return self.rows.value(), self.cols.value(), self.mines.value()

@@ -3,23 +3,29 @@
 
 import io
 import unittest
+from unittest import mock
 from contextlib import redirect_stderr
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (ReplayChecks, ShellChecks, assert_contrasts, find_action, scratch_settings, show_window,
-                             shown_message, text_fits)
+from gamekit_testing import (PauseChecks, RecordsChecks, ReplayChecks, ShellChecks, assert_contrasts, contrast,
+                             find_action, scratch_settings, settle, show_window, shown_message, text_fits)
 
-from PyQt6.QtCore import QPoint, Qt, QTimer  # noqa: E402
-from PyQt6.QtGui import QPalette  # noqa: E402
+from PyQt6.QtCore import QPoint, QRect, Qt, QTimer  # noqa: E402
+from PyQt6.QtGui import QColor, QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QDialogButtonBox  # noqa: E402
 
+import gamekit  # noqa: E402
 import quietfield  # noqa: E402
 from field import LOST, PLAYING, WON, Field  # noqa: E402
 from gamekit import BANNER_BACK, NO_RECORD, RECORDS_RULE  # noqa: E402
 
 # Ten mines along the top of the small field: opening the bottom right corner clears the rest.
 MINES = {(0, c) for c in range(9)} | {(1, 0)}
+
+
+# Room a title bar takes beside the title: the window's icon and three buttons.
+TITLE_BAR = 140
 
 
 def small_field():
@@ -96,11 +102,13 @@ class EndTest(WindowTest):
         texts.append(self.window.status.text())
         for moves in (998, 1000):  # a new best, then the best so far
             self.window.field = small_field()
+            self.window.tally.begin(self.window.tally.level)  # a new game
             self.window._reset_round()
             self.window.field.moves = moves
             self.click(8, 8)
             texts.append(self.window.status.text())
         self.window.field = small_field()
+        self.window.tally.begin(self.window.tally.level)  # a new game
         self.window._reset_round()
         self.click(0, 0)
         texts.append(self.window.status.text())
@@ -123,6 +131,25 @@ class LookTest(unittest.TestCase):
             ("the cell that went off against opened ones", quietfield.EXPLODED, quietfield.OPENED, 3.0),
         ]
         assert_contrasts(self, cases)
+
+
+class ContrastTest(WindowTest):
+    def test_opened_cells_stand_apart_from_what_lies_around_them_in_light_and_dark(self):
+        self.click(8, 8)  # opens all but the top row
+        for theme, window_colour in (("light", "#efefef"), ("dark", "#2d2d2d")):
+            with self.subTest(theme):
+                palette = self.view.palette()
+                palette.setColor(QPalette.ColorRole.Window, QColor(window_colour))
+                self.view.setPalette(palette)
+                image = self.view.grab().toImage()
+                ratio = image.devicePixelRatio()
+                inside, between = self.view.cell_rect(5, 4), self.view.cell_rect(5, 5)
+                # The middle of the gap between two opened cells, and of an opened cell.
+                gap = QPoint(int((inside.right() + between.left()) / 2 * ratio), int(inside.center().y() * ratio))
+                opened = image.pixelColor(QPoint(int(inside.center().x() * ratio), int(inside.bottom() * ratio) - 2))
+                self.assertEqual(opened.name(), quietfield.OPENED.name())
+                self.assertGreaterEqual(contrast(opened, image.pixelColor(gap)), 3.0)
+                self.assertGreaterEqual(contrast(quietfield.OPENED, quietfield.FIELD), 3.0)
 
 
 class MarkTest(WindowTest):
@@ -185,6 +212,7 @@ class CustomSizeTest(WindowTest):
             (1, 9, 5, "2 to 40 rows"),
             (9, 9, 81, "holds 1 to 80 mines"),
             (2, 2, 4, "holds 1 to 3 mines"),
+            (40, 59, 2399, "holds 1 to 2359 mines"),
         ]
         for rows, cols, mines, problem in cases:
             with self.subTest(rows=rows, cols=cols, mines=mines):
@@ -192,14 +220,23 @@ class CustomSizeTest(WindowTest):
                     dialog.rows.setValue(rows)
                     dialog.cols.setValue(cols)
                     dialog.mines.setValue(mines)
+                    settle()
+                    label = dialog.problem
+                    room = label.contentsRect()
+                    needed = label.fontMetrics().boundingRect(0, 0, room.width(), 100000,
+                                                              int(Qt.TextFlag.TextWordWrap), label.text())
+                    title = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle())
                     shown = (dialog.buttons.button(QDialogButtonBox.StandardButton.Ok).isEnabled(),
-                             dialog.problem.text())
+                             label.text(), needed.height() <= room.height() and needed.width() <= room.width(),
+                             dialog.width() >= title + TITLE_BAR)
                     dialog.reject()
                     return shown
 
-                enabled, text = self.custom(fill)
+                enabled, text, text_shows, title_shows = self.custom(fill)
                 self.assertFalse(enabled)
                 self.assertIn(problem, text)
+                self.assertTrue(text_shows, "the whole complaint shows")
+                self.assertTrue(title_shows, "the whole title shows")
                 self.assertEqual((self.window.field.rows, self.window.field.cols), (9, 9))
                 self.assertTrue(find_action(self, self.window, "Small field").isChecked())
 
@@ -230,6 +267,7 @@ class PlayTest(WindowTest):
 class RecordTest(WindowTest):
     def win(self, moves):
         self.window.field = small_field()
+        self.window.tally.begin(self.window.tally.level)  # a new game
         self.window._reset_round()
         self.window.field.moves = moves
         self.click(8, 8)
@@ -249,6 +287,7 @@ class RecordTest(WindowTest):
             with self.subTest(label):
                 self.window.records.clear()
                 self.window.field = small_field()
+                self.window.tally.begin(self.window.tally.level)  # a new game
                 self.window._reset_round()
                 button = Qt.MouseButton.RightButton if label == "a flag" else Qt.MouseButton.LeftButton
                 self.click(*first, button=button)
@@ -290,10 +329,17 @@ class RecordTest(WindowTest):
         self.assertIn(RECORDS_RULE, text)
 
 
-class ReplayTest(WindowTest, ReplayChecks):
+class ReplayTest(WindowTest, ReplayChecks, RecordsChecks):
     def fresh_game(self):
         self.window.field = small_field()
+        self.window.tally.begin(self.window.tally.level)  # a new game
         self.window._reset_round()
+
+    def almost_won(self):
+        self.fresh_game()
+
+    def winning_move(self):
+        self.click(8, 8)
 
     def make_move(self):
         self.click(1, 1)
@@ -315,6 +361,30 @@ class SizeTest(WindowTest):
                 QApplication.processEvents()
                 cell, _, _ = self.view._geometry()
                 self.assertGreaterEqual(cell, quietfield.MIN_CELL * 0.97)
+
+    def test_the_largest_field_fits_a_small_screen_at_twice_the_scale(self):
+        # 1024x768 at scale 2: 512x384 device-independent pixels, less a panel.
+        area = QRect(0, 0, 512, 360)
+        with mock.patch.object(quietfield, "available_area", lambda _widget: area), \
+                mock.patch.object(gamekit, "available_area", lambda _widget: area):
+            w = quietfield.MainWindow(quietfield.MAX_ROWS, quietfield.MAX_COLS, 400, scratch_settings())
+            show_window(self, w, w.view)
+            settle()
+            extra_w, extra_h = gamekit.FRAME_RESERVE
+            for label, size in (("as opened", w.size()), ("at its least", w.minimumSizeHint())):
+                with self.subTest(label):
+                    self.assertLessEqual(size.width() + extra_w, area.width())
+                    self.assertLessEqual(size.height() + extra_h, area.height())
+            cell, _, _ = w.view._geometry()
+            self.assertGreaterEqual(cell, quietfield.FLOOR_CELL * 0.97, "cells big enough to read and click")
+            # The keyboard frame brings the far corner into view.
+            for key, steps in ((Qt.Key.Key_Right, quietfield.MAX_COLS), (Qt.Key.Key_Down, quietfield.MAX_ROWS)):
+                for _ in range(steps):
+                    QTest.keyClick(w.view, key)
+            settle()
+            corner = w.view.cell_rect(quietfield.MAX_ROWS - 1, quietfield.MAX_COLS - 1).center().toPoint()
+            seen = w.scroll.viewport().rect()
+            self.assertTrue(seen.contains(w.view.mapTo(w.scroll.viewport(), corner)))
 
     def test_changing_the_field_keeps_a_size_the_player_chose(self):
         w = self.window
@@ -406,7 +476,7 @@ class KindTest(WindowTest):
         self.assertNotIn(quietfield.GUESS_NEEDED, w.status.text())
 
 
-class ShellTest(WindowTest, ShellChecks):
+class ShellTest(WindowTest, ShellChecks, PauseChecks):
     TITLE, APP_ID, VERSION = "Quiet Field", "quietfield", quietfield.VERSION
     RULES_WORDS = ("Open every cell that hides no mine", "arrow keys", "Game > Field size", "Game > Records")
 
