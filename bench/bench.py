@@ -453,7 +453,9 @@ class Bench:
                                         peaks["ours"] / peaks["floor"], "VmHWM"))
         for count in WINDOW_GOALS:
             if count not in self.plan.counted_windows:
-                self.skipped(f"window on {screen}, {count:,} games: until first frame", "--quick")
+                games = "the shipped games" if count == SHIPPED else f"{count:,} games"
+                self.skipped(f"window on {screen}, {games}: until first frame",
+                             "--quick" if self.plan is QUICK else "not asked for")
 
     def run_mode(self) -> None:
         bundle = Bundle(self.build, self.work / "run", 0, {"noop": NOOP_GAME, "qtquit": QT_GAME})
