@@ -88,12 +88,14 @@ build: configure
 run: deps games build
 	$(BUILD)/orrimo-launcher
 
+# Each test has its own time limit, far above its normal time (tests/CMakeLists.txt), so that a
+# loaded machine never fails one; no --timeout here.
 test: deps games build
-	cd $(BUILD) && ctest --output-on-failure --timeout 300 -j2
+	cd $(BUILD) && ctest --output-on-failure -j2
 
 # The fast loop while changing the code: the in-process tests only.
 check: build
-	cd $(BUILD) && ctest -L unit --output-on-failure --timeout 300 -j4
+	cd $(BUILD) && ctest -L unit --output-on-failure -j4
 
 bench-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
@@ -139,11 +141,12 @@ SANITIZE_BUILD ?= build-sanitize
 test-sanitize: deps games
 	$(call configure,$(SANITIZE_BUILD),$(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DORRIMO_SANITIZE=ON)
 	cmake --build $(SANITIZE_BUILD) -j2
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure --timeout 600 -j2
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j2
 
-# The manifest fuzzer for FUZZ_SECONDS, on one core at the lowest priority. New interesting
-# inputs go to $(FUZZ_BUILD)/corpus; an input that fails lands in fuzz/regressions/, which the
-# test suite replays: commit it with the fix.
+# The manifest fuzzer for FUZZ_SECONDS, on one core at the lowest priority (fuzz/run.sh). New
+# interesting inputs go to $(FUZZ_BUILD)/corpus; an input that crashes, leaks or fails a check
+# lands in fuzz/regressions/, which the test suite replays: commit it with the fix. A timeout's
+# input stays in $(FUZZ_BUILD)/artifacts.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_MAX_LEN ?= 65536
@@ -157,8 +160,5 @@ fuzz-deps:
 fuzz: deps fuzz-deps
 	$(call configure,$(FUZZ_BUILD),$(CMAKE_FLAGS) $(FUZZ_FLAGS))
 	cmake --build $(FUZZ_BUILD) --target manifest_fuzzer
-	mkdir -p $(FUZZ_BUILD)/corpus
-	nice -n 19 $(FUZZ_BUILD)/fuzz/manifest_fuzzer -max_total_time=$(FUZZ_SECONDS) \
-	  -max_len=$(FUZZ_MAX_LEN) -timeout=10 -rss_limit_mb=2048 -dict=fuzz/manifest.dict \
-	  -artifact_prefix=fuzz/regressions/ -print_final_stats=1 \
-	  $(FUZZ_BUILD)/corpus fuzz/seeds fuzz/regressions
+	fuzz/run.sh $(FUZZ_BUILD)/fuzz/manifest_fuzzer $(FUZZ_BUILD) -max_total_time=$(FUZZ_SECONDS) \
+	  -max_len=$(FUZZ_MAX_LEN) -rss_limit_mb=2048 -dict=fuzz/manifest.dict -print_final_stats=1

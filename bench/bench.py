@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
 """Runs the launcher's benchmarks against fair anchors and prints the tables.
 
-usage: BUILD_DIR/bench.sh [--quick]  (or: PYTHON bench/bench.py BUILD_DIR [--quick], with the
-games' interpreter; `make bench` runs it)
+usage: BUILD_DIR/bench.sh [--quick] [--only=STEP,...]  (or: PYTHON bench/bench.py BUILD_DIR ...,
+with the games' interpreter; `make bench` runs it). The steps: listing, window, run_mode,
+window_games, compiled_games. --windows=shipped,1000 measures the window at these catalogues
+only, on the main screen.
 
 BUILD_DIR is a Release build configured with -DORRIMO_BENCH=ON. Each goal compares the launcher
 with an anchor: a plain program doing the same job (bench/plain_window, bench/minimal_list,
@@ -27,7 +29,7 @@ import subprocess
 import sys
 import tempfile
 import time
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, replace
 from pathlib import Path
 
 NOOP_GAME = "pass\n"
@@ -69,24 +71,78 @@ LINEAR = 1.5
 
 @dataclass
 class Plan:
-    sizes: tuple  # catalogue sizes of the scale table
-    counted_windows: tuple  # sizes at which the window's instructions are counted
+    sizes: tuple  # catalogue sizes of the listing's scale table
+    windows: tuple  # catalogues of the window measures: SHIPPED, then generated sizes
+    counted_windows: tuple  # of these, where the window's instructions are counted
+    screens: tuple  # names of SCREENS the window is measured on, the first the main one
     list_pairs: dict  # interleaved pairs of listing runs per size
-    window_pairs: dict  # interleaved pairs of window runs per size
-    memory_pairs: int
+    window_pairs: dict  # interleaved pairs of window runs per catalogue
+    memory_pairs: dict  # interleaved pairs of peak-memory runs per catalogue
     clicks: int
     floods: int
     game_pairs: int  # interleaved pairs per real game, compiled and not
     warmup: int  # pairs run first and not counted
 
 
-FULL = Plan(sizes=(10, 100, 1_000, 10_000), counted_windows=(10, 100, 1_000),
+# The collection's own catalogue, installed as `make install` installs it.
+SHIPPED = "shipped"
+
+# Where the window is measured: a real X server at the sizes of common screens, and Qt's
+# offscreen platform (an 800x800 screen without an icon theme), for comparison only.
+SCREENS = {"X11 1920x1080": (1920, 1080), "X11 1366x768": (1366, 768), "offscreen": None}
+
+# The window's goals against the plain program, in instructions until the first frame.
+WINDOW_GOALS = {SHIPPED: 0.85, 100: 0.75, 1_000: 0.5}
+# The largest catalogue's first frame, in seconds of CPU time, which load moves far less than
+# wall-clock time (callgrind would take many minutes there).
+LARGEST_FIRST_FRAME = 1.0
+PEAK_MEMORY = 1.05
+
+FULL = Plan(sizes=(10, 100, 1_000, 10_000), windows=(SHIPPED, 100, 1_000, 10_000),
+            counted_windows=(SHIPPED, 100, 1_000), screens=tuple(SCREENS),
             list_pairs={10: 150, 100: 150, 1_000: 100, 10_000: 30},
-            window_pairs={10: 10, 100: 10, 1_000: 5, 10_000: 3},
-            memory_pairs=10, clicks=30, floods=5, game_pairs=20, warmup=3)
-QUICK = Plan(sizes=(10, 100, 1_000), counted_windows=(10, 100),
-             list_pairs={10: 20, 100: 20, 1_000: 10}, window_pairs={10: 2, 100: 2, 1_000: 1},
-             memory_pairs=2, clicks=3, floods=1, game_pairs=2, warmup=1)
+            window_pairs={SHIPPED: 10, 100: 10, 1_000: 5, 10_000: 3},
+            memory_pairs={SHIPPED: 10, 100: 10, 1_000: 5, 10_000: 3},
+            clicks=30, floods=5, game_pairs=20, warmup=3)
+QUICK = Plan(sizes=(10, 100, 1_000), windows=(SHIPPED, 100), counted_windows=(SHIPPED, 100),
+             screens=("X11 1920x1080", "offscreen"),
+             list_pairs={10: 20, 100: 20, 1_000: 10},
+             window_pairs={SHIPPED: 2, 100: 2}, memory_pairs={SHIPPED: 2, 100: 2},
+             clicks=3, floods=1, game_pairs=2, warmup=1)
+
+
+class Xvfb:
+    """A virtual X server with one screen of the given size, for the length of a with block."""
+
+    def __init__(self, size: tuple[int, int]):
+        read, write = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size[0]}x{size[1]}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as display:
+            number = display.readline().strip()
+        if not number:
+            self.process.kill()
+            raise SystemExit("bench: Xvfb did not start")
+        self.display = f":{number}"
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.process.terminate()
+        self.process.wait()
+
+
+class Installed:
+    """The tree `make install` made, with the collection's own catalogue."""
+
+    def __init__(self, prefix: Path):
+        self.exe = prefix / "bin" / "orrimo-launcher"
+        self.root = prefix / "share" / "orrimo"
+        self.count = len(json.loads((self.root / "games.json").read_text())["games"])
 
 
 class Bundle:
@@ -95,6 +151,7 @@ class Bundle:
     def __init__(self, build: Path, base: Path, count: int, games: dict[str, str],
                  args: dict[str, list[str]] | None = None):
         self.base = base
+        self.count = count + len(games)
         self.root = base / "share" / "orrimo"
         self.exe = base / "bin" / "orrimo-launcher"
         (base / "bin").mkdir(parents=True)
@@ -175,7 +232,14 @@ class Bench:
         runtime = work / "runtime"
         runtime.mkdir(mode=0o700)
         # The same string hashes in every run, so that instruction counts of Python repeat.
+        # The launcher installed as `make install` installs it: the shipped catalogue, and the
+        # window's icon in the icon theme where the window looks for it.
+        self.installed = work / "installed"
+        subprocess.run(["cmake", "--install", str(build), "--prefix", str(self.installed)],
+                       stdout=subprocess.DEVNULL, check=True)
+        data_dirs = os.environ.get("XDG_DATA_DIRS") or "/usr/local/share:/usr/share"
         self.env.update(QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=str(runtime),
+                        XDG_DATA_DIRS=f"{self.installed / 'share'}:{data_dirs}",
                         PYTHONHASHSEED="0")
         self.first_frame = dict(self.env, LD_PRELOAD=str(self.helpers / "first_frame.so"))
         self.null = os.open(os.devnull, os.O_RDWR)
@@ -187,7 +251,9 @@ class Bench:
 
     # ---- measuring ----
 
-    def bundle(self, count: int) -> Bundle:
+    def bundle(self, count) -> "Bundle | Installed":
+        if count == SHIPPED:
+            return Installed(self.installed)
         if count not in self.bundles:
             self.bundles[count] = Bundle(self.build, self.work / f"bundle-{count}", count, {})
         return self.bundles[count]
@@ -228,24 +294,34 @@ class Bench:
             ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", *argv],
             cwd=cwd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
         )
+        # Only the process itself: on X11 without a session bus, D-Bus forks a helper whose
+        # count callgrind reports as well.
+        pid = None
         for line in done.stderr.splitlines():
-            if "Collected :" in line:
+            if pid is None and "Command:" in line:
+                pid = line.split("==")[1]
+            if pid is not None and line.startswith(f"=={pid}==") and "Collected :" in line:
                 return int(line.split(":")[-1])
         raise SystemExit(f"bench: callgrind counted nothing for {argv}:\n{done.stderr}")
 
-    def peak_memory(self, commands: dict[str, list[str]], pairs: int) -> dict:
+    def peak_memory(self, commands: dict[str, list[str]], pairs: int, env: dict) -> dict:
         """Median peak resident size in bytes of each command until its first frame, in turn."""
         samples = {name: [] for name in commands}
         peak = self.work / "peak"
         for _ in range(pairs):
             for name, argv in commands.items():
                 peak.unlink(missing_ok=True)
-                self.run_once(argv, dict(self.first_frame, ORRIMO_BENCH_PEAK=str(peak)))
+                self.run_once(argv, dict(env, ORRIMO_BENCH_PEAK=str(peak)))
                 samples[name].append(int(peak.read_text()) * 1024)
         return {name: statistics.median(values) for name, values in samples.items()}
 
-    def goal(self, measure, ours, anchor, ratio, limit, decided_by, spread="") -> None:
-        verdict = "met" if ratio <= limit else "NOT MET"
+    def goal(self, measure, ours, anchor, ratio, limit, decided_by, spread="",
+             same=True) -> None:
+        """A ratio against its limit; a window's ratio is met only where its first frame is the
+        plain program's (same)."""
+        verdict = "met" if ratio <= limit and same else "NOT MET"
+        if ratio <= limit and not same:
+            verdict += " (frames differ)"
         self.goals.append((measure, ours, anchor, f"{ratio:.2f}x", f"<= {limit:g}x", verdict,
                            decided_by, spread))
 
@@ -263,9 +339,10 @@ class Bench:
         if ours != anchor or ours.count(b"\n") != count:
             raise SystemExit(f"bench: the minimal listing of {count} games differs from ours")
 
-    def grab(self, argv: list[str], name: str) -> bytes:
+    def grab(self, argv: list[str], name: str, env: dict) -> bytes:
         image = self.work / f"{name}.png"
-        subprocess.run(argv, env=dict(self.env, LD_PRELOAD=str(self.helpers / "frame_grab.so"),
+        image.unlink(missing_ok=True)
+        subprocess.run(argv, env=dict(env, LD_PRELOAD=str(self.helpers / "frame_grab.so"),
                                       ORRIMO_BENCH_GRAB=str(image)),
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         return image.read_bytes()
@@ -299,50 +376,86 @@ class Bench:
             self.skipped("--list, 10,000 games (vs minimal listing)", "--quick")
 
     def window(self) -> None:
+        for number, screen in enumerate(self.plan.screens):
+            size = SCREENS[screen]
+            if size is None:
+                self.window_on(screen, dict(self.env, QT_QPA_PLATFORM="offscreen"), number == 0)
+                continue
+            with Xvfb(size) as server:
+                self.window_on(screen, dict(self.env, QT_QPA_PLATFORM="xcb",
+                                            DISPLAY=server.display), number == 0)
+
+    def window_on(self, screen: str, env: dict, main: bool) -> None:
+        """The window against the plain program on one screen: the first frames compared pixel
+        for pixel, then the instructions until the first frame, the time of the largest
+        catalogue's and, on the main screen, the peak memory and the scale. A ratio counts as
+        met only where both first frames are the same."""
         plain = str(self.helpers / "plain_window")
         empty = str(self.helpers / "minimal_window")
-        bundle = self.bundle(100)
-        same = self.grab([str(bundle.exe)], "ours") == self.grab([plain, str(bundle.root)],
-                                                                  "anchor")
-        self.goals.append(("window: first frame, 100 games, pixel for pixel",
-                           "-", "-", "-", "identical", "met" if same else "NOT MET",
-                           "PNG grab of both first frames", ""))
-
-        for count in self.plan.counted_windows:
+        first_frame = dict(env, LD_PRELOAD=str(self.helpers / "first_frame.so"))
+        for count in self.plan.windows:
             bundle = self.bundle(count)
-            ours = self.instructions([str(bundle.exe)], self.first_frame)
-            anchor = self.instructions([plain, str(bundle.root)], self.first_frame)
-            self.scale["window, instructions", count] = (ours, anchor)
-            limit = {100: 0.75, 1_000: 0.65}.get(count)
-            if limit:
-                self.goal(f"window: until first frame, {count:,} games (vs plain Qt program)",
-                          mega(ours), mega(anchor), ours / anchor, limit,
-                          "instructions, callgrind")
-            if count == 100:
-                floor = self.instructions([empty], self.first_frame)
-                self.floors.append(("window: until first frame, 100 games (vs empty window)",
-                                    mega(ours), mega(floor), ours / floor,
-                                    "instructions, callgrind"))
-        if 1_000 not in self.plan.counted_windows:
-            self.skipped("window: until first frame, 1,000 games (vs plain Qt program)",
-                         "--quick")
+            games = f"the shipped {bundle.count} games" if count == SHIPPED else f"{count:,} games"
+            where = f"window on {screen}, {games}"
+            print(f"bench:   {where}", file=sys.stderr)
+            ours_argv, anchor_argv = [str(bundle.exe)], [plain, str(bundle.root)]
+            same = self.grab(ours_argv, "ours", env) == self.grab(anchor_argv, "anchor", env)
+            self.goals.append((f"{where}: first frame, pixel for pixel", "-", "-", "-",
+                               "identical", "met" if same else "NOT MET",
+                               "PNG grab of both first frames", ""))
 
-        for count in self.plan.sizes:
-            bundle = self.bundle(count)
-            times = self.interleaved({"ours": [str(bundle.exe)],
-                                      "anchor": [plain, str(bundle.root)]},
-                                     self.plan.window_pairs[count], self.first_frame, warmup=1)
-            self.scale["window, CPU", count] = (times["ours"].cpu_median,
-                                                times["anchor"].cpu_median)
+            if count in self.plan.counted_windows:
+                ours = self.instructions(ours_argv, first_frame)
+                anchor = self.instructions(anchor_argv, first_frame)
+                if main:
+                    self.scale["window, instructions", bundle.count] = (ours, anchor)
+                self.goal(f"{where}: until first frame (vs plain Qt program)", mega(ours),
+                          mega(anchor), ours / anchor, WINDOW_GOALS[count],
+                          "instructions, callgrind", same=same)
+                if main and count == SHIPPED:
+                    floor = self.instructions([empty], first_frame)
+                    self.floors.append((f"{where}: until first frame (vs empty window)",
+                                        mega(ours), mega(floor), ours / floor,
+                                        "instructions, callgrind"))
 
-        bundle = self.bundle(100)
-        peaks = self.peak_memory({"ours": [str(bundle.exe)], "anchor": [plain, str(bundle.root)],
-                                  "floor": [empty]}, self.plan.memory_pairs)
-        self.goal("window: peak memory until first frame, 100 games (vs plain Qt program)",
-                  mib(peaks["ours"]), mib(peaks["anchor"]), peaks["ours"] / peaks["anchor"],
-                  1.05, f"VmHWM, median of {self.plan.memory_pairs} interleaved pairs")
-        self.floors.append(("window: peak memory, 100 games (vs empty window)", mib(peaks["ours"]),
-                            mib(peaks["floor"]), peaks["ours"] / peaks["floor"], "VmHWM"))
+            if main or count == self.plan.windows[-1]:
+                pairs = self.plan.window_pairs[count]
+                times = self.interleaved({"ours": ours_argv, "anchor": anchor_argv}, pairs,
+                                         first_frame, warmup=1)
+                ours, anchor = times["ours"], times["anchor"]
+                if main:
+                    self.scale["window, CPU", bundle.count] = (ours.cpu_median, anchor.cpu_median)
+                if count == 10_000:
+                    verdict = "met" if ours.cpu_median <= LARGEST_FIRST_FRAME and same \
+                        else "NOT MET"
+                    self.goals.append((
+                        f"{where}: first frame in CPU time (wall beside)",
+                        f"{ms(ours.cpu_median)} ({ms(ours.median)})",
+                        f"{ms(anchor.cpu_median)} ({ms(anchor.median)})",
+                        f"{ours.cpu_median / anchor.cpu_median:.2f}x",
+                        f"<= {LARGEST_FIRST_FRAME * 1e3:g} ms", verdict,
+                        f"CPU, median of {pairs} interleaved pairs",
+                        f"wall: ours {ours.spread()}, anchor {anchor.spread()} ms"))
+
+            if main:
+                pairs = self.plan.memory_pairs[count]
+                commands = {"ours": ours_argv, "anchor": anchor_argv}
+                if count == SHIPPED:
+                    commands["floor"] = [empty]
+                peaks = self.peak_memory(commands, pairs, first_frame)
+                self.goal(f"{where}: peak memory until first frame (vs plain Qt program)",
+                          mib(peaks["ours"]), mib(peaks["anchor"]),
+                          peaks["ours"] / peaks["anchor"], PEAK_MEMORY,
+                          f"VmHWM, median of {pairs} interleaved pairs")
+                if "floor" in peaks:
+                    self.floors.append((f"{where}: peak memory (vs empty window)",
+                                        mib(peaks["ours"]), mib(peaks["floor"]),
+                                        peaks["ours"] / peaks["floor"], "VmHWM"))
+        for count in WINDOW_GOALS:
+            if count not in self.plan.counted_windows:
+                games = "the shipped games" if count == SHIPPED else f"{count:,} games"
+                self.skipped(f"window on {screen}, {games}: until first frame",
+                             "--quick" if self.plan is QUICK else "not asked for")
 
     def run_mode(self) -> None:
         bundle = Bundle(self.build, self.work / "run", 0, {"noop": NOOP_GAME, "qtquit": QT_GAME})
@@ -397,6 +510,11 @@ class Bench:
                                 "checked-hash", "-d", "games", str(bundle.root / "games")],
                                check=True)
             bundles[compiled] = bundle
+        # `python3 -m` finds the games' kit where run mode puts it: right after the game's own
+        # directory.
+        kit = bundles[True].root / "games" / "kit"
+        python_m = dict(self.first_frame, **({"PYTHONPATH": str(kit)} if kit.is_dir() else {}))
+        starts = {}
         for game in catalogue:
             commands = {compiled: [str(bundle.exe), "--run", game["id"]]
                         for compiled, bundle in bundles.items()}
@@ -404,11 +522,24 @@ class Bench:
             plain, compiled = times[False], times[True]
             counts = {which: self.instructions(argv, self.first_frame)
                       for which, argv in commands.items()}
+            directory = bundles[True].game_dir(game["id"])
+            anchor = self.instructions([sys.executable, "-m", game["module"]], python_m,
+                                       directory)
+            starts[game["id"]] = counts[True]
+            self.goal(f"--run {game['id']} until its first frame, compiled (vs python3 -m in "
+                      f"its directory)", mega(counts[True]), mega(anchor),
+                      counts[True] / anchor, 1.0, "instructions, callgrind")
             self.compiled.append((game["id"], ms(plain.median), ms(compiled.median),
                                   ms(plain.median - compiled.median),
                                   ms(plain.cpu_median - compiled.cpu_median),
                                   f"{mega(counts[False])} / {mega(counts[True])}",
                                   f"{plain.spread()} / {compiled.spread()} ms"))
+        if "hopcross" in starts:
+            others = statistics.median(count for game, count in starts.items()
+                                       if game != "hopcross")
+            self.goal("--run hopcross until its first frame (vs the median of the other games)",
+                      mega(starts["hopcross"]), mega(others), starts["hopcross"] / others, 1.1,
+                      "instructions, callgrind")
 
     def drive(self, bundle: Bundle, mode: str, runs: int, settings: dict) -> dict:
         out = self.work / f"drive-{mode}.json"
@@ -437,12 +568,13 @@ class Bench:
               f"load moves far less than wall-clock time; window instructions stop at 1,000 "
               f"games (callgrind would take minutes beyond)")
         rows = []
+        columns = sorted({size for _, size in self.scale})
         for what in ("--list, wall", "--list, CPU", "window, CPU", "window, instructions"):
-            sizes = [size for size in self.plan.sizes if (what, size) in self.scale]
+            sizes = [size for size in columns if (what, size) in self.scale]
             for who, column in (("ours", 0), ("anchor", 1)):
                 values = [self.scale[what, size][column] for size in sizes]
                 cells = [amount(what, self.scale[what, size][column])
-                         if (what, size) in self.scale else "-" for size in self.plan.sizes]
+                         if (what, size) in self.scale else "-" for size in columns]
                 per_game = [(values[i] - values[i - 1]) / (sizes[i] - sizes[i - 1])
                             for i in range(1, len(sizes))]
                 steps = [amount(what, cost) for cost in per_game]
@@ -451,7 +583,7 @@ class Bench:
                     linear = per_game[-1] <= LINEAR * per_game[-2]
                     verdict = "linear" if linear else "NOT LINEAR"
                 rows.append((what, who, " / ".join(cells), " / ".join(steps), verdict))
-        sizes = " / ".join(f"{size:,}" for size in self.plan.sizes)
+        sizes = " / ".join(f"{size:,}" for size in columns)
         print_table(("measure", "who", f"at {sizes} games", "per game, step by step",
                      "growth"), rows)
         print()
@@ -498,14 +630,26 @@ def main() -> None:
         raise SystemExit(__doc__)
     build = Path(sys.argv[1]).resolve()
     plan = QUICK if "--quick" in sys.argv[2:] else FULL
+    steps = ("listing", "window", "run_mode", "window_games", "compiled_games")
+    only = [arg.split("=", 1)[1].split(",") for arg in sys.argv[2:] if arg.startswith("--only=")]
+    if only and not set(only[-1]) <= set(steps):
+        raise SystemExit(f"bench: --only= takes some of {','.join(steps)}")
+    chosen = only[-1] if only else steps
+    # --windows=shipped,1000: the window measured at these catalogues only, on its main screen.
+    for arg in sys.argv[2:]:
+        if arg.startswith("--windows="):
+            wanted = [SHIPPED if size == SHIPPED else int(size)
+                      for size in arg.split("=", 1)[1].split(",")]
+            plan = replace(plan, windows=tuple(wanted), screens=plan.screens[:1],
+                           counted_windows=tuple(size for size in wanted if size != 10_000))
     started = time.monotonic()
     print(f"load average: {os.getloadavg()[0]:.2f} on {os.cpu_count()} cores", file=sys.stderr)
     with tempfile.TemporaryDirectory(prefix="orrimo-bench-") as work:
         bench = Bench(build, Path(work), plan)
-        for step in (bench.listing, bench.window, bench.run_mode, bench.window_games,
-                     bench.compiled_games):
-            print(f"bench: {step.__name__} ...", file=sys.stderr)
-            step()
+        for name in steps:
+            if name in chosen:
+                print(f"bench: {name} ...", file=sys.stderr)
+                getattr(bench, name)()
         bench.print_tables()
     print(f"\n{time.monotonic() - started:.0f} s; load average then {os.getloadavg()[0]:.2f}",
           file=sys.stderr)

@@ -7,9 +7,14 @@
 #include "catalogue_text.h"
 #include "game_icon.h"
 #include "messages.h"
+#include "printable.h"
 #include "runner.h"
+#include "tile_card.h"
+#include "tile_grid.h"
+#include "window_state.h"
 #include "wrapped_label.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -94,7 +99,7 @@ class TileKeys : public QObject {
         QWidget* window = button->window();
         if (!window->testAttribute(Qt::WA_KeyboardFocusChange)) {
             window->setAttribute(Qt::WA_KeyboardFocusChange);
-            button->update();
+            button->parentWidget()->update(); // the tile, which draws the ring
         }
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
@@ -153,8 +158,36 @@ class KeepFrameOnScreen : public QObject {
 // menu; where no theme has it, as in the development tree or a bundle unpacked anywhere, the
 // copy built into the program.
 QIcon launcher_icon() {
-    return QIcon::fromTheme("org.orrimo.Launcher", QIcon(":/orrimo/org.orrimo.Launcher.svg"));
+    return QIcon::fromTheme("org.orrimo.launcher", QIcon(":/orrimo/org.orrimo.launcher.svg"));
 }
+
+// Gives the window its icon once its first frame is painted. Searching the icon theme and
+// drawing the icon at the sizes the window system wants took a fifth of the work until the
+// first frame of a small catalogue; nobody sees the icon sooner than the window anyway.
+class IconAfterFirstFrame : public QObject {
+  public:
+    explicit IconAfterFirstFrame(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint) {
+            window_->removeEventFilter(this);
+            // Queued: the frame being painted is handed to the window system first.
+            QMetaObject::invokeMethod(
+                this, [this] { give_icon(*window_); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    static void give_icon(QWidget& window) {
+        if (!window.testAttribute(Qt::WA_SetWindowIcon))
+            window.setWindowIcon(launcher_icon());
+    }
+
+  private:
+    QWidget* window_;
+};
 
 } // namespace
 
@@ -182,8 +215,9 @@ QString about_html(const manifest::Catalogue& games) {
 LauncherWindow::LauncherWindow(const manifest::Catalogue& catalogue)
     : QMainWindow(nullptr), games(catalogue) {
     setWindowTitle("orrimo");
-    setWindowIcon(launcher_icon());
+    new IconAfterFirstFrame(this);
     reports = new ReportRouter(this, statusBar());
+    QAccessible::installFactory(hidden_from_readers);
     installEventFilter(new KeepStatus(this));
     new KeepFrameOnScreen(this);
     auto* area = scrolling(create_tiles());
@@ -192,6 +226,12 @@ LauncherWindow::LauncherWindow(const manifest::Catalogue& catalogue)
     create_menu();
     equal_columns(*area->widget());
     fit_to_screen(*area);
+    std::vector<GridKeys::Tile> keyed;
+    keyed.reserve(tiles.size());
+    for (GameTile* tile : tiles)
+        keyed.push_back({tile, tile->button});
+    new GridKeys(*area, std::move(keyed), COLUMNS);
+    remember_place(*this);
 }
 
 // One tile per game, four to a row, in catalogue order.
@@ -215,11 +255,33 @@ void LauncherWindow::equal_columns(QWidget& holder) {
     int widest = 0;
     for (const GameTile* tile : tiles)
         widest = std::max(widest, tile->minimumSizeHint().width());
+    widest = fit_long_words(widest);
     auto* grid = static_cast<QGridLayout*>(holder.layout());
     for (int column = 0; column < std::min<int>(COLUMNS, int(tiles.size())); ++column) {
         grid->setColumnMinimumWidth(column, widest);
         grid->setColumnStretch(column, 1);
     }
+}
+
+// Columns as wide as the longest word of a blurb, up to half as wide again as the tiles need
+// without it; a longer word breaks, rather than being cut off. Returns the columns' width.
+int LauncherWindow::fit_long_words(int width) {
+    const int most = width + width / 2;
+    for (const GameTile* tile : tiles) {
+        const auto* label = tile->findChild<QLabel*>();
+        const QMargins margins = tile->layout()->contentsMargins();
+        const int words = longest_word(label->text(), label->fontMetrics());
+        width = std::clamp(words + margins.left() + margins.right(), width, most);
+    }
+    for (GameTile* tile : tiles) {
+        auto* label = tile->findChild<QLabel*>();
+        const QMargins margins = tile->layout()->contentsMargins();
+        const QString shown = breakable(label->text(), label->fontMetrics(),
+                                        width - margins.left() - margins.right());
+        if (shown != label->text())
+            label->setText(shown);
+    }
+    return width;
 }
 
 void LauncherWindow::create_status_bar() {
@@ -230,6 +292,13 @@ void LauncherWindow::create_menu() {
     auto* about = new QAction("&About orrimo", this);
     connect(about, &QAction::triggered, this, [this] { guarded([this] { show_about(); }); });
     menuBar()->addMenu("&Help")->addAction(about);
+    // The platform's Quit key closes the window as its close button does. Ctrl+Q where the
+    // platform names none (Qt's offscreen and minimal platforms), as on every Linux desktop.
+    auto* quit = new QAction(this);
+    const auto keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    quit->setShortcuts(keys.isEmpty() ? QList{QKeySequence(Qt::CTRL | Qt::Key_Q)} : keys);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addAction(quit);
 }
 
 // The window opens at the size its tiles ask for, as far as the screen allows, and scrolls
@@ -253,6 +322,7 @@ void LauncherWindow::fit_to_screen(const QScrollArea& area) {
 }
 
 void LauncherWindow::show_about() {
+    IconAfterFirstFrame::give_icon(*this); // should the box come before the first frame
     show_about_box(this, windowIcon(), about_html(games));
     // The keyboard back to the window, as the window system would hand it to the window under
     // the box: reports held for the launcher's turn come then.
@@ -324,12 +394,16 @@ GameTile::GameTile(const manifest::Game& game, LauncherWindow& window, QWidget* 
     button->installEventFilter(new TileKeys(button));
     connect(button, &QPushButton::clicked, this, [this] { guarded([this] { launch(); }); });
 
-    auto* label = new WrappedLabel(catalogue_text(game.blurb), this);
+    // Screen readers read the blurb once, as the button's description (below).
+    auto* label = new WrappedLabel(QString(), this);
+    hide_from_readers(*label);
+    label->setText(catalogue_text(game.blurb));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignTop);
 
     layout->addWidget(button);
     layout->addWidget(label);
+    new CardLook(*this, *button, *label);
 
     // A screen reader on the button reads what the label shows beside it.
     const QString credit_line = credit(game);
@@ -383,7 +457,7 @@ int main() {
     if (!QCoreApplication::instance())
         created = start_application(failure_line);
     // The desktop entry's id, so that a dock shows the launcher's own icon for its window.
-    QGuiApplication::setDesktopFileName("org.orrimo.Launcher");
+    QGuiApplication::setDesktopFileName("org.orrimo.launcher");
     if (failure) {
         show_failure_box(failure_line->c_str());
         std::rethrow_exception(failure);

@@ -68,6 +68,7 @@ class LauncherWindow : public QMainWindow {
     void create_status_bar();
     void create_menu();
     void equal_columns(QWidget& holder);
+    int fit_long_words(int width);
     void fit_to_screen(const QScrollArea& area);
     void cannot_start(const manifest::Game& game, const QString& reason);
 

@@ -4,6 +4,7 @@
 
 #include "messages.h"
 #include "orrimo_launcher/version.h"
+#include "printable.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -411,8 +412,10 @@ void ReportRouter::write_pending() {
 }
 
 void ReportRouter::write(const GameReport& report) {
-    write_message_lines(
-        (report.game + " stopped: " + report.headline + "\n" + report.tail).toStdString());
+    // The name and the headline escaped first, so that a line break in either cannot end the
+    // headline early.
+    write_message_lines(escaped(report.game.toStdString()) + " stopped: " +
+                        escaped(report.headline.toStdString()) + "\n" + report.tail.toStdString());
 }
 
 } // namespace orrimo_launcher::app

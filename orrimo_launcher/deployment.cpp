@@ -3,6 +3,7 @@
 #include "deployment.h"
 
 #include "error.h"
+#include "printable.h"
 
 #include <cstdlib>
 #include <string>
@@ -41,8 +42,8 @@ std::filesystem::path from_program_name() {
     auto resolved = found.empty() ? found : std::filesystem::canonical(found, error);
     if (resolved.empty())
         throw Error("cannot find the launcher's own executable: /proc/self/exe cannot be read "
-                    "and the program was started as \"" +
-                    std::string(name) + "\"");
+                    "and the program was started as " +
+                    in_quotes(name));
     return resolved;
 }
 

@@ -49,10 +49,10 @@ void take_exception(const char* what, char* error, size_t size) {
     PyErr_Clear();
 }
 
-bool insert_search_path(const char* directory) {
+bool insert_search_path(const char* directory, Py_ssize_t at) {
     PyObject* search_path = PySys_GetObject("path"); // borrowed
     PyObject* entry = PyUnicode_DecodeFSDefault(directory);
-    const bool inserted = search_path && entry && PyList_Insert(search_path, 0, entry) == 0;
+    const bool inserted = search_path && entry && PyList_Insert(search_path, at, entry) == 0;
     Py_XDECREF(entry);
     return inserted;
 }
@@ -122,8 +122,8 @@ Found find_module(const char* module, char* error, size_t size) {
 } // namespace
 
 extern "C" bool orrimo_interpreter_run(const char* executable, const char* module,
-                                       const char* directory, int argc, char** argv, int* status,
-                                       char* error, size_t error_size) {
+                                       const char* directory, const char* kit, int argc,
+                                       char** argv, int* status, char* error, size_t error_size) {
     Config config;
     config->parse_argv = 0; // every word belongs to the game
     config->write_bytecode = 0;
@@ -146,9 +146,11 @@ extern "C" bool orrimo_interpreter_run(const char* executable, const char* modul
     }
     if (failed(started, error, error_size))
         return false;
-    if (!insert_search_path(directory)) {
-        take_exception("cannot put the game's directory on the module search path", error,
-                       error_size);
+    // The kit goes in first so that the game's directory, inserted ahead of it, comes first and
+    // a module of the game's own shadows one of the kit.
+    if (!insert_search_path(kit, 0) || !insert_search_path(directory, 0)) {
+        take_exception("cannot put the game's directory and the kit on the module search path",
+                       error, error_size);
         return false;
     }
     if (!enable_fault_handler()) {

@@ -4,6 +4,7 @@
 
 #include "deployment.h"
 #include "manifest_errors.h"
+#include "printable.h"
 
 #include <cerrno>
 #include <cstring>
@@ -21,8 +22,10 @@ namespace dom = simdjson::dom;
 
 namespace {
 
-// Far beyond any catalogue (100,000 games take about 10 MB), and little enough to hold.
-constexpr std::size_t LARGEST_MANIFEST = std::size_t(64) << 20;
+// Beyond any catalogue (100,000 games take about 10 MB), and little enough to read: the
+// document reader needs up to 13 times the text's size (a catalogue of `0,` has a number in
+// every other byte), so that the largest catalogue is read in about 210 MiB.
+constexpr std::size_t LARGEST_MANIFEST = std::size_t(16) << 20;
 
 class Descriptor {
   public:
@@ -60,7 +63,7 @@ std::string read_file(const fs::path& path) {
     const auto size = static_cast<std::size_t>(info.st_size);
     if (size > LARGEST_MANIFEST)
         cannot_read(path, "the file is too large (" + std::to_string(size) +
-                              " bytes; a catalogue may have at most 64 MiB)");
+                              " bytes; a catalogue may have at most 16 MiB)");
     std::string text;
     text.reserve(size + simdjson::SIMDJSON_PADDING);
     text.resize(size);

@@ -2,10 +2,13 @@
 
 #include "messages.h"
 
+#include "printable.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace orrimo_launcher {
 
@@ -25,15 +28,19 @@ void write_all(const std::string& line) noexcept {
     }
 }
 
+// Lines already escaped, after whatever standard output and standard error still hold.
+void write_lines(std::string lines) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    lines += '\n';
+    write_all(lines);
+}
+
 } // namespace
 
 void write_line(std::string_view line) noexcept {
     try {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        std::string whole(line);
-        whole += '\n';
-        write_all(whole);
+        write_lines(escaped(line));
     } catch (...) {
         // Out of memory while building the line: nothing better can be said.
     }
@@ -46,22 +53,20 @@ void write_message_lines(std::string_view text) noexcept {
         std::string lines;
         for (;;) {
             const auto end = text.find('\n');
-            lines.append(PREFIX).append(text.substr(0, end));
+            lines.append(PREFIX).append(escaped(text.substr(0, end)));
             if (end == std::string_view::npos)
                 break;
             lines += '\n';
             text.remove_prefix(end + 1);
         }
-        write_line(lines);
+        write_lines(std::move(lines));
     } catch (...) {
     }
 }
 
 void write_message(std::string_view message) noexcept {
     try {
-        std::string line(PREFIX);
-        line += message;
-        write_line(line);
+        write_line(std::string(PREFIX) + std::string(message));
     } catch (...) {
     }
 }

@@ -21,6 +21,8 @@ int run_here(const manifest::Game& game, const std::vector<std::string>& extra) 
         throw Error(game.name + " missing at " + game.path().string() + "; run `make games` first",
                     Error::Form::whole_line);
     const std::string dir = game.path().string();
+    // What every game shares lies once beside the games, in each deployment alike.
+    const std::string kit = (manifest::root() / "games" / "kit").string();
 
     std::vector<std::string> words{game.module};
     words.insert(words.end(), game.args.begin(), game.args.end());
@@ -43,7 +45,7 @@ int run_here(const manifest::Game& game, const std::vector<std::string>& extra) 
 
     int status = 0;
     char error[4096] = "";
-    if (!run(ORRIMO_PYTHON_EXECUTABLE, game.module.c_str(), dir.c_str(),
+    if (!run(ORRIMO_PYTHON_EXECUTABLE, game.module.c_str(), dir.c_str(), kit.c_str(),
              static_cast<int>(argv.size()), argv.data(), &status, error, sizeof error))
         throw Error(error);
     return status;

@@ -7,15 +7,20 @@
 
 find_program(GZIP gzip REQUIRED)
 
-set(ORRIMO_APP_ID org.orrimo.Launcher)
+set(ORRIMO_APP_ID org.orrimo.launcher)
 set(ORRIMO_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(packaging_source ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 set(packaging_build ${CMAKE_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${packaging_build})
 
-# The release date: SOURCE_DATE_EPOCH's where it is set (package builds take it from
-# debian/changelog), so that two builds of one release say the same; else today's.
-string(TIMESTAMP ORRIMO_RELEASE_DATE "%Y-%m-%d" UTC)
+# The release date: that of the release's own entry in debian/changelog, a binNMU's entry
+# left aside, so that every build of one release says the same (see cmake/release_date.cmake).
+include(${CMAKE_CURRENT_SOURCE_DIR}/cmake/release_date.cmake)
+orrimo_release_date(${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog ORRIMO_RELEASE_DATE)
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/debian/changelog)
+endif()
 
 # The manual page names the installed places in full.
 set(ORRIMO_FULL_DATA_DIR ${CMAKE_INSTALL_PREFIX}/${ORRIMO_DATA_DIR})
@@ -44,6 +49,25 @@ add_custom_command(OUTPUT ${packaging_build}/${ORRIMO_APP_ID}.desktop
   COMMENT "Writing the desktop entry from games.json"
   VERBATIM)
 
+# Each installed game's own desktop entry and AppStream component, org.orrimo.<id>, which its
+# window names as its app id and window class: written by the same generator from games.json,
+# the games' desktop.json and what they share with the launcher's metainfo.
+set(game_entries ${packaging_build}/games)
+file(GLOB game_descriptions CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/games/*/desktop.json)
+add_custom_command(OUTPUT ${packaging_build}/games.stamp
+  COMMAND ${Python3_EXECUTABLE} -B ${packaging_source}/desktop_entry.py --games
+          ${CMAKE_CURRENT_SOURCE_DIR}/games.json ${packaging_build}/${ORRIMO_APP_ID}.metainfo.xml
+          ${game_entries}
+  COMMAND ${CMAKE_COMMAND} -E touch ${packaging_build}/games.stamp
+  DEPENDS ${packaging_source}/desktop_entry.py ${CMAKE_CURRENT_SOURCE_DIR}/games.json
+          ${packaging_build}/${ORRIMO_APP_ID}.metainfo.xml ${game_descriptions} ${game_icons}
+  COMMENT "Writing each game's desktop entry and metainfo from games.json"
+  VERBATIM)
+install(DIRECTORY ${game_entries}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+  FILES_MATCHING PATTERN "*.desktop")
+install(DIRECTORY ${game_entries}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+  FILES_MATCHING PATTERN "*.metainfo.xml")
+
 # Desktops look for PNGs of these sizes beside the scalable icon. They are rendered from the SVG
 # when installing, so that only an install needs rsvg-convert (librsvg2-bin), not a build.
 find_program(RSVG_CONVERT rsvg-convert)
@@ -70,6 +94,7 @@ add_custom_command(OUTPUT ${packaging_build}/orrimo-launcher.6.gz
 
 add_custom_target(orrimo_desktop_files ALL DEPENDS
   ${packaging_build}/${ORRIMO_APP_ID}.desktop
+  ${packaging_build}/games.stamp
   ${packaging_build}/orrimo-launcher.6.gz)
 
 install(FILES ${packaging_build}/${ORRIMO_APP_ID}.desktop

@@ -2,21 +2,32 @@
 # SPDX-License-Identifier: MIT
 """Writes the launcher's desktop entry: the fixed main group from a template, then one
 desktop action per game of the manifest, so that a desktop's menu starts a game directly.
+With --games, writes instead a desktop entry and an AppStream component of each installed
+game, org.orrimo.<id>.desktop and org.orrimo.<id>.metainfo.xml, into a directory of their own:
+the name a game's window carries (its Wayland app id, its X11 window class), so that docks and
+software centres find the game by itself.
 
 usage: desktop_entry.py TEMPLATE MANIFEST OUTPUT
+       desktop_entry.py --games MANIFEST LAUNCHER_METAINFO DIRECTORY
 
 Ids come from the manifest unchecked, so each one is quoted for the Exec key and mapped to an
 action identifier of letters, digits and dashes; an id that no quoting can carry, or that the
 launcher would never find installed, gets no action and a warning. A game that ships its icon
 (games/<id>/icon.svg beside the manifest) has its action show it, by the name the package
-installs it under in the icon theme: org.orrimo.<id>.
+installs it under in the icon theme: org.orrimo.<id>. What a game says of itself to desktops
+and software centres beyond its name and blurb (summary, description, keywords, categories)
+is its games/<id>/desktop.json; a game without one is described by its blurb alone.
 """
 
+import collections
+import glob
 import json
 import math
 import os
+import re
 import stat
 import sys
+from xml.etree import ElementTree
 
 LAUNCHER = "orrimo-launcher"
 
@@ -30,12 +41,14 @@ class ManifestError(Exception):
     pass
 
 
-# The launcher's own limits: a regular file of at most 64 MiB, containers nested at most 1024
+# The launcher's own limits: a regular file of at most 16 MiB, containers nested at most 1024
 # deep, integers that fit 64 bits, numbers that fit a double, texts without lone surrogates.
-LARGEST = 64 << 20
+LARGEST = 16 << 20
 MAX_DEPTH = 1024
 REQUIRED = ("id", "name", "blurb", "module")
 OPTIONAL = ("args", "inspired_by")
+
+Game = collections.namedtuple("Game", "id name blurb")
 
 
 def refuse_constant(word):
@@ -104,7 +117,7 @@ def parse_document(data):
 
 
 def game_of(number, entry):
-    """(id, name) of one game entry, checked as the launcher checks it."""
+    """The Game of one entry, checked as the launcher checks it."""
     if not isinstance(entry, dict):
         raise ManifestError(f"game {number} is not an object")
     unknown = [key for key in entry if key not in REQUIRED + OPTIONAL]
@@ -118,7 +131,7 @@ def game_of(number, entry):
         raise ManifestError(f'game {number}: "args" must be an array of strings')
     if not isinstance(entry.get("inspired_by"), (str, type(None))):
         raise ManifestError(f'game {number}: "inspired_by" must be a string or null')
-    return entry["id"], entry["name"]
+    return Game(entry["id"], entry["name"], entry["blurb"])
 
 
 def load_games(path):
@@ -187,7 +200,7 @@ def actions(games, warn, icon=lambda game_id: None):
     """(identifier, name, exec, icon or None) of every game that gets an action, in manifest
     order."""
     result, seen_ids, taken = [], set(), set()
-    for game_id, name in games:
+    for game_id, name, _ in games:
         reason = unusable(game_id)
         if reason:
             warn(f"no desktop action for game id {game_id!r}: {reason}")
@@ -213,7 +226,176 @@ def desktop_entry(template, games, warn, icon=lambda game_id: None):
     return "\n".join(lines) + "\n"
 
 
+# ---- Each game's own desktop entry and AppStream component ----
+
+PREFIX = "org.orrimo."
+DESCRIPTION_FILE = "desktop.json"
+# Desktops take a file's name for its id, and a dock matches a window's app id to it: one
+# element of a reverse-DNS name, as D-Bus names have them.
+ID_ELEMENT = re.compile(r"[A-Za-z_-][A-Za-z0-9_-]*")
+# The Game category's additional categories that freedesktop.org registers.
+GAME_CATEGORIES = ("ActionGame", "AdventureGame", "ArcadeGame", "BoardGame", "BlocksGame",
+                   "CardGame", "KidsGame", "LogicGame", "RolePlaying", "Shooter", "Simulation",
+                   "SportsGame", "StrategyGame")
+# What a game's component shares with the launcher's: who makes it, under which licences,
+# where to read and report, the release; taken from the launcher's metainfo so they agree.
+SHARED = ("metadata_license", "project_license", "developer", "developer_name", "url",
+          "content_rating", "releases")
+
+
+def installed(games_dir, game_id):
+    """As the launcher tests it: a game directory that holds something."""
+    path = os.path.join(games_dir, game_id)
+    return os.path.isdir(path) and bool(os.listdir(path))
+
+
+def texts(description, key, path):
+    value = description.get(key, [])
+    if not isinstance(value, list) or not all(isinstance(t, str) and t.strip() for t in value):
+        raise ManifestError(f'{path}: "{key}" must be an array of texts')
+    return value
+
+
+def read_description(games_dir, game):
+    """The game's desktop.json, checked, with what it leaves out taken from the manifest."""
+    path = os.path.join(games_dir, game.id, DESCRIPTION_FILE)
+    description = {}
+    if os.path.isfile(path):
+        try:
+            with open(path, encoding="utf-8") as file:
+                description = json.load(file)
+        except (OSError, UnicodeError, ValueError) as error:
+            raise ManifestError(f"{path}: {error}") from error
+        if not isinstance(description, dict):
+            raise ManifestError(f"{path}: needs an object")
+        unknown = set(description) - {"categories", "summary", "keywords", "description"}
+        if unknown:
+            raise ManifestError(f"{path}: unknown key {sorted(unknown)[0]!r}")
+    categories = texts(description, "categories", path)
+    strange = [c for c in categories if c not in GAME_CATEGORIES]
+    if strange:
+        raise ManifestError(f"{path}: {strange[0]!r} is not a category of games")
+    summary = description.get("summary", game.blurb.strip().rstrip("."))
+    if not isinstance(summary, str):
+        raise ManifestError(f'{path}: "summary" must be a text')
+    return {"categories": categories, "summary": summary,
+            "keywords": texts(description, "keywords", path),
+            "description": texts(description, "description", path) or [game.blurb]}
+
+
+def own_entries(games, games_dir, warn):
+    """The games that get an entry of their own: installed, with an id a desktop file can be
+    named by, the first of each id."""
+    result, seen = [], set()
+    for game in games:
+        if game.id in seen or unusable(game.id) or not installed(games_dir, game.id):
+            continue
+        seen.add(game.id)
+        if not ID_ELEMENT.fullmatch(game.id):
+            warn(f"no desktop entry of its own for game id {game.id!r}: only letters, digits, "
+                 "'_' and '-' can name one, and not a digit first")
+            continue
+        result.append(game)
+    return result
+
+
+def list_value(words):
+    return "".join(escape_string(word).replace(";", "\\;") + ";" for word in words)
+
+
+def game_desktop_entry(game, description, icon_name):
+    label = game.name if game.name.strip() else game.id
+    lines = ["[Desktop Entry]", "Type=Application", f"Name={escape_string(label)}"]
+    if game.blurb.strip():
+        lines.append(f"Comment={escape_string(game.blurb)}")
+    lines += [
+        "Exec=" + " ".join(exec_argument(word) for word in (LAUNCHER, "--run", game.id)),
+        f"Icon={icon_name or 'org.orrimo.launcher'}",
+        "Terminal=false",
+        "StartupNotify=true",
+        # The window class that the games' kit gives every game's windows under X11.
+        f"StartupWMClass={PREFIX}{game.id}",
+        "Categories=" + list_value(["Game"] + description["categories"]),
+    ]
+    if description["keywords"]:
+        lines.append("Keywords=" + list_value(description["keywords"]))
+    return "\n".join(lines) + "\n"
+
+
+def game_metainfo(game, description, launcher):
+    """The game's AppStream component: an application of its own, launched by its own entry,
+    rather than an add-on of the launcher's, which software centres do not offer to start."""
+    component = ElementTree.Element("component", type="desktop-application")
+    ElementTree.SubElement(component, "id").text = PREFIX + game.id
+    for element in launcher:
+        if element.tag in ("metadata_license", "project_license"):
+            component.append(element)
+    ElementTree.SubElement(component, "name").text = game.name if game.name.strip() else game.id
+    ElementTree.SubElement(component, "summary").text = description["summary"]
+    about = ElementTree.SubElement(component, "description")
+    for paragraph in description["description"]:
+        ElementTree.SubElement(about, "p").text = paragraph
+    ElementTree.SubElement(component, "launchable", type="desktop-id").text = (
+        PREFIX + game.id + ".desktop")
+    for element in launcher:
+        if element.tag in SHARED and element.tag not in ("metadata_license", "project_license"):
+            component.append(element)
+    categories = ElementTree.SubElement(component, "categories")
+    for category in ["Game"] + description["categories"]:
+        ElementTree.SubElement(categories, "category").text = category
+    if description["keywords"]:
+        keywords = ElementTree.SubElement(component, "keywords")
+        for keyword in description["keywords"]:
+            ElementTree.SubElement(keywords, "keyword").text = keyword
+    ElementTree.indent(component, space="  ")
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            + ElementTree.tostring(component, encoding="unicode") + "\n")
+
+
+def write_game_files(games, games_dir, launcher_metainfo, directory, warn):
+    """Replaces every game's files in `directory` by those of the games installed now."""
+    for old in glob.glob(os.path.join(glob.escape(directory), PREFIX + "*")):
+        os.remove(old)
+    for game in own_entries(games, games_dir, warn):
+        description = read_description(games_dir, game)
+        name = os.path.join(directory, PREFIX + game.id)
+        with open(name + ".desktop", "w", encoding="utf-8") as file:
+            file.write(game_desktop_entry(game, description, game_icon(games_dir, game.id)))
+        # Parsed anew for each game, as appending moves an element from one tree to another.
+        launcher = ElementTree.parse(launcher_metainfo).getroot()
+        # The launcher's words on each release are about the launcher.
+        for release in launcher.iterfind("releases/release"):
+            for words in release.findall("description"):
+                release.remove(words)
+            release.text = None
+        with open(name + ".metainfo.xml", "w", encoding="utf-8") as file:
+            file.write(game_metainfo(game, description, launcher))
+
+
+def warning(message):
+    print("warning:", message, file=sys.stderr)
+
+
+def main_games(argv):
+    _, _, manifest_path, launcher_metainfo, directory = argv
+    games_dir = os.path.join(os.path.dirname(os.path.abspath(manifest_path)), "games")
+    try:
+        games = load_games(manifest_path)
+    except ManifestError as error:
+        sys.stderr.write(f"desktop_entry.py: {manifest_path}: {error}\n")
+        return 1
+    try:
+        os.makedirs(directory, exist_ok=True)
+        write_game_files(games, games_dir, launcher_metainfo, directory, warning)
+    except ManifestError as error:
+        sys.stderr.write(f"desktop_entry.py: {error}\n")
+        return 1
+    return 0
+
+
 def main(argv):
+    if len(argv) == 5 and argv[1] == "--games":
+        return main_games(argv)
     if len(argv) != 4:
         sys.stderr.write(__doc__)
         return 2
@@ -226,9 +408,7 @@ def main(argv):
     with open(template_path, encoding="utf-8") as file:
         template = file.read()
     games_dir = os.path.join(os.path.dirname(os.path.abspath(manifest_path)), "games")
-    text = desktop_entry(template, games,
-                         lambda message: print("warning:", message, file=sys.stderr),
-                         lambda game_id: game_icon(games_dir, game_id))
+    text = desktop_entry(template, games, warning, lambda game_id: game_icon(games_dir, game_id))
     with open(output_path, "w", encoding="utf-8") as file:
         file.write(text)
     return 0

@@ -8,7 +8,7 @@ Run inside a D-Bus session of its own (dbus-run-session), on an X display:
 starts LAUNCHER with its arguments and accessibility on, finds its push buttons, presses the
 one named PRESS, waits for the alert that follows, and prints as JSON: each button's role,
 name and description, and the alert's role, name and description with the names of the text
-views in it. Gives up after a minute.
+views in it. Gives up after ten minutes.
 """
 
 import json
@@ -19,7 +19,7 @@ import time
 
 import pyatspi
 
-DEADLINE = 60
+DEADLINE = 600  # seconds: only a hang comes near it, however loaded the machine
 
 
 def application(pid):

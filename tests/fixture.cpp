@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QTest>
 #include <linux/capability.h>
 #include <sys/prctl.h>
@@ -31,6 +32,11 @@ QProcessEnvironment environment() {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     // The same locale wherever the tests run; the tests of other locales set their own.
     env.insert("LANG", "C.UTF-8");
+    // Settings of its own for each run, empty: no window opens where an earlier run left one,
+    // and no game's records are kept in the home directory of whoever runs the tests.
+    static QTemporaryDir configs;
+    static int runs = 0;
+    env.insert("XDG_CONFIG_HOME", configs.filePath(QString::number(++runs)));
     return env;
 }
 
@@ -65,9 +71,9 @@ Outcome runIn(const QProcessEnvironment& environment, const QString& program,
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
     process.start(program, arguments);
-    if (!process.waitForStarted(30000))
+    if (!process.waitForStarted(LONG_WAIT))
         qFatal("cannot start %s: %s", qPrintable(program), qPrintable(process.errorString()));
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(3 * LONG_WAIT)) {
         process.kill();
         process.waitForFinished();
         qFatal("%s %s did not end; it wrote:\n%s", qPrintable(program),

@@ -17,6 +17,10 @@
 
 namespace fixture {
 
+// The longest a test waits for anything a child process does: far above the normal time (a
+// second or two), so that only a hang reaches it, never a loaded machine.
+inline constexpr int LONG_WAIT = 300000;
+
 struct Outcome {
     int code = -1;
     QProcess::ExitStatus status = QProcess::CrashExit;

@@ -19,7 +19,7 @@ import sys
 import tempfile
 
 MARKER = "ORRIMO_GAME_SHOWN"
-LIMIT = 60.0  # seconds; only a hung game ever comes near it
+LIMIT = 600.0  # seconds; only a hung game ever comes near it, however loaded the machine
 
 
 def check_game(launcher, game, env):

@@ -1,13 +1,16 @@
 # SPDX-License-Identifier: MIT
 """The desktop entry generator on fixture manifests: what it writes passes
 desktop-file-validate, and every action, launched the way a desktop launches it (GLib's
-desktop app info), starts the launcher with "--run" and exactly the game's id.
+desktop app info), starts the launcher with "--run" and exactly the game's id. With --games,
+each installed game's own entry and AppStream component pass desktop-file-validate and
+appstreamcli validate --no-net, and start the launcher with "--run" and the game's id.
 
 usage: test_desktop_entry.py PACKAGING_DIR [unittest options]
 """
 
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -22,7 +25,8 @@ from gi.repository import Gio, GLib  # noqa: E402
 
 PACKAGING = os.path.abspath(sys.argv.pop(1))
 GENERATOR = os.path.join(PACKAGING, "desktop_entry.py")
-TEMPLATE = os.path.join(PACKAGING, "org.orrimo.Launcher.desktop.in")
+TEMPLATE = os.path.join(PACKAGING, "org.orrimo.launcher.desktop.in")
+METAINFO_TEMPLATE = os.path.join(PACKAGING, "org.orrimo.launcher.metainfo.xml.in")
 
 # Stands in for the launcher on PATH: records its arguments, then exits.
 FAKE_LAUNCHER = """#!/usr/bin/python3 -B
@@ -65,7 +69,7 @@ def manifest(*games):
 class Generated:
     def __init__(self, directory, document, raw=None):
         self.manifest = os.path.join(directory, "games.json")
-        self.path = os.path.join(directory, "org.orrimo.Launcher.desktop")
+        self.path = os.path.join(directory, "org.orrimo.launcher.desktop")
         with open(self.manifest, "wb") as file:
             file.write(raw if raw is not None else json.dumps(document).encode("utf-8"))
         self.result = subprocess.run(
@@ -126,7 +130,7 @@ class DesktopEntryTest(unittest.TestCase):
             self.assertTrue(info.launch([], None))
         else:
             info.launch_action(action, None)
-        deadline = time.monotonic() + 60
+        deadline = time.monotonic() + 600  # a guard against hanging, far above any start-up
         while not os.path.exists(out):
             self.assertLess(time.monotonic(), deadline, "the launcher was never started")
             time.sleep(0.02)
@@ -262,12 +266,175 @@ class DesktopEntryTest(unittest.TestCase):
         }
         for case, raw in cases.items():
             with self.subTest(case):
-                if os.path.exists(os.path.join(self.dir, "org.orrimo.Launcher.desktop")):
-                    os.remove(os.path.join(self.dir, "org.orrimo.Launcher.desktop"))
+                if os.path.exists(os.path.join(self.dir, "org.orrimo.launcher.desktop")):
+                    os.remove(os.path.join(self.dir, "org.orrimo.launcher.desktop"))
                 generated = Generated(self.dir, None, raw)
                 self.assertEqual(generated.result.returncode, 1)
                 self.assertIn(generated.manifest, generated.result.stderr)
                 self.assertFalse(os.path.exists(generated.path))
+
+
+class GameEntriesTest(unittest.TestCase):
+    """Each game's own desktop entry and metainfo (desktop_entry.py --games)."""
+
+    def setUp(self):
+        self.directory = tempfile.TemporaryDirectory()
+        self.addCleanup(self.directory.cleanup)
+        self.dir = self.directory.name
+        self.out = os.path.join(self.dir, "out")
+        self.launcher_metainfo = os.path.join(self.dir, "launcher.metainfo.xml")
+        with open(METAINFO_TEMPLATE, encoding="utf-8") as file:
+            text = file.read()
+        with open(self.launcher_metainfo, "w", encoding="utf-8") as file:
+            file.write(text.replace("@PROJECT_VERSION@", "1.2.3")
+                       .replace("@ORRIMO_RELEASE_DATE@", "2026-01-02"))
+
+    def add_game(self, game_id, description=None, icon=False):
+        directory = os.path.join(self.dir, "games", game_id)
+        os.makedirs(directory)
+        with open(os.path.join(directory, "main.py"), "w") as file:
+            file.write("")
+        if description is not None:
+            with open(os.path.join(directory, "desktop.json"), "w", encoding="utf-8") as file:
+                file.write(description if isinstance(description, str) else json.dumps(description))
+        if icon:
+            with open(os.path.join(directory, "icon.svg"), "w") as file:
+                file.write('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"/>')
+
+    def generate(self, games, code=0):
+        with open(os.path.join(self.dir, "games.json"), "w", encoding="utf-8") as file:
+            json.dump({"games": [{"id": i, "name": n, "blurb": b, "module": "m"}
+                                 for i, n, b in games]}, file)
+        result = subprocess.run([sys.executable, "-B", GENERATOR, "--games",
+                                 os.path.join(self.dir, "games.json"), self.launcher_metainfo,
+                                 self.out], capture_output=True, text=True)
+        self.assertEqual(result.returncode, code, result.stderr)
+        return result
+
+    def written(self):
+        return sorted(os.listdir(self.out))
+
+    def entry(self, game_id):
+        keys = GLib.KeyFile()
+        keys.load_from_file(os.path.join(self.out, f"org.orrimo.{game_id}.desktop"),
+                            GLib.KeyFileFlags.NONE)
+        return keys
+
+    def metainfo(self, game_id):
+        with open(os.path.join(self.out, f"org.orrimo.{game_id}.metainfo.xml"),
+                  encoding="utf-8") as file:
+            return file.read()
+
+    def assert_valid(self):
+        for name in self.written():
+            with self.subTest(name):
+                path = os.path.join(self.out, name)
+                if name.endswith(".desktop"):
+                    check = subprocess.run(["desktop-file-validate", path],
+                                           capture_output=True, text=True)
+                    self.assertEqual((check.returncode, check.stdout + check.stderr), (0, ""))
+                else:
+                    check = subprocess.run(["appstreamcli", "validate", "--no-net", path],
+                                           capture_output=True, text=True)
+                    self.assertEqual(check.returncode, 0, check.stdout + check.stderr)
+
+    def test_described_game(self):
+        self.add_game("lamps", {"categories": ["LogicGame"], "summary": "Switch the lamps off",
+                                "keywords": ["lights", "a;b", "back\\slash"],
+                                "description": ["One & <two>.", "Three."]}, icon=True)
+        self.generate([("lamps", "Lamps & Co", "Switch every lamp off.")])
+        self.assertEqual(self.written(), ["org.orrimo.lamps.desktop",
+                                          "org.orrimo.lamps.metainfo.xml"])
+        self.assert_valid()
+        keys = self.entry("lamps")
+        group = "Desktop Entry"
+        self.assertEqual(keys.get_string(group, "Name"), "Lamps & Co")
+        self.assertEqual(keys.get_string(group, "Comment"), "Switch every lamp off.")
+        self.assertEqual(keys.get_string(group, "Icon"), "org.orrimo.lamps")
+        self.assertEqual(keys.get_string(group, "StartupWMClass"), "org.orrimo.lamps")
+        self.assertEqual(keys.get_string_list(group, "Categories"), ["Game", "LogicGame"])
+        self.assertEqual(keys.get_string_list(group, "Keywords"), ["lights", "a;b", "back\\slash"])
+        metainfo = self.metainfo("lamps")
+        for part in ("<id>org.orrimo.lamps</id>", "<name>Lamps &amp; Co</name>",
+                     "<summary>Switch the lamps off</summary>", "<p>One &amp; &lt;two&gt;.</p>",
+                     "<p>Three.</p>", "<keyword>a;b</keyword>",
+                     '<launchable type="desktop-id">org.orrimo.lamps.desktop</launchable>',
+                     '<release version="1.2.3" date="2026-01-02"'):
+            self.assertIn(part, metainfo)
+        # The launcher's words on its release are not the game's.
+        self.assertNotIn("First release", metainfo)
+
+    def test_undescribed_game_is_told_by_its_blurb(self):
+        self.add_game("plain")
+        self.generate([("plain", "Plain", "Clear the board.")])
+        self.assert_valid()
+        keys = self.entry("plain")
+        self.assertEqual(keys.get_string_list("Desktop Entry", "Categories"), ["Game"])
+        self.assertEqual(keys.get_string("Desktop Entry", "Icon"), "org.orrimo.launcher")
+        self.assertIn("<summary>Clear the board</summary>", self.metainfo("plain"))
+        self.assertIn("<p>Clear the board.</p>", self.metainfo("plain"))
+
+    def test_only_installed_games_with_names_for_a_desktop_file(self):
+        for game_id in ("one", "a b", "2nd", "été", "dup"):
+            self.add_game(game_id)
+        os.makedirs(os.path.join(self.dir, "games", "empty"))
+        result = self.generate([(i, i, "b") for i in
+                                ("one", "missing", "empty", "a b", "2nd", "été", "dup", "dup",
+                                 "..", "a/b")])
+        self.assertEqual(self.written(), ["org.orrimo.dup.desktop", "org.orrimo.dup.metainfo.xml",
+                                          "org.orrimo.one.desktop", "org.orrimo.one.metainfo.xml"])
+        self.assert_valid()
+        for game_id in ("a b", "2nd", "été"):
+            self.assertIn(f"no desktop entry of its own for game id {game_id!r}", result.stderr)
+
+    def test_entry_starts_the_game(self):
+        self.add_game("one")
+        self.generate([("one", "One", "b")])
+        bin_dir = os.path.join(self.dir, "bin")
+        os.mkdir(bin_dir)
+        with open(os.path.join(bin_dir, "orrimo-launcher"), "w") as file:
+            file.write(FAKE_LAUNCHER)
+        os.chmod(os.path.join(bin_dir, "orrimo-launcher"), 0o755)
+        out = os.path.join(self.dir, "argv.json")
+        saved = dict(os.environ)
+        self.addCleanup(lambda: (os.environ.clear(), os.environ.update(saved)))
+        # GLib looks for the command on PATH as it reads the entry.
+        os.environ["PATH"] = bin_dir + os.pathsep + os.environ.get("PATH", "")
+        context = Gio.AppLaunchContext()
+        context.setenv("RECORDED_ARGV", out)
+        info = Gio.DesktopAppInfo.new_from_filename(os.path.join(self.out, "org.orrimo.one.desktop"))
+        self.assertTrue(info.launch([], context))
+        deadline = time.monotonic() + 600  # a guard against hanging, far above any start-up
+        while not os.path.exists(out):
+            self.assertLess(time.monotonic(), deadline, "the launcher was never started")
+            time.sleep(0.02)
+        with open(out) as file:
+            self.assertEqual(json.load(file), ["--run", "one"])
+
+    def test_games_gone_since_leave_no_files(self):
+        self.add_game("one")
+        self.add_game("two")
+        self.generate([("one", "One", "b"), ("two", "Two", "b")])
+        shutil.rmtree(os.path.join(self.dir, "games", "two"))
+        self.generate([("one", "One", "b"), ("two", "Two", "b")])
+        self.assertEqual(self.written(), ["org.orrimo.one.desktop", "org.orrimo.one.metainfo.xml"])
+
+    def test_descriptions_that_fail_the_build(self):
+        cases = {
+            "not JSON": "{",
+            "not an object": "[]",
+            "unknown key": {"colour": "red"},
+            "unknown category": {"categories": ["Office"]},
+            "categories not texts": {"categories": "LogicGame"},
+            "empty keyword": {"keywords": [""]},
+            "summary not a text": {"summary": 3},
+        }
+        for case, description in cases.items():
+            with self.subTest(case):
+                shutil.rmtree(os.path.join(self.dir, "games"), ignore_errors=True)
+                self.add_game("one", description)
+                result = self.generate([("one", "One", "b")], code=1)
+                self.assertIn(os.path.join("one", "desktop.json"), result.stderr)
 
 
 if __name__ == "__main__":

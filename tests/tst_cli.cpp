@@ -17,7 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using fixture::Bundle;
@@ -58,10 +61,10 @@ void expectOneLineReport(const fixture::Outcome& outcome) {
 }
 
 // What a running process has written on standard error so far, once it has written `text`
-// (or has ended, or a minute has passed).
+// (or has ended, or fixture::LONG_WAIT has passed).
 QByteArray errorOutputUntil(QProcess& process, const QByteArray& text) {
     QByteArray err;
-    const QDeadlineTimer deadline(60000);
+    const QDeadlineTimer deadline(fixture::LONG_WAIT);
     process.waitForStarted(int(deadline.remainingTime()));
     process.setReadChannel(QProcess::StandardError);
     while (!err.contains(text) && process.state() == QProcess::Running && !deadline.hasExpired()) {
@@ -115,12 +118,16 @@ class TestCli : public QObject {
     void cLocaleActsAsUtf8();
     void gameEndAfterTheWindowClosed_data();
     void gameEndAfterTheWindowClosed();
+    void windowLinesEscapeNames_data();
+    void windowLinesEscapeNames();
     void listIgnoresWordsAfterIt();
     void runWithoutIdPrintsUsage();
     void unknownIds_data();
     void unknownIds();
     void gameSeesItsDirectoryAndArguments();
     void packageRunsItsMainSubmodule();
+    void gameFindsTheKitAfterItsDirectory_data();
+    void gameFindsTheKitAfterItsDirectory();
     void exitStatuses_data();
     void exitStatuses();
     void crashReportsWhereItCrashed();
@@ -138,6 +145,9 @@ class TestCli : public QObject {
     void developmentTreeIsRootedAtTheCheckout();
     void hundredThousandGames();
     void deepNesting();
+    void largestCatalogueInBoundedMemory();
+    void messagesEscapeWhatTheyQuote_data();
+    void messagesEscapeWhatTheyQuote();
     void argumentsWithoutProc_data();
     void argumentsWithoutProc();
     void missingModuleIsTheLaunchersReport_data();
@@ -184,7 +194,7 @@ void TestCli::listingThatCannotBeWrittenFails() {
     process.setProcessEnvironment(fixture::environment());
     process.setStandardOutputFile("/dev/full");
     process.start(bundle.executable(), {"--list"});
-    QVERIFY(process.waitForFinished());
+    QVERIFY(process.waitForFinished(fixture::LONG_WAIT));
     QCOMPARE(process.exitCode(), 1);
     QCOMPARE(process.readAllStandardError(),
              QByteArray("orrimo-launcher: cannot write the listing: No space left on device\n"));
@@ -455,7 +465,7 @@ void TestCli::noDisplay() {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(bundle.executable(), arguments);
-    QVERIFY(process.waitForFinished(60000));
+    QVERIFY(process.waitForFinished(fixture::LONG_WAIT));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
@@ -495,7 +505,7 @@ void TestCli::cLocaleActsAsUtf8() {
     QProcess game;
     game.setProcessEnvironment(environment);
     game.start(bundle.executable(), {"--run", "g"});
-    QVERIFY(game.waitForFinished(60000));
+    QVERIFY(game.waitForFinished(fixture::LONG_WAIT));
     QCOMPARE(game.exitCode(), 0);
     QCOMPARE(game.readAllStandardOutput(), QByteArray("utf-8 utf-8 utf-8 utf-8\n"));
     QCOMPARE(game.readAllStandardError(), QByteArray("Échec ♞\n"));
@@ -506,7 +516,7 @@ void TestCli::cLocaleActsAsUtf8() {
     QProcess window;
     window.setProcessEnvironment(environment);
     window.start(bundle.executable(), {});
-    QVERIFY(window.waitForFinished(60000));
+    QVERIFY(window.waitForFinished(fixture::LONG_WAIT));
     QCOMPARE(window.exitCode(), 0);
     const QByteArray err = window.readAllStandardError();
     QVERIFY2(!err.contains("locale"), err.constData());
@@ -534,7 +544,7 @@ void TestCli::gameEndAfterTheWindowClosed() {
         bundle.writeManifest(QJsonArray{entry("g", "Game & Co", "m")});
         bundle.addGame("g", "m",
                        "import os, sys, time\n"
-                       "deadline = time.monotonic() + 120\n"
+                       "deadline = time.monotonic() + 900\n"
                        "while not os.path.exists('go') and time.monotonic() < deadline:\n"
                        "    time.sleep(0.02)\n"
                        "sys.stderr.write('lost\\nand gone\\n')\nsys.exit(3)\n");
@@ -549,7 +559,7 @@ void TestCli::gameEndAfterTheWindowClosed() {
     // The game ends only once the window has closed.
     QByteArray err = errorOutputUntil(launcher, STILL_RUNNING);
     fixture::writeFile(outer.path() + "/link/share/orrimo/games/g/go", {});
-    QVERIFY(launcher.waitForFinished(60000));
+    QVERIFY(launcher.waitForFinished(fixture::LONG_WAIT));
     err += launcher.readAllStandardError();
     QCOMPARE(launcher.exitCode(), 0);
     QFile seen(outer.filePath("seen"));
@@ -559,6 +569,54 @@ void TestCli::gameEndAfterTheWindowClosed() {
              (QList<QByteArray>{"orrimo-launcher: still running: Game & Co" + STILL_RUNNING,
                                 "orrimo-launcher: Game & Co stopped: exit code 3",
                                 "orrimo-launcher: lost", "orrimo-launcher: and gone"}));
+}
+
+// The window's lines on the terminal, for a game whose name holds a line break, a terminal's
+// escape sequence or a separator: each escaped, each line still one line. The game's own output
+// after them is escaped alike.
+void TestCli::windowLinesEscapeNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::addColumn<QByteArray>("output"); // what the game writes on standard error
+    QTest::addColumn<QByteArray>("tail");   // and the launcher's lines of it
+    QTest::newRow("line break") << "Two\nLines" << QByteArray(R"(Two\nLines)")
+                                << QByteArray("plain\n") << QByteArray("plain");
+    QTest::newRow("escape sequence")
+        << "Red\x1b[31m" << QByteArray(R"(Red\u001b[31m)") << QByteArray("\x1b[2Jcleared\n")
+        << QByteArray(R"(\u001b[2Jcleared)");
+    QTest::newRow("separators") << QString::fromUtf8("A\u2028B\u0085C")
+                                << QByteArray(R"(A\u2028B\u0085C)")
+                                << QByteArray("csi \xc2\x9b[31m\n")
+                                << QByteArray(R"(csi \u009b[31m)");
+}
+
+void TestCli::windowLinesEscapeNames() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, shown);
+    QFETCH(QByteArray, output);
+    QFETCH(QByteArray, tail);
+    Bundle bundle;
+    bundle.writeManifest(QJsonArray{entry("g", name, "m")});
+    bundle.addGame("g", "m",
+                   "import os, sys, time\n"
+                   "deadline = time.monotonic() + 900\n"
+                   "while not os.path.exists('go') and time.monotonic() < deadline:\n"
+                   "    time.sleep(0.02)\n"
+                   "sys.stderr.buffer.write(bytes.fromhex('" +
+                       output.toHex() + "'))\nsys.exit(3)\n");
+    QTemporaryDir dir;
+    QProcess launcher;
+    launcher.setProcessEnvironment(fixture::windowEnvironment(dir.filePath("seen"), 0));
+    launcher.start(bundle.executable(), {});
+    QByteArray err = errorOutputUntil(launcher, STILL_RUNNING);
+    fixture::writeFile(bundle.gamePath("g") + "/go", {});
+    QVERIFY(launcher.waitForFinished(fixture::LONG_WAIT));
+    err += launcher.readAllStandardError();
+    QCOMPARE(launcher.exitCode(), 0);
+    QCOMPARE(fixture::reports(err),
+             (QList<QByteArray>{"orrimo-launcher: still running: " + shown + STILL_RUNNING,
+                                "orrimo-launcher: " + shown + " stopped: exit code 3",
+                                "orrimo-launcher: " + tail}));
 }
 
 void TestCli::listIgnoresWordsAfterIt() {
@@ -631,6 +689,39 @@ void TestCli::packageRunsItsMainSubmodule() {
     const auto seen = parseObject(outcome.out);
     QCOMPARE(seen["argv"].toVariant().toStringList(),
              QStringList({bundle.gamePath("pkg") + "/thegame/__main__.py", "x"}));
+    QCOMPARE(filesNamed(bundle.base(), {"__pycache__", "*.pyc"}), QStringList());
+}
+
+void TestCli::gameFindsTheKitAfterItsDirectory_data() {
+    QTest::addColumn<bool>("ownCopy"); // the game's directory holds a gamekit.py of its own
+    QTest::newRow("the kit's") << false;
+    QTest::newRow("the game's own first") << true;
+}
+
+// The games' kit lies once, at games/kit/ under the root, and run mode puts it on the module
+// search path right after the game's directory, which stays first.
+void TestCli::gameFindsTheKitAfterItsDirectory() {
+    QFETCH(bool, ownCopy);
+    QFile kit(ORRIMO_SOURCE_ROOT "/games/kit/gamekit.py");
+    QVERIFY(kit.open(QIODevice::ReadOnly));
+    Bundle bundle;
+    bundle.write("games/kit/gamekit.py", kit.readAll());
+    bundle.writeManifest(QJsonArray{entry("probe", "Probe", "probe")});
+    bundle.addGame("probe", "probe", R"(import json, sys
+import gamekit
+print(json.dumps({"path": sys.path[:2], "kit": gamekit.__file__, "dir": gamekit.GAME_DIR}))
+)");
+    if (ownCopy)
+        bundle.write("games/probe/gamekit.py", "import sys\nGAME_DIR = sys.path[0]\n");
+    const auto outcome = bundle.run({"--run", "probe"});
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.code, 0);
+    const auto seen = parseObject(outcome.out);
+    const QString game = bundle.gamePath("probe");
+    const QString kitDir = bundle.root() + "/games/kit";
+    QCOMPARE(seen["path"].toVariant().toStringList(), QStringList({game, kitDir}));
+    QCOMPARE(seen["kit"].toString(), (ownCopy ? game : kitDir) + "/gamekit.py");
+    QCOMPARE(seen["dir"].toString(), game);
     QCOMPARE(filesNamed(bundle.base(), {"__pycache__", "*.pyc"}), QStringList());
 }
 
@@ -832,6 +923,17 @@ void TestCli::installedCopyIsRelocatable() {
     const QString first = dir.path() + "/prefix";
     const auto install = fixture::run("cmake", {"--install", ORRIMO_BUILD_DIR, "--prefix", first});
     QVERIFY2(install.code == 0, install.err.constData());
+    // Every module of the games comes compiled, so that no start compiles it; none is left over.
+    const QStringList modules = filesNamed(first + "/share/orrimo/games", {"*.py"});
+    QVERIFY(!modules.isEmpty());
+    for (const QString& module : modules) {
+        const QFileInfo source(module);
+        const QStringList compiled =
+            QDir(source.path() + "/__pycache__")
+                .entryList({source.completeBaseName() + ".cpython-*.pyc"}, QDir::Files);
+        QVERIFY2(compiled.size() == 1, qPrintable("not compiled once: " + module));
+    }
+    QCOMPARE(filesNamed(first + "/share/orrimo/games", {"*.pyc"}).size(), modules.size());
     const QString moved = dir.path() + "/moved copy";
     QVERIFY(QDir().rename(first, moved));
 
@@ -895,6 +997,104 @@ void TestCli::hundredThousandGames() {
     const auto ran = bundle.run({"--run", "g99999"});
     QCOMPARE(ran.code, 0);
     QCOMPARE(ran.out, QByteArray("last\n"));
+}
+
+// The largest catalogue accepted, with a number in every other byte, which asks the most of the
+// document reader, is read in at most 256 MiB: the listing's peak resident size as the kernel
+// counts it for the child. One byte more is refused before it is read.
+void TestCli::largestCatalogueInBoundedMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer's own memory would be counted too");
+#endif
+    const qsizetype largest = 16 << 20;
+    const QByteArray head = R"({"games": [], "x": [)", tail = "0]}";
+    QByteArray text = head + QByteArray("0,").repeated((largest - head.size() - tail.size()) / 2);
+    text += tail + QByteArray(largest - text.size() - tail.size(), ' ');
+    QCOMPARE(text.size(), largest);
+    Bundle bundle;
+    bundle.writeManifest(text);
+
+    const QByteArray executable = QFile::encodeName(bundle.executable());
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        ::execl(executable.constData(), executable.constData(), "--list", nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    QCOMPARE(::wait4(child, &status, 0, &usage), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY2(usage.ru_maxrss <= 256 * 1024,
+             qPrintable(QString("peak resident size %1 KiB").arg(usage.ru_maxrss)));
+
+    bundle.writeManifest(text + ' ');
+    const auto outcome = bundle.run({"--list"});
+    expectFailure(outcome, 1, "(16777217 bytes; a catalogue may have at most 16 MiB)");
+}
+
+// An id, a name, a module or the program's own name holding a line break, a terminal's escape
+// sequence, a separator or a byte that is not UTF-8 reaches the terminal escaped, each message
+// still one line; an ordinary one prints as it is (the other tests of this file).
+void TestCli::messagesEscapeWhatTheyQuote_data() {
+    QTest::addColumn<QByteArray>("games");    // the catalogue's "games" array
+    QTest::addColumn<QStringList>("command"); // EXE: the launcher
+    QTest::addColumn<QByteArray>("err");      // GAMES: the games' directory
+    // sh's printf writes the bytes a QString cannot hold.
+    const QString raw = R"($(printf 'ab\ncd\033[31m\377'))";
+    const QByteArray shown = R"(ab\ncd\u001b[31m\xFF)";
+    QTest::newRow("unknown game id")
+        << QByteArray(R"([{"id": "g", "name": "G", "blurb": "b", "module": "m"}])")
+        << QStringList{"sh", "-c", "exec \"$0\" --run \"" + raw + "\"", "EXE"}
+        << "orrimo-launcher: unknown game: " + shown + "\n";
+    QTest::newRow("missing game's name and path")
+        << QByteArray(R"([{"id": "ab\ncd\u001b[31m", "name": "Bad\u0085Name\u2028",)"
+                      R"( "blurb": "b", "module": "m"}])")
+        << QStringList{"sh", "-c", R"sh(exec "$0" --run "$(printf 'ab\ncd\033[31m')")sh", "EXE"}
+        << QByteArray(R"(Bad\u0085Name\u2028 missing at GAMES/ab\ncd\u001b[31m; run `make games`)"
+                      " first\n");
+    QTest::newRow("module that cannot be found")
+        << QByteArray(R"([{"id": "g", "name": "G", "blurb": "b", "module": "m\u001b[2J\u2029"}])")
+        << QStringList{"EXE", "--run", "g"}
+        << QByteArray(R"(orrimo-launcher: cannot run the game: No module named m\u001b[2J\u2029)"
+                      "\n");
+    QTest::newRow("program's own name with /proc hidden")
+        << QByteArray(R"([{"id": "g", "name": "G", "blurb": "b", "module": "m"}])")
+        << QStringList{"unshare",
+                       "-m",
+                       "sh",
+                       "-c",
+                       R"(mount -t tmpfs none /proc && exec "$0" -c "$1" "$2")",
+                       ORRIMO_PYTHON,
+                       "import os, sys; os.execv(sys.argv[1], [b'ab\\ncd\\x1b[31m\\xff', "
+                       "b'--list'])",
+                       "EXE"}
+        << "orrimo-launcher: cannot find the launcher's own executable: /proc/self/exe "
+           "cannot be read and the program was started as \"" +
+               shown + "\"\n";
+}
+
+void TestCli::messagesEscapeWhatTheyQuote() {
+    QFETCH(QByteArray, games);
+    QFETCH(QStringList, command);
+    QFETCH(QByteArray, err);
+    if (command.front() == "unshare") {
+        if (fixture::run("unshare", {"-m", "true"}).code != 0)
+            QSKIP("cannot make a mount namespace here (it takes root)");
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer runtime needs /proc");
+#endif
+    }
+    Bundle bundle;
+    bundle.writeManifest("{\"games\": " + games + "}");
+    bundle.addGame("g", "other", "print('ran')\n");
+    command.replaceInStrings(QRegularExpression("^EXE$"), bundle.executable());
+    const auto outcome = fixture::run(command.front(), command.mid(1));
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(outcome.err, err.replace("GAMES", QFile::encodeName(bundle.root() + "/games")));
+    QCOMPARE(outcome.code, 1);
 }
 
 // Deep nesting fails the load in window mode as anywhere else, wherever it is: one line,
@@ -1025,7 +1225,7 @@ def note(name, value):
 note("pid", os.getpid())
 chunk = b"e" * 65536
 written = 0
-deadline = time.monotonic() + 120
+deadline = time.monotonic() + 900
 try:
     while not os.path.exists("stop") and time.monotonic() < deadline:
         written += os.write(2, chunk)
@@ -1044,21 +1244,21 @@ note("done", written)
     const QByteArray err = errorOutputUntil(launcher, STILL_RUNNING);
     QCOMPARE(fixture::reports(err),
              QList<QByteArray>{"orrimo-launcher: still running: Chatty" + STILL_RUNNING});
-    QTRY_VERIFY_WITH_TIMEOUT(numberIn(game + "/written") > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(numberIn(game + "/written") > 0, fixture::LONG_WAIT);
     const pid_t pid = pid_t(numberIn(game + "/pid"));
     QVERIFY(pid > 0);
     const auto guard = qScopeGuard([pid] { ::kill(pid, SIGKILL); });
 
     QCOMPARE(::kill(-pid_t(launcher.processId()), signal), 0);
-    QVERIFY(launcher.waitForFinished(60000));
+    QVERIFY(launcher.waitForFinished(fixture::LONG_WAIT));
     QCOMPARE(launcher.exitStatus(), QProcess::CrashExit);
     QCOMPARE(launcher.exitCode(), signal);
     // Far more than any pipe holds, written after the launcher ended.
     const qint64 atEnd = numberIn(game + "/written");
-    QTRY_VERIFY_WITH_TIMEOUT(numberIn(game + "/written") >= atEnd + (16 << 20), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(numberIn(game + "/written") >= atEnd + (16 << 20), fixture::LONG_WAIT);
     QCOMPARE(::kill(pid, 0), 0);
     fixture::writeFile(game + "/stop", {});
-    QTRY_VERIFY_WITH_TIMEOUT(numberIn(game + "/done") > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(numberIn(game + "/done") > 0, fixture::LONG_WAIT);
     QVERIFY(!QFileInfo::exists(game + "/broken"));
 }
 

@@ -9,6 +9,7 @@
 #include "window_harness.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -80,7 +81,8 @@ class Desktop {
         qputenv("QT_QPA_PLATFORM", "xcb");
         manager_ = spawn({"openbox", "--sm-disable"}, -1);
         // openbox manages the screen once it has announced itself on the root window.
-        for (int attempt = 0; attempt < 600 && !managed(); ++attempt)
+        const QDeadlineTimer deadline(LONG_WAIT);
+        while (!managed() && !deadline.hasExpired())
             ::usleep(50000);
         if (!managed())
             failure = "openbox did not take over the screen";
@@ -219,7 +221,7 @@ void TestDesktop::reportNeverTakesTheKeyboard() {
     LauncherWindow window(catalogue({game("late", "Late Fail"), game("glow", "Glow Grid")}));
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, LONG_WAIT));
     QTest::mouseClick(button(window, 0), Qt::LeftButton);
     QProcess* late = window.processes.at("late");
     QVERIFY(late->waitForStarted(LONG_WAIT));
@@ -232,7 +234,7 @@ void TestDesktop::reportNeverTakesTheKeyboard() {
         LONG_WAIT);
     run("xdotool", {"windowactivate", "--sync", glow.section('\n', 0, 0)});
     QTRY_COMPARE_WITH_TIMEOUT(activeWindowName(), QString("Glow Grid"), LONG_WAIT);
-    QTRY_VERIFY(!QApplication::activeWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeWindow(), LONG_WAIT);
 
     // Connected after the window's own handler, so this fires once that has run.
     QSignalSpy ended(late, &QProcess::finished);
@@ -324,7 +326,7 @@ void TestDesktop::screenReaderReadsTilesAndReport() {
     reader.start("dbus-run-session",
                  {"--", ORRIMO_PYTHON, "-B", ORRIMO_SOURCE_ROOT "/tests/atspi_reader.py",
                   QCoreApplication::applicationFilePath(), "--window", "--", "Late Fail"});
-    QVERIFY(reader.waitForFinished(3 * LONG_WAIT));
+    QVERIFY(reader.waitForFinished(10 * LONG_WAIT));
     const QByteArray errors = reader.readAllStandardError();
     QVERIFY2(reader.exitCode() == 0, errors.constData());
     const QByteArray output = reader.readAllStandardOutput();

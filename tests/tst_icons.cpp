@@ -56,7 +56,7 @@ QImage rsvgRendering(const QString& path, int size) {
     QProcess rsvg;
     rsvg.start(program, {"--width", QString::number(size), "--height", QString::number(size),
                          "--format", "png", path});
-    if (!rsvg.waitForFinished(60000) || rsvg.exitCode() != 0)
+    if (!rsvg.waitForFinished(fixture::LONG_WAIT) || rsvg.exitCode() != 0)
         return {};
     return QImage::fromData(rsvg.readAllStandardOutput(), "PNG");
 }

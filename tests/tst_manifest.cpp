@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <clocale>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,6 +83,7 @@ class TestManifest : public QObject {
     void loadFailures();
     void syntaxErrors_data();
     void syntaxErrors();
+    void numbersUnderTheUsersLocale();
     void namesInMessages_data();
     void namesInMessages();
     void refusedFiles_data();
@@ -252,21 +255,24 @@ void TestManifest::syntaxErrors_data() {
     QTest::newRow("backslash of a Windows path")
         << QByteArray("{\"games\": [{\"id\": \"g\", \"name\": \"G\", \"blurb\": \"b\",\n"
                       "  \"module\": \"C:\\games\\m\"}]}")
-        << QByteArray("line 2, column 16") << QByteArray("invalid escape \\g");
+        << QByteArray("line 2, column 17") << QByteArray("invalid escape \\g");
     QTest::newRow("backslash at the end of the file")
-        << QByteArray("{\"games\": [], \"x\": \"\\") << QByteArray("line 1, column 21")
-        << QByteArray("invalid escape");
+        << QByteArray("{\"games\": [], \"x\": \"\\") << QByteArray("the end of the file")
+        << QByteArray("a string is not closed; it opens at line 1, column 20");
+    QTest::newRow("\\u cut short by the end of the file")
+        << QByteArray("{\"games\": [], \"x\": \"\\u00") << QByteArray("the end of the file")
+        << QByteArray("a string is not closed");
     QTest::newRow("\\u with too few digits")
-        << QByteArray(R"({"games": [], "x": "\u00"})") << QByteArray("line 1, column 21")
+        << QByteArray(R"({"games": [], "x": "\u00"})") << QByteArray("line 1, column 25")
         << QByteArray("four hexadecimal digits");
     QTest::newRow("lone first surrogate, after wide characters")
         << QByteArray("{\"games\": [], \"x\": \"caf\xC3\xA9 \\ud800 y\"}")
-        << QByteArray("line 1, column 26") << QByteArray("lone surrogate escape \\ud800");
+        << QByteArray("line 1, column 32") << QByteArray("lone surrogate escape \\ud800");
     QTest::newRow("lone second surrogate")
-        << QByteArray(R"({"games": [], "x": "\udc00"})") << QByteArray("line 1, column 21")
+        << QByteArray(R"({"games": [], "x": "\udc00"})") << QByteArray("line 1, column 24")
         << QByteArray("lone surrogate escape \\udc00");
     QTest::newRow("first surrogate before another character")
-        << QByteArray(R"({"games": [], "x": "\ud800\u0041"})") << QByteArray("line 1, column 21")
+        << QByteArray(R"({"games": [], "x": "\ud800\u0041"})") << QByteArray("line 1, column 29")
         << QByteArray("lone surrogate escape \\ud800");
 
     QTest::newRow("escaped quote outside a string")
@@ -277,7 +283,7 @@ void TestManifest::syntaxErrors_data() {
     QTest::newRow("not JSON") << QByteArray("games: []") << QByteArray("line 1, column 1")
                               << QByteArray("not a JSON value");
     QTest::newRow("bad literal") << QByteArray("{\"games\": [],\n  \"x\": tru}")
-                                 << QByteArray("line 2, column 8")
+                                 << QByteArray("line 2, column 11")
                                  << QByteArray("not a JSON value");
     QTest::newRow("NaN") << QByteArray(R"({"games": [], "x": NaN})")
                          << QByteArray("line 1, column 20") << QByteArray("not a JSON value");
@@ -320,11 +326,46 @@ void TestManifest::syntaxErrors_data() {
         << QByteArray("values nested more than 1024 levels deep");
     QTest::newRow("number beyond a double")
         << QByteArray(R"({"games": [], "x": 1e309})") << QByteArray("line 1, column 20")
-        << QByteArray("a number that is malformed or out of range");
+        << QByteArray("a number out of range");
     QTest::newRow("integer beyond 64 bits")
         << QByteArray(R"({"games": [], "x": 18446744073709551616})")
-        << QByteArray("line 1, column 20")
-        << QByteArray("a number that is malformed or out of range");
+        << QByteArray("line 1, column 20") << QByteArray("a number out of range");
+    QTest::newRow("negative integer beyond 64 bits")
+        << QByteArray(R"({"games": [], "x": [-9223372036854775809]})")
+        << QByteArray("line 1, column 21") << QByteArray("a number out of range");
+
+    // The classes a reference reader found placed elsewhere, each at the first character that
+    // no JSON text can have there.
+    QTest::newRow("comma missing before a string with a line break")
+        << QByteArray("{\"games\": [], \"x\": [1 \"a\n\"]}") << QByteArray("line 1, column 23")
+        << QByteArray("a string where none belongs");
+    QTest::newRow("a key and its value without the braces")
+        << QByteArray(R"("games": [])") << QByteArray("line 1, column 8")
+        << QByteArray("more text after the end of the document");
+    QTest::newRow("ends inside a word")
+        << QByteArray(R"({"games": [], "x": nu)") << QByteArray("the end of the file")
+        << QByteArray("it ends inside the word null");
+    QTest::newRow("ends inside a number")
+        << QByteArray(R"({"games": [], "x": 1e)") << QByteArray("the end of the file")
+        << QByteArray("it ends inside a number");
+    QTest::newRow("a word cut short inside the text")
+        << QByteArray(R"({"games": [], "x": [tru, 1]})") << QByteArray("line 1, column 24")
+        << QByteArray("not a JSON value");
+    QTest::newRow("a leading zero")
+        << QByteArray(R"({"games": [], "x": [01]})") << QByteArray("line 1, column 22")
+        << QByteArray("a malformed number");
+    QTest::newRow("no digit after a decimal point")
+        << QByteArray(R"({"games": [], "x": [1.]})") << QByteArray("line 1, column 23")
+        << QByteArray("a malformed number");
+    QTest::newRow("minus sign alone")
+        << QByteArray(R"({"games": [], "x": -})") << QByteArray("line 1, column 21")
+        << QByteArray("a malformed number");
+    QTest::newRow("a key without quotes")
+        << QByteArray(R"({games: []})") << QByteArray("line 1, column 2")
+        << QByteArray("not a key");
+    QTest::newRow("a form feed among blanks")
+        << QByteArray("{\"games\": [\f]}") << QByteArray("line 1, column 12")
+        << QByteArray("not a JSON value");
 }
 
 // Every syntax error is placed at the offending character, as "line L, column C" counting
@@ -338,6 +379,18 @@ void TestManifest::syntaxErrors() {
     QVERIFY2(utf8.startsWith(start), utf8.constData());
     QVERIFY2(utf8.mid(start.size()).contains(about), utf8.constData());
     verifyOneReadableLine(utf8);
+}
+
+// The window runs with the user's locale, whose decimal point may be a comma: a number out of
+// range is still placed as such.
+void TestManifest::numbersUnderTheUsersLocale() {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const auto restore = qScopeGuard([&] { std::setlocale(LC_NUMERIC, before.c_str()); });
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        QSKIP("no locale with a decimal comma here");
+    QCOMPARE(failure(R"({"games": [], "x": 1.5e309})"),
+             QString("\"/data/games.json\": not valid JSON at line 1, column 20: a number out of "
+                     "range (beyond a 64-bit integer or a double)"));
 }
 
 void TestManifest::namesInMessages_data() {
@@ -387,7 +440,10 @@ void TestManifest::refusedFiles_data() {
                                           << "not a regular file";
     QTest::newRow("a sparse file of 4 GiB")
         << "sparse"
-        << "the file is too large (4294967296 bytes; a catalogue may have at most 64 MiB)";
+        << "the file is too large (4294967296 bytes; a catalogue may have at most 16 MiB)";
+    QTest::newRow("one byte beyond 16 MiB")
+        << "beyond"
+        << "the file is too large (16777217 bytes; a catalogue may have at most 16 MiB)";
 }
 
 // What is not a regular file of a catalogue's size is refused before it is read: a FIFO
@@ -403,6 +459,8 @@ void TestManifest::refusedFiles() {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     else if (kind == "sparse")
         QVERIFY(QFile(path).open(QIODevice::WriteOnly) && QFile(path).resize(qint64(1) << 32));
+    else if (kind == "beyond")
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly) && QFile(path).resize((16 << 20) + 1));
     else if (kind.startsWith('/'))
         path = kind;
     QCOMPARE(QString::fromUtf8(loadFailure(QFile::encodeName(path))),

@@ -29,7 +29,7 @@ void TestManyTiles::windowWithFortyThousandGames() {
         entries.append(game(QString("g%1").arg(i), QString("Game %1").arg(i)));
     LauncherWindow window(catalogue(entries));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, LONG_WAIT));
     const QImage shown = window.grab().toImage();
     QVERIFY(!shown.isNull());
     QVERIFY(shown.height() < 100000);

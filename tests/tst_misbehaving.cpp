@@ -69,7 +69,7 @@ const QByteArray AT_THE_START = PRELUDE + R"(import signal, time
 me = os.path.basename(os.getcwd())
 say(f"{me} says goodbye\n")
 open("ready", "w").close()
-deadline = time.monotonic() + 120
+deadline = time.monotonic() + 900
 while not os.path.exists("../../go"):
     if time.monotonic() > deadline:
         sys.exit(99)
@@ -137,11 +137,11 @@ void TestMisbehaving::twentyEndsAtOnce() {
         {"import ctypes; ctypes.string_at(0)", SIGSEGV, QProcess::CrashExit,
          shot + "Segmentation fault", false},
         {"os.abort()", SIGABRT, QProcess::CrashExit, shot + "Aborted", false},
-        {"time.sleep(120)", SIGKILL, QProcess::CrashExit, ""}, // killed by the test
-        {"os.kill(os.getpid(), signal.SIGTERM); time.sleep(120)", SIGTERM, QProcess::CrashExit, ""},
-        {"os.kill(os.getpid(), signal.SIGINT); time.sleep(120)", SIGINT, QProcess::CrashExit,
+        {"time.sleep(900)", SIGKILL, QProcess::CrashExit, ""}, // killed by the test
+        {"os.kill(os.getpid(), signal.SIGTERM); time.sleep(900)", SIGTERM, QProcess::CrashExit, ""},
+        {"os.kill(os.getpid(), signal.SIGINT); time.sleep(900)", SIGINT, QProcess::CrashExit,
          "KeyboardInterrupt\n", false},
-        {"os.kill(os.getpid(), signal.SIGUSR1); time.sleep(120)", SIGUSR1, QProcess::CrashExit, ""},
+        {"os.kill(os.getpid(), signal.SIGUSR1); time.sleep(900)", SIGUSR1, QProcess::CrashExit, ""},
     };
     QJsonArray entries;
     for (std::size_t i = 0; i < ends.size(); ++i) {
@@ -230,7 +230,7 @@ for fd in ()" + closes.toUtf8() +
                      R"(,):
     os.close(fd)
 open("closed", "w").close()
-deadline = time.monotonic() + 120
+deadline = time.monotonic() + 900
 while time.monotonic() < deadline and not os.path.exists("stop"):
     time.sleep(0.02)
 code = int(open("stop").read())
@@ -261,7 +261,7 @@ sys.stderr.write("left behind\n")
 sys.stderr.flush()
 open("pid.tmp", "w").write(str(os.getpid()))
 os.rename("pid.tmp", "pid")
-deadline = time.monotonic() + 120
+deadline = time.monotonic() + 900
 while time.monotonic() < deadline and not os.path.exists("release"):
     time.sleep(0.02)
 try:
@@ -272,7 +272,7 @@ except BrokenPipeError:
     open("broken pipe", "w").close()
 """
 subprocess.Popen([sys.executable, "-c", left])
-deadline = time.monotonic() + 60
+deadline = time.monotonic() + 900
 while time.monotonic() < deadline and not os.path.exists("pid"):
     time.sleep(0.02)
 say("game over\n")
@@ -312,7 +312,7 @@ for number in (signal.SIGHUP, signal.SIGINT, signal.SIGTERM):
     signal.signal(number, signal.SIG_IGN)
 chunk = b"n" * 65536
 written = 0
-deadline = time.monotonic() + 150
+deadline = time.monotonic() + 900
 while time.monotonic() < deadline:
     os.write(1, chunk)
     written += os.write(2, chunk)
@@ -567,7 +567,7 @@ void TestMisbehaving::hostileCatalogue() {
     // Even handed straight to launch(), an id that leaves games/ starts nothing there. Its
     // report opens while the launcher is the active window (otherwise it waits for that).
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window.get(), LONG_WAIT));
     for (const auto& g : games)
         if (!g.installed())
             window->launch(g);

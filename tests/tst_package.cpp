@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString APP_ID = "org.orrimo.Launcher";
+const QString APP_ID = "org.orrimo.launcher";
 const QString PROBE_ID = "orrimo-probe";
 const QList<int> ICON_SIZES{16, 22, 24, 32, 48, 64, 128, 256};
 const QString MODULE_DIR = QString("/usr/lib/%1/orrimo").arg(ORRIMO_DEB_MULTIARCH);
@@ -53,15 +53,16 @@ const QMap<QString, QString> ACCEPTED_LINTIAN_TAGS{
      "newer dpkg takes no by default; Debian 12's dpkg would build under fakeroot without it"},
 };
 
-// Reports where it started, and imports a module of its own directory, which is where a
-// cache file of compiled modules would appear if run mode wrote one.
-const QByteArray PROBE = R"(import json, os, sys
+// Reports where it started and where it finds the games' kit, and imports a module of its own
+// directory, which is where a cache file of compiled modules would appear if run mode wrote one.
+const QByteArray PROBE = R"(import importlib.util, json, os, sys
 import probe_helper
 print(json.dumps({
     "cwd": os.getcwd(),
     "argv": sys.argv,
     "exe": os.readlink("/proc/self/exe"),
     "helper": probe_helper.__file__,
+    "kit": importlib.util.find_spec("gamekit").origin,
 }))
 )";
 
@@ -160,7 +161,7 @@ class TestPackage : public QObject {
     void debDeclaresItsDependencies();
     void debCompilesTheGamesWhenInstalled();
     void bundleShipsTheGamesCompiled();
-    void smokeTestFindsGamesThatEndAtOnce();
+    void smokeTestFindsGamesThatShowNoWindow();
     void binariesAreStrippedWithSymbolsInTheDebugPackage();
     void lintianPedanticIsClean();
     void searchWordsFindThePackage_data();
@@ -285,8 +286,8 @@ void TestPackage::debHoldsTheTreeRootOwnedAndReadOnly() {
         QVERIFY2(line.contains("\tok\t"), qPrintable("game not in the package: " + line));
 }
 
-// The games are installed as they are in the checkout, less their tests, their test
-// scaffolding, their Makefiles and the kit's canonical source.
+// The games are installed as they are in the checkout, the kit among them once, less their
+// tests, the kit's test scaffolding and their Makefiles.
 void TestPackage::debInstallsOnlyWhatRuns() {
     const auto files = [](const QString& root) {
         QStringList found;
@@ -300,7 +301,7 @@ void TestPackage::debInstallsOnlyWhatRuns() {
     for (const auto& file : files(QString(ORRIMO_SOURCE_ROOT) + "/games")) {
         const QString name = QFileInfo(file).fileName();
         const bool kept = !name.startsWith("test_") && name != "Makefile" &&
-                          name != "gamekit_testing.py" && !file.startsWith("kit/") &&
+                          name != "gamekit_testing.py" &&
                           !name.startsWith(".git") && !name.endsWith(".pyc") &&
                           !file.contains("__pycache__/");
         if (kept)
@@ -444,8 +445,8 @@ void TestPackage::bundleShipsTheGamesCompiled() {
 }
 
 // The autopkgtest smoke test (debian/tests/smoke), with the unpacked .deb first on PATH: each
-// shipped game is still running after two seconds; the probe game, which ends at once, fails it.
-void TestPackage::smokeTestFindsGamesThatEndAtOnce() {
+// shipped game shows its window; the probe game, which ends at once without one, fails it.
+void TestPackage::smokeTestFindsGamesThatShowNoWindow() {
     QTemporaryDir scratch;
     auto env = fixture::environment();
     env.insert("PATH", QFileInfo(commandIn(true)).path() + ":" + env.value("PATH"));
@@ -453,17 +454,18 @@ void TestPackage::smokeTestFindsGamesThatEndAtOnce() {
     QProcess smoke;
     smoke.setProcessEnvironment(env);
     smoke.start(QString(ORRIMO_SOURCE_ROOT) + "/debian/tests/smoke", {});
-    QVERIFY2(smoke.waitForFinished(600000), qPrintable(smoke.errorString()));
+    QVERIFY2(smoke.waitForFinished(10 * fixture::LONG_WAIT), qPrintable(smoke.errorString()));
     const QString out = QString::fromUtf8(smoke.readAllStandardOutput());
     const QString err = QString::fromUtf8(smoke.readAllStandardError());
     QVERIFY2(smoke.exitCode() == 1, qPrintable(out + err));
     for (const auto& value :
          QJsonDocument::fromJson(shippedManifest_).object()["games"].toArray()) {
         const QString id = value.toObject()["id"].toString();
-        QVERIFY2(out.contains(id + ": still running after 2 s\n"), qPrintable(out + err));
+        QVERIFY2(out.contains(id + ": showed its window\n"), qPrintable(out + err));
     }
     // Nothing else on standard error, where autopkgtest takes any word for a failure.
-    QCOMPARE(err, "smoke: " + PROBE_ID + " ended within 2 s, with status 0; its standard error:\n");
+    QCOMPARE(err, "smoke: " + PROBE_ID +
+                      " ended without showing its window, with status 0; its standard error:\n");
 }
 
 // Words people search for, in the package's description (apt search) and in the desktop
@@ -517,6 +519,7 @@ void TestPackage::runStartsTheGameFromTheTree() {
     QCOMPARE(seen["cwd"].toString(), gameDir);
     QCOMPARE(seen["argv"].toArray(), (QJsonArray{gameDir + "/probe.py", "x y"}));
     QCOMPARE(seen["helper"].toString(), gameDir + "/probe_helper.py");
+    QCOMPARE(seen["kit"].toString(), canonical(tree + "/share/orrimo/games/kit/gamekit.py"));
     QCOMPARE(seen["exe"].toString(), canonical(command));
 
     // The probe imported a module of its own, which no build compiled: run mode wrote nothing.
@@ -540,7 +543,7 @@ void TestPackage::childCommandNamesTheCopysOwnExecutable() {
     environment.insert("ORRIMO_COMMAND_PROBE_ID", PROBE_ID);
     copy.setProcessEnvironment(environment);
     copy.start(command, {"--list"});
-    QVERIFY(copy.waitForFinished(60000));
+    QVERIFY(copy.waitForFinished(fixture::LONG_WAIT));
     QVERIFY2(copy.exitCode() == 0, copy.readAllStandardError().constData());
     QVERIFY2(copy.readAllStandardOutput().isEmpty(), "the probe did not run in the copy");
 

@@ -44,7 +44,7 @@ shown()
 sys.exit(app.exec())
 )";
 
-const QByteArray NATIVE = "platform: wayland\ndesktop file: org.orrimo.Launcher\n";
+const QByteArray NATIVE = "platform: wayland\ndesktop file: org.orrimo.launcher\n";
 
 } // namespace
 
@@ -79,17 +79,17 @@ void TestWayland::initTestCase() {
     weston_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     weston_.start(weston, {"--backend=headless-backend.so", "--socket=" + SOCKET, "--idle-time=0",
                            "--no-config"});
-    QVERIFY2(weston_.waitForStarted(), qPrintable(weston_.errorString()));
+    QVERIFY2(weston_.waitForStarted(fixture::LONG_WAIT), qPrintable(weston_.errorString()));
     const QString socket = runtime_.filePath(SOCKET);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket) || weston_.state() == QProcess::NotRunning,
-                             60000);
+                             fixture::LONG_WAIT);
     QVERIFY2(weston_.state() == QProcess::Running,
              qPrintable("weston did not start:\n" + weston_.readAll()));
 }
 
 void TestWayland::cleanupTestCase() {
     weston_.terminate();
-    weston_.waitForFinished();
+    weston_.waitForFinished(fixture::LONG_WAIT);
 }
 
 // A desktop session picks Wayland for Qt by itself; a person may also name it.

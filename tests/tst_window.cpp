@@ -38,9 +38,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 
@@ -111,7 +113,7 @@ QLabel* label(const GameTile* tile) {
 // code + 1 and so on: their reports are held for the launcher's turn.
 void failWhileAway(LauncherWindow& window, QWidget& other, const QStringList& ids, int code) {
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, LONG_WAIT));
     for (int i = 0; i < ids.size(); ++i) {
         QTest::mouseClick(button(window, i), Qt::LeftButton);
         QVERIFY(window.processes.at(ids[i].toStdString())->waitForStarted(LONG_WAIT));
@@ -119,7 +121,7 @@ void failWhileAway(LauncherWindow& window, QWidget& other, const QStringList& id
     other.setWindowTitle("Another program");
     other.show();
     other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(QTest::qWaitForWindowActive(&other, LONG_WAIT));
     for (int i = 0; i < ids.size(); ++i) {
         // Connected after the window's own handler, so this fires once that has run.
         QSignalSpy ended(window.processes.at(ids[i].toStdString()), &QProcess::finished);
@@ -153,6 +155,7 @@ class TestWindow : public WindowTestCase {
     void windowFitsTheScreenAndScrolls_data();
     void windowFitsTheScreenAndScrolls();
     void helpMenuOpensAbout();
+    void iconComesAfterTheFirstFrame();
     void keysOnATile_data();
     void keysOnATile();
     void statusOutlastsTheMenu_data();
@@ -351,7 +354,7 @@ void TestWindow::tileShowsTheGamesIcon() {
     QTest::failOnWarning(
         QRegularExpression("^(?!This plugin does not support propagateSizeHints)"));
     auto window = open(catalogue({game("plain", "Same"), game("g", "Same")}));
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), LONG_WAIT));
     const QPushButton* plain = window->tiles.at(0)->button;
     const QPushButton* tile = window->tiles.at(1)->button;
 
@@ -395,12 +398,12 @@ void TestWindow::columnsAreEqual() {
         entries.append(entry);
     }
     auto window = open(catalogue(entries));
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), LONG_WAIT));
     if (grow)
         window->resize(window->width() + grow, window->height());
     const auto columnWidth = [&](int i) { return window->tiles.at(i)->width(); };
     // Space that does not divide by four leaves the columns at most a pixel apart.
-    QTRY_VERIFY2(
+    QTRY_VERIFY2_WITH_TIMEOUT(
         [&] {
             for (int i = 1; i < count; ++i)
                 if (std::abs(columnWidth(i) - columnWidth(0)) > 1)
@@ -411,7 +414,8 @@ void TestWindow::columnsAreEqual() {
                        .arg(columnWidth(0))
                        .arg(columnWidth(1))
                        .arg(columnWidth(2))
-                       .arg(columnWidth(3))));
+                       .arg(columnWidth(3))),
+        LONG_WAIT);
     // Tiles below one another share their column's width exactly.
     for (int i = app::COLUMNS; i < count; ++i)
         QCOMPARE(columnWidth(i), columnWidth(i % app::COLUMNS));
@@ -439,14 +443,14 @@ void TestWindow::windowFitsTheScreenAndScrolls() {
     for (int i = 0; i < count; ++i)
         entries.append(game(QString("g%1").arg(i), name + QString::number(i)));
     auto window = open(catalogue(entries));
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), LONG_WAIT));
     auto* area = qobject_cast<QScrollArea*>(window->centralWidget());
     QVERIFY(area);
     QCOMPARE(area->focusPolicy(), Qt::NoFocus);
     // The frame that the platform puts around the window is on the screen too.
     const QRect room = window->screen()->availableGeometry();
-    QTRY_VERIFY2(room.contains(window->frameGeometry()),
-                 qPrintable(describe(window->frameGeometry())));
+    QTRY_VERIFY2_WITH_TIMEOUT(room.contains(window->frameGeometry()),
+                              qPrintable(describe(window->frameGeometry())), LONG_WAIT);
     // Where the tiles fit, nothing scrolls; where they do not, the window takes the whole room.
     QCOMPARE(area->verticalScrollBar()->maximum() > 0, tall);
     QCOMPARE(area->horizontalScrollBar()->maximum() > 0, wide);
@@ -461,12 +465,14 @@ void TestWindow::windowFitsTheScreenAndScrolls() {
     QVERIFY(window->minimumSize().width() <= small.width());
     QVERIFY(window->minimumSize().height() <= small.height());
     window->resize(small);
-    QTRY_COMPARE(window->size(), small);
+    QTRY_COMPARE_WITH_TIMEOUT(window->size(), small, LONG_WAIT);
     // Whatever does not fit any more can be scrolled to.
     QWidget* holder = area->widget();
     const QWidget* viewport = area->viewport();
-    QTRY_COMPARE(holder->width() > viewport->width(), area->horizontalScrollBar()->isVisible());
-    QTRY_COMPARE(holder->height() > viewport->height(), area->verticalScrollBar()->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(holder->width() > viewport->width(),
+                              area->horizontalScrollBar()->isVisible(), LONG_WAIT);
+    QTRY_COMPARE_WITH_TIMEOUT(holder->height() > viewport->height(),
+                              area->verticalScrollBar()->isVisible(), LONG_WAIT);
     if (count > 1) {
         QVERIFY(area->horizontalScrollBar()->isVisible());
         QVERIFY(area->verticalScrollBar()->isVisible());
@@ -490,7 +496,7 @@ void TestWindow::helpMenuOpensAbout() {
 
     for (int opening = 1; opening <= 2; ++opening) {
         actions[0]->trigger();
-        QTRY_COMPARE(closer.boxes.size(), opening);
+        QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), opening, LONG_WAIT);
         const Box& box = closer.boxes.last();
         QCOMPARE(box.title, QString("About orrimo"));
         QCOMPARE(box.text, app::about_html(games));
@@ -499,6 +505,30 @@ void TestWindow::helpMenuOpensAbout() {
         QCOMPARE(box.version, QString("Version ") + VERSION);
         QVERIFY(box.okInView);
     }
+}
+
+// The window's icon is no part of its first frame: it comes right after it, and reaches the
+// window system.
+void TestWindow::iconComesAfterTheFirstFrame() {
+    class FirstPaint : public QObject {
+      public:
+        std::optional<bool> hadIcon;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Paint && widget && widget->isWindow() && !hadIcon)
+                hadIcon = widget->testAttribute(Qt::WA_SetWindowIcon);
+            return false;
+        }
+    } firstPaint;
+    LauncherWindow window(catalogue({game("a", "A")}));
+    window.installEventFilter(&firstPaint);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, LONG_WAIT));
+    QTRY_VERIFY_WITH_TIMEOUT(firstPaint.hadIcon.has_value(), LONG_WAIT);
+    QCOMPARE(*firstPaint.hadIcon, false);
+    QTRY_VERIFY_WITH_TIMEOUT(window.testAttribute(Qt::WA_SetWindowIcon), LONG_WAIT);
+    QVERIFY(!window.windowIcon().pixmap(QSize(32, 32)).isNull());
+    QVERIFY(!window.windowHandle()->icon().isNull());
 }
 
 // Sixty games make a text taller than a small screen: the box stays on it, and the text scrolls.
@@ -510,7 +540,7 @@ void TestWindow::aboutFitsTheScreen() {
         entries.append(entry);
     }
     auto window = open(catalogue(entries));
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), LONG_WAIT));
     window->show_about();
     QCOMPARE(closer.boxes.size(), 1);
     const Box& box = closer.boxes[0];
@@ -540,13 +570,15 @@ void TestWindow::keysOnATile() {
     addGame("g", NOISY_SUCCESS);
     auto window = open(catalogue({game("g", "Gap Slide"), game("h", "Other")}));
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window.get(), LONG_WAIT));
     QPushButton* focused = button(*window, 0);
-    QTRY_COMPARE(QApplication::focusWidget(), focused);
-    const QImage before = focused->grab().toImage();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), focused, LONG_WAIT);
+    // The tile draws the ring round its card.
+    QWidget* tile = focused->parentWidget();
+    const QImage before = tile->grab().toImage();
 
     QTest::keyClick(focused, Qt::Key(key), modifiers);
-    QVERIFY(focused->grab().toImage() != before);
+    QVERIFY(tile->grab().toImage() != before);
     if (!starts) {
         QVERIFY(window->processes.empty());
         QCOMPARE(status(*window), QString("2 games"));
@@ -569,17 +601,17 @@ void TestWindow::statusOutlastsTheMenu() {
     addGame("g", WAITING);
     auto window = open(catalogue({game("g", "Gap Slide")}));
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window.get(), LONG_WAIT));
     QTest::mouseClick(button(*window, 0), Qt::LeftButton);
     QCOMPARE(status(*window), QString("started Gap Slide"));
 
     QMenu* help = window->menuBar()->actions().at(0)->menu();
     QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
-    QTRY_VERIFY(help->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(help->isVisible(), LONG_WAIT);
     for (const int key : keys)
         QTest::keyClick(help, Qt::Key(key));
     QTest::keyClick(help, Qt::Key_Escape);
-    QTRY_VERIFY(!help->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!help->isVisible(), LONG_WAIT);
     QTest::keyClick(window->menuBar(), Qt::Key_Escape);
     QCOMPARE(status(*window), QString("started Gap Slide"));
     stop("g", 0);
@@ -848,7 +880,7 @@ void TestWindow::reportFitsEveryScreen() {
     window.setScreen(on);
     window.move(on->availableGeometry().topLeft());
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, LONG_WAIT));
     QCOMPARE(window.screen(), on);
     QTest::mouseClick(button(window, 0), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
@@ -893,11 +925,11 @@ void TestWindow::endWithoutOutputOrByCrashWithCodeZero() {
     auto window = open(games);
     // Each told at once, in a box of its own.
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window.get(), LONG_WAIT));
     QProcess neverStarted;
     window->finished(games[0], &neverStarted, 0, QProcess::CrashExit);
     window->finished(games[0], &neverStarted, -7, QProcess::NormalExit);
-    QTRY_COMPARE(closer.boxes.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 2, LONG_WAIT);
     // Nothing written, nothing to scroll through: no empty view below the code.
     QCOMPARE(closer.boxes[0].text, QString("exit code 0"));
     QCOMPARE(closer.boxes[1].text, QString("exit code -7"));
@@ -1083,7 +1115,7 @@ void TestWindow::closingWithoutGamesReturns() {
     QCOMPARE(app::main(), 0);
     QVERIFY(closed);
     // A dock matches the window to the desktop entry by this name.
-    QCOMPARE(QGuiApplication::desktopFileName(), QString("org.orrimo.Launcher"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("org.orrimo.launcher"));
 }
 
 // Started from a menu, nobody sees standard error: a catalogue that cannot be read is shown in

@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "orrimo_launcher/deployment.h"
 #include "orrimo_launcher/launcher.h"
+#include "orrimo_launcher/window_state.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -90,6 +92,9 @@ int main(int argc, char** argv, const std::function<int(int, char**)>& tests,
     }
     if (before_application)
         before_application();
+    // Settings, the window's and the games' records, start empty in the bundle, not in the
+    // home directory of whoever runs the tests.
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((base / "config").string()));
     // On the offscreen platform, screens of fixed sizes and scales (see SCREENS).
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
         const QString screens = QString::fromStdString((base / "screens.json").string());
@@ -125,6 +130,8 @@ QString gameDir(const QString& id) {
 }
 
 void resetBundle() {
+    // No window opens where an earlier test's window was closed.
+    QSettings(app::SETTINGS_ORGANISATION, app::SETTINGS_APPLICATION).clear();
     QDir(rootDir() + "/games").removeRecursively();
     QDir().mkpath(rootDir() + "/games");
     catalogue({});

@@ -29,7 +29,7 @@
 
 namespace harness {
 
-inline constexpr int LONG_WAIT = 60000; // children start an interpreter; a loaded machine is slow
+using fixture::LONG_WAIT;
 
 // The test program's entry. With "--run" it is the launcher's run mode; otherwise it moves
 // into a bundle of its own, calls before_application (if given), creates the QApplication and
@@ -77,12 +77,12 @@ def say(data):
 )";
 
 // Runs until a file named "stop" appears in its directory, then ends with the status written
-// in it. Gives up when its directory goes away or after two minutes, so it never outlives a
-// failed test for long.
+// in it. Gives up when its directory goes away or after a quarter of an hour, well after any
+// test's wait, so it never outlives a failed test for long.
 inline const QByteArray WAITING = PRELUDE + R"(import time
 here = os.getcwd()
 say("waiting\n")
-deadline = time.monotonic() + 120
+deadline = time.monotonic() + 900
 while time.monotonic() < deadline and os.path.isdir(here):
     if os.path.exists("stop"):
         say("stopping\n")

@@ -26,17 +26,22 @@ class Level(NamedTuple):
     # How often it plays any legal move instead of its choice, as a beginner overlooks
     # things: a one-move win or block included.
     slip: float = 0.0
+    words: str = ""  # who the level suits, in the Level menu
 
 
 # On one core Hard takes about a twentieth of a second of processor time for
 # most moves and about a sixth at most.  Those figures are notes, not limits:
 # depth and node budget alone decide how far it looks.  (Two plies more
 # cost four times as much and won no more games against Medium.)
+# Each level wins most games against the one below it, and a player who only takes a win and
+# blocks a line of three beats Easy more often than not (test_strength_slow.py).
 LEVELS = (
-    Level("Easy", 1, 1_000, 40, 0.5),
-    Level("Medium", 3, 10_000, 4),
-    Level("Hard", 8, 60_000, 0),
+    Level("Easy", 1, 1_000, 40, 0.5, "new to the game, start here"),
+    Level("Casual", 2, 3_000, 12, 0.2, "you win on Easy"),
+    Level("Medium", 3, 10_000, 4, words="you win on Casual"),
+    Level("Hard", 8, 60_000, 0, words="hard to beat"),
 )
+DEFAULT_LEVEL = 2  # Medium, until the player chooses
 
 
 class Cancelled(Exception):

@@ -1,15 +1,14 @@
 # SPDX-License-Identifier: MIT
 """Drop Line: line up four discs before the computer does."""
 
-import random
+import argparse
 import sys
 
-from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QRectF, QSettings, Qt, QVariantAnimation, pyqtSignal
-from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QFontMetrics, QKeySequence, QPainter, QPalette, QPen
-from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
+from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QRectF, Qt, QVariantAnimation
+from PyQt6.QtGui import QColor, QFont, QFontMetrics, QPainter, QPalette, QPen
 
-from gamekit import (NO_RECORD, RECORDS_RULE, Records, Replay, Search, Speaker, StatusLine, add_action,
-                     add_help_menu, add_redo_and_restart, plural, run, show_records)
+from gamekit import NO_RECORD, RECORDS_RULE, plural, run, with_settings
+from gamekit_opponent import THINKING, OpponentView, OpponentWindow
 import ai
 from board import COLS, ROWS, Board
 
@@ -18,7 +17,6 @@ DISPLAY_NAME = "Drop Line"
 VERSION = "1.1"
 
 HUMAN, COMPUTER = 0, 1
-DEFAULT_LEVEL = 1   # Medium
 ANIMATION_MS = 150  # a disc's fall; the move itself is already on the board
 
 # Colours, chosen once.  The two players' discs differ in lightness as well
@@ -40,19 +38,14 @@ diagonally) wins.  If the frame fills up first, the game is a draw.</p>
 <b>Game ▸ Level</b> sets how strong the computer plays.  A dot marks the
 computer's last disc.<br>
 <b>H</b> shows a hint: a ring where the computer at its strongest would drop your disc.</p>
-<p>Game ▸ Records… shows the games won, lost and drawn on each level. """ + RECORDS_RULE + "</p>"
+<p>Game ▸ Records… shows the games played and won on each level; a game counts as played from your first move. """ + RECORDS_RULE + "</p>"
 
 
-
-
-class BoardView(QWidget):
+class BoardView(OpponentView):
     def __init__(self, window):
-        super().__init__(window)
-        self.window_ = window
+        super().__init__(window, (200, 180))
         self.column = COLS // 2  # the column chosen by keys or the mouse
-        self.animations = True
         self.falling = None  # (row, col) of the disc shown falling
-        self.hint = None  # the column a hint suggests
         self.fall = QVariantAnimation(self)
         self.fall.setDuration(ANIMATION_MS)
         self.fall.setStartValue(0.0)
@@ -60,10 +53,7 @@ class BoardView(QWidget):
         self.fall.setEasingCurve(QEasingCurve.Type.InQuad)
         self.fall.valueChanged.connect(self.update)
         self.fall.finished.connect(self._landed)
-        self.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
         self.setMouseTracking(True)
-        self.setMinimumSize(200, 180)
-        self.setSizePolicy(QSizePolicy.Policy.Expanding, QSizePolicy.Policy.Expanding)
 
     def geometry_(self):
         """Cell size and the frame's left and top edge.  One extra row on top
@@ -99,6 +89,9 @@ class BoardView(QWidget):
         self.fall.stop()
         self.falling = None
         self.update()
+
+    def start_over(self):
+        self.column = COLS // 2
 
     def _landed(self):
         self.falling = None
@@ -193,21 +186,6 @@ class BoardView(QWidget):
         h = min(size * 2.4, cell * 0.9)
         return QRectF((self.width() - w) / 2, top - cell / 2 - h / 2, w, h)
 
-    def banner_colours(self):
-        """Text and background of the result banner."""
-        pal = self.palette()
-        return pal.color(QPalette.ColorRole.Text), pal.color(QPalette.ColorRole.Base)
-
-    def draw_banner(self, p, text):
-        rect = self.banner_rect(text)
-        fore, back = self.banner_colours()
-        p.setFont(self.banner_font(text))
-        p.setPen(QPen(self.palette().color(QPalette.ColorRole.Highlight), 2))
-        p.setBrush(back)
-        p.drawRoundedRect(rect, rect.height() / 4, rect.height() / 4)
-        p.setPen(fore)
-        p.drawText(rect, Qt.AlignmentFlag.AlignCenter, text)
-
     def mouseMoveEvent(self, event):
         col = self.column_at(event.position().x())
         if col is not None and col != self.column:
@@ -220,12 +198,22 @@ class BoardView(QWidget):
         discs = [board.at(row, col) for row in range(ROWS) if board.at(row, col) is not None]
         if not discs:
             return f"column {col + 1}: empty"
-        full = ", full" if len(discs) == ROWS else ""
-        return f"column {col + 1}: {plural(len(discs), 'disc')}{full}, {COLOUR_NAME[discs[-1]]} on top"
+        room = "full" if len(discs) == ROWS else f"room for {ROWS - len(discs)} more"
+        return (f"column {col + 1}: {plural(len(discs), 'disc')}, from the bottom "
+                f"{', '.join(COLOUR_NAME[disc] for disc in discs)}; {room}")
 
-    def mouseDoubleClickEvent(self, event):
-        # Qt sends this in place of a double click's second press; the first press already played.
-        event.accept()
+    def table_size(self):
+        return ROWS, COLS
+
+    def cell_text(self, row, col):
+        disc = self.window_.board.at(ROWS - 1 - row, col)
+        return "empty" if disc is None else f"{COLOUR_NAME[disc]} disc"
+
+    def table_cursor(self):
+        """The chosen column's top disc, or its bottom square while it is empty."""
+        board = self.window_.board
+        filled = sum(board.at(row, self.column) is not None for row in range(ROWS))
+        return ROWS - max(1, filled), self.column
 
     def mousePressEvent(self, event):
         if event.button() == Qt.MouseButton.LeftButton:
@@ -247,124 +235,42 @@ class BoardView(QWidget):
             super().keyPressEvent(event)
 
 
-class MainWindow(QMainWindow):
-    computer_moved = pyqtSignal()  # after the computer's disc is on the board
+class MainWindow(OpponentWindow):
+    TITLE, VERSION, HELP, AI, SIZE = DISPLAY_NAME, VERSION, HELP, ai, (600, 600)
+    DEFAULT_LEVEL = ai.DEFAULT_LEVEL  # Medium
+    TAKEN_BACK = "Move taken back. Your turn."
+    game_number = 0  # games begun in this window: the computer opens every second one
 
-    def __init__(self, settings=None):
-        super().__init__()
-        self.setWindowTitle(DISPLAY_NAME)
-        self.settings = settings if settings is not None else QSettings()
-        self.board = Board()
-        self.game_number = 0
-        self.note = None
-        self.rng = random.Random()
-        self.level = self._stored_level()
-        self.game_level = self.level  # the weakest level the computer played at in this game
-        self.took_back = False
-        self.recorded = False
-        self.new_best = False
-        self.view = BoardView(self)
-        central = QWidget()
-        self.status = StatusLine(central)
-        layout = QVBoxLayout(central)
-        layout.addWidget(self.view, 1)
-        layout.addWidget(self.status)
-        self.setCentralWidget(central)
-        self.speaker = Speaker(self.view, self.view.cell_words, self.status, self.last_move_words)
-        self._build_menus()
+    def make_view(self):
+        return BoardView(self)
 
-        self.replay = Replay()
-        self.replay.begin(self.board)
-        self.search = Search(self)
-        self.search.found.connect(self.computer_found)
-        self.search.failed.connect(self.computer_failed)
-        self.hint_search = Search(self)
-        self.hint_search.found.connect(self.hint_found)
-        self.hint_search.failed.connect(self.computer_failed)
+    def new_board(self):
+        board = Board()
+        if self.game_number % 2:
+            board.turn = COMPUTER
+        return board
 
-        self.resize(600, 600)
-        self.view.setFocus()
-        self.refresh()
+    def new_game(self):
+        # Take turns at starting: the computer opens every second game.
+        self.game_number += 1
+        super().new_game()
 
-    def _build_menus(self):
-        game = self.menuBar().addMenu("&Game")
-        self.new_action = add_action(self, game, "&New game", QKeySequence.StandardKey.New, self.new_game)
-        self.undo_action = add_action(self, game, "&Undo move", QKeySequence.StandardKey.Undo, self.undo)
-        self.redo_action, _ = add_redo_and_restart(self, game, self.redo, self.restart)
-        game.addSeparator()
-        level_menu = game.addMenu("&Level")
-        group = QActionGroup(self)
-        self.level_actions = []
-        for i, level in enumerate(ai.LEVELS):
-            action = QAction(f"&{level.name}", self, checkable=True)
-            action.setChecked(i == self.level)
-            action.triggered.connect(lambda checked, i=i: self.set_level(i))
-            group.addAction(action)
-            level_menu.addAction(action)
-            self.level_actions.append(action)
-        add_action(self, game, "&Hint", "H", self.show_hint)
-        add_action(self, game, "&Records…", None, self.show_records)
-        game.addSeparator()
-        add_action(self, game, "&Quit", QKeySequence.StandardKey.Quit, self.close)
-        add_help_menu(self, DISPLAY_NAME, HELP, VERSION)
+    def restart(self):
+        self.game_number -= 1  # the same side opens again
+        super().restart()
 
-    # The computer's turn ------------------------------------------------
-
-    @property
-    def thinking(self):
-        return self.search.busy()
-
-    def start_computer(self):
-        self.game_level = min(self.game_level, self.level)
-        self.view.setCursor(Qt.CursorShape.BusyCursor)
-        board, level, rng = self.board.copy(), ai.LEVELS[self.level], self.rng
-        self.search.start(lambda cancelled: ai.choose_move(board, level, rng, cancelled))
-
-    def stop_computer(self):
-        """Call off the search under way; its answer, should one still come, is dropped."""
-        self.search.cancel()
-        self.hint_search.cancel()
-        self.view.hint = None
-        self.view.unsetCursor()
-
-    def show_hint(self):
-        """Look for the move the strongest level would play for the player."""
-        board = self.board
-        if board.over() or self.hint_search.busy():
-            return
-        if self.thinking or board.turn != HUMAN:
-            self.note = "Wait for the computer's move."
-            self.refresh()
-            return
-        board, rng = board.copy(), random.Random(len(board.history))
-        self.hint_search.start(lambda cancelled: ai.choose_move(board, ai.LEVELS[-1], rng, cancelled))
-        self.note = "Looking for a hint…"
-        self.refresh()
-
-    def hint_found(self, col):
-        self.took_back = True  # like a take-back, a hint keeps the game out of the records
-        self.view.hint = col
-        self.note = f"Hint: column {col + 1}."
-        self.refresh()
-
-    def computer_found(self, col):
-        board = self.board
-        if not board.can_drop(col):
-            self.computer_failed(f"it chose column {col + 1}, which is not open")
-            return
-        self.view.unsetCursor()
-        row = board.drop(col)
-        self.note = None
+    def play(self, col):
+        row = self.board.drop(col)
         self.view.drop(row, col)
-        self.game_ended()
-        self.refresh()
-        self.computer_moved.emit()
 
-    def computer_failed(self, message):
-        self.view.unsetCursor()
-        self.note = (f"The computer could not move ({message}). "
-                     "Ctrl+Z takes your move back, Ctrl+N starts a new game.")
-        self.refresh()
+    def refusal(self, col):
+        return None if self.board.can_drop(col) else "That column is full."
+
+    def reply_fault(self, col):
+        return None if self.board.can_drop(col) else f"it chose column {col + 1}, which is not open"
+
+    def move_words(self, col):
+        return f"column {col + 1}"
 
     def computer_last(self):
         """(row, col) of the computer's latest disc, or None."""
@@ -376,7 +282,7 @@ class MainWindow(QMainWindow):
                 return row, col
         return None
 
-    def last_move_words(self):
+    def board_words(self):
         last = self.computer_last()
         return "" if last is None else f"The computer's last disc is in column {last[1] + 1}."
 
@@ -385,149 +291,31 @@ class MainWindow(QMainWindow):
         first = COMPUTER if self.game_number % 2 else HUMAN
         return first ^ (i % 2)
 
-    # The player's actions ----------------------------------------------
-
-    def human_move(self, col):
-        board = self.board
-        if board.over():
-            return
-        if self.thinking or board.turn != HUMAN:
-            self.note = "Wait for the computer's move."
-            self.refresh()
-            return
-        if self.view.showing_reply():
-            return  # a move is taken only once the computer's reply is in view
-        if not board.can_drop(col):
-            self.note = "That column is full."
-            self.refresh()
-            return
-        self.hint_search.cancel()
-        self.view.hint = None
-        row = board.drop(col)
-        self.replay.moved()
-        self.note = None
-        self.view.drop(row, col)
-        self.game_ended()
-        if not board.over():
-            self.start_computer()
-        self.refresh()
-
-    def new_game(self):
-        # Take turns at starting: the computer opens every second game.
-        self.stop_computer()
-        self.game_number += 1
-        self.board = Board()
-        self.note = None
-        self.took_back = False
-        self.recorded = False
-        self.new_best = False
-        self.game_level = self.level
-        self.view.column = COLS // 2
-        self.view.still()
-        if self.game_number % 2:
-            self.board.turn = COMPUTER
-        self.replay.begin(self.board)
-        if self.board.turn == COMPUTER:
-            self.start_computer()
-        self.refresh()
-
     def can_undo(self):
         return any(self.mover(i) == HUMAN for i in range(len(self.board.history)))
 
-    def undo(self):
-        """Take back the player's last disc and everything after it."""
-        if not self.can_undo():
-            self.note = "There is no move of yours to take back."
-            self.refresh()
-            return
-        self.stop_computer()
+    def take_back(self):
         board = self.board
-        self.replay.took_back(self.replay.keep(board))
         while board.history:
             mover = self.mover(len(board.history) - 1)
             board.undo()
             if mover == HUMAN:
                 break
-        self.took_back = True
-        self.note = "Move taken back. Your turn."
-        self.view.still()
-        self.refresh()
-
-    def redo(self):
-        """Play again the moves last taken back, the computer's replies with them."""
-        state = self.replay.redo()
-        if state is None:
-            self.note = "There is no move taken back to play again."
-            self.refresh()
-            return
-        self.stop_computer()
-        self.board = state
-        self.note = None
-        self.view.still()
-        self.game_ended()
-        if not self.board.over() and self.board.turn == COMPUTER:
-            self.start_computer()
-        self.refresh()
-
-    def restart(self):
-        """The same game from its start: every move taken back at once."""
-        started = self.replay.restart()
-        took_back = self.took_back or len(self.board.history) > len(started.history)
-        self.game_number -= 1  # the same side opens again
-        self.new_game()
-        self.took_back = took_back
-
-    def set_level(self, index):
-        self.level = index
-        self.level_actions[index].setChecked(True)
-        self.settings.setValue("level", ai.LEVELS[index].name)
-        self.refresh()
-
-    def _stored_level(self):
-        name = self.settings.value("level", ai.LEVELS[DEFAULT_LEVEL].name)
-        names = [level.name for level in ai.LEVELS]
-        return names.index(name) if name in names else DEFAULT_LEVEL
 
     # Records ------------------------------------------------------------
 
-    def game_ended(self):
-        """Count a finished game once in the records of its level."""
-        board = self.board
-        if not board.over() or self.recorded:
-            return
-        self.recorded = True
-        self.new_best = False
-        if self.took_back:
-            return  # a game with moves taken back sets no record
-        key = f"records/{ai.LEVELS[self.game_level].name}"
-        outcome = "wins" if board.winner == HUMAN else "losses" if board.winner == COMPUTER else "draws"
-        s = self.settings
-        s.setValue(f"{key}/{outcome}", int(s.value(f"{key}/{outcome}", 0)) + 1)
-        if board.winner == HUMAN:
-            moves = self.human_moves()
-            best = int(s.value(f"{key}/fewest_moves", 0))
-            if not best or moves < best:
-                s.setValue(f"{key}/fewest_moves", moves)
-                self.new_best = True
-        s.sync()
+    def winner(self):
+        return self.board.winner
+
+    def record_moves(self):
+        return self.human_moves()
+
+    def best_words(self, key):
+        fewest = self.records.best(key.split("/", 1)[1])[1]
+        return f"; fewest moves {fewest}" if fewest else ""
 
     def human_moves(self):
         return sum(1 for i in range(len(self.board.history)) if self.mover(i) == HUMAN)
-
-    def records_text(self):
-        lines = []
-        for level in ai.LEVELS:
-            key = f"records/{level.name}"
-            wins, losses, draws = (int(self.settings.value(f"{key}/{k}", 0)) for k in ("wins", "losses", "draws"))
-            fewest = int(self.settings.value(f"{key}/fewest_moves", 0))
-            line = f"{level.name}: {plural(wins, 'win')}, {plural(losses, 'loss', 'losses')}, {plural(draws, 'draw')}"
-            if fewest:
-                line += f"; fewest moves to win: {fewest}"
-            lines.append(line + ".")
-        return "\n".join(lines)
-
-    def show_records(self):
-        show_records(self, self.records_text() + "\n\n" + RECORDS_RULE, Records(self.settings).clear)
 
     # Texts --------------------------------------------------------------
 
@@ -539,7 +327,7 @@ class MainWindow(QMainWindow):
             return "The computer wins."
         return "A draw: the frame is full."
 
-    def refresh(self):
+    def status_text(self):
         board = self.board
         level = ai.LEVELS[self.game_level].name
         if board.winner == HUMAN:
@@ -550,35 +338,39 @@ class MainWindow(QMainWindow):
                 text = f"You lined up four in {moves}: a new best on {level}!"
             else:
                 text = f"You lined up four in {moves} and win on {level}."
-            text += " Ctrl+N for a new game."
-        elif board.winner == COMPUTER:
-            text = "The computer lined up four. Ctrl+Z takes back your move, Ctrl+N starts a new game."
-        elif board.is_draw():
-            text = "Draw: the frame is full. Ctrl+N for a new game."
-        elif self.thinking:
-            text = "The computer is thinking…" + (f" {self.note}" if self.note else "")
-        elif board.turn == COMPUTER:
-            text = self.note or "The computer's turn."
-        else:
-            text = self.note or "Your turn (red): click a column, or use ← → and Enter."
-        self.status.show_text(text)
-        self.undo_action.setEnabled(self.can_undo())
-        self.view.update()
+            return text + " Ctrl+N for a new game."
+        if board.winner == COMPUTER:
+            return "The computer lined up four. Ctrl+Z takes back your move, Ctrl+N starts a new game."
+        if board.is_draw():
+            return "Draw: the frame is full. Ctrl+N for a new game."
+        if self.thinking:
+            return THINKING + (f" {self.note}" if self.note else "")
+        if board.turn == COMPUTER:
+            return self.note or "The computer's turn."
+        return self.note or "Your turn (red): click a column, or use ← → and Enter."
 
-    # Closing ------------------------------------------------------------
 
-    def shutdown(self):
-        """Call off the search and end its thread; safe to call more than once."""
-        self.stop_computer()
-        self.search.shut_down()
+def level_name(text):
+    """A level's name as the player may type it, in any case."""
+    for level in ai.LEVELS:
+        if text.lower() == level.name.lower():
+            return level.name
+    raise argparse.ArgumentTypeError(f"no level {text!r}: choose from {', '.join(l.name for l in ai.LEVELS)}")
 
-    def closeEvent(self, event):
-        self.shutdown()
-        super().closeEvent(event)
+
+def parse_args(argv):
+    """The settings given on the command line, as {settings key: value}; a wrong argument ends
+    the program with a message and status 2."""
+    parser = argparse.ArgumentParser(prog=APP_NAME, description="Line up four discs before the computer does.")
+    parser.add_argument("--level", type=level_name,
+                        help="the computer's level: Easy, Casual, Medium or Hard (default: the last one chosen)")
+    args = parser.parse_args(argv)
+    return {} if args.level is None else {"level": args.level}
 
 
 def main(argv):
-    return run(argv, APP_NAME, DISPLAY_NAME, MainWindow)
+    given = parse_args(argv[1:])
+    return run(argv, APP_NAME, DISPLAY_NAME, with_settings(given, MainWindow))
 
 
 if __name__ == "__main__":

@@ -105,7 +105,7 @@ class OutcomeTest(unittest.TestCase):
         self.assertIsNone(board.at(0, 4))
 
 
-EASY, MEDIUM, HARD = ai.LEVELS
+EASY, CASUAL, MEDIUM, HARD = ai.LEVELS
 
 
 def simple_move(board, rng):

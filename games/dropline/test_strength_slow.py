@@ -6,14 +6,15 @@ import unittest
 
 import ai
 from board import Board
-from test_board import EASY, HARD, MEDIUM, play, play_out
+from test_board import CASUAL, EASY, HARD, MEDIUM, play, play_out
 
 
 class StrengthTest(unittest.TestCase):
-    def test_stronger_levels_win(self):
+    def test_each_level_clearly_beats_the_one_below(self):
         cases = [
             # stronger, weaker, seeds of the openings (each played from both sides)
-            (MEDIUM, EASY, range(4)),
+            (CASUAL, EASY, range(8)),
+            (MEDIUM, CASUAL, range(8)),
             (HARD, MEDIUM, range(1)),
         ]
         for strong, weak, seeds in cases:
@@ -25,19 +26,25 @@ class StrengthTest(unittest.TestCase):
                         winner = play_out(*players, seed)
                         wins += winner == strong_side
                         losses += winner == strong_side ^ 1
-                self.assertGreater(wins, losses)
+                self.assertGreater(wins, 2 * losses)
+                self.assertGreater(wins, len(seeds))  # more than half of the games
 
-    def test_easy_is_an_even_match_for_a_simple_player(self):
-        # The simple player wins at once when it can, blocks when it must, else plays at random.
-        wins = losses = 0
-        for seed in range(10):
-            for easy_side in (0, 1):
-                players = (EASY, None) if easy_side == 0 else (None, EASY)
-                winner = play_out(*players, seed)
-                wins += winner == easy_side
-                losses += winner == easy_side ^ 1
-        self.assertGreaterEqual(losses, 5)
-        self.assertGreaterEqual(wins, 5)
+    def test_a_beginner_beats_easy_more_often_than_not_and_casual_less(self):
+        # The beginner wins at once when it can, blocks when it must, else plays at random.
+        cases = [
+            # level, the least and the most of the 40 games the beginner may win
+            (EASY, 21, 40),
+            (CASUAL, 1, 15),
+        ]
+        for level, least, most in cases:
+            with self.subTest(level.name):
+                beginner = 0
+                for seed in range(20):
+                    for level_side in (0, 1):
+                        players = (level, None) if level_side == 0 else (None, level)
+                        beginner += play_out(*players, seed) == level_side ^ 1
+                self.assertGreaterEqual(beginner, least)
+                self.assertLessEqual(beginner, most)
 
     def test_only_easy_sometimes_misses_a_win_or_a_block(self):
         cases = [
@@ -46,7 +53,7 @@ class StrengthTest(unittest.TestCase):
             ("block", "06162", 3),  # the second player to move, the first threatens the bottom row
         ]
         for label, moves, column in cases:
-            for level, misses in ((EASY, True), (MEDIUM, False), (HARD, False)):
+            for level, misses in ((EASY, True), (CASUAL, True), (MEDIUM, False), (HARD, False)):
                 with self.subTest(label, level=level.name):
                     rng = random.Random(3)
                     chosen = {ai.choose_move(play(moves), level, rng) for _ in range(20)}

@@ -1,19 +1,15 @@
 # SPDX-License-Identifier: MIT
 """The Drop Line window, driven through real widgets on Qt's offscreen platform."""
 
-import os
-import tempfile
-import threading
-import time
 import unittest
 from unittest import mock
 
 import gamekit_testing  # first: it sets up Qt for the tests
-from gamekit_testing import (APP, GUARD, SETTINGS_DIR, ReplayChecks, ShellChecks, contrast,
-                             double_click_tail, settle, show_window, wait_until)
+from gamekit_testing import (APP, CTRL, GUARD, OpponentChecks, OpponentHarness, ReplayChecks, ShellChecks,
+                             assert_contrasts, contrast, scratch_settings, settle, wait_until)
 
-from PyQt6.QtCore import QEvent, QPointF, QRect, QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QKeyEvent, QMouseEvent, QPalette  # noqa: E402
+from PyQt6.QtCore import QPointF, QRect, Qt  # noqa: E402
+from PyQt6.QtGui import QPalette  # noqa: E402
 from PyQt6.QtTest import QSignalSpy, QTest  # noqa: E402
 
 import ai  # noqa: E402
@@ -24,7 +20,7 @@ from dropline import COMPUTER, HUMAN, MainWindow  # noqa: E402
 from gamekit import name_application  # noqa: E402
 
 name_application(APP, dropline.APP_NAME, dropline.DISPLAY_NAME)
-EASY, MEDIUM, HARD = range(3)
+EASY, CASUAL, MEDIUM, HARD = range(4)
 
 
 class ScriptedSearch(gamekit_testing.ScriptedSearch):
@@ -35,282 +31,50 @@ def leftmost(board):
     return board.legal_moves()[0]
 
 
-class WindowTest(unittest.TestCase):
-    # The pieces' motion is shown only where a test is about it or about input meanwhile:
-    # elsewhere waiting for each reply to come to rest would only make the tests slow.
-    ANIMATED = False
+class WindowTest(OpponentHarness, unittest.TestCase):
+    WINDOW, ai, scripted, OPENING = MainWindow, ai, ScriptedSearch, COLS // 2
 
-    def setUp(self):
-        handle, self.settings_path = tempfile.mkstemp(suffix=".ini", dir=SETTINGS_DIR.name)
-        os.close(handle)
-        self.window = self.open_window()
+    def answer(self, board):
+        return leftmost(board)
 
-    def open_window(self, level="Easy"):
-        """A window on the test's settings file; level None keeps the stored one."""
-        settings = QSettings(self.settings_path, QSettings.Format.IniFormat)
-        if level is not None:
-            settings.setValue("level", level)
-        window = MainWindow(settings)
-        window.rng.seed(1)
-        window.view.animations = self.ANIMATED
-        return show_window(self, window, window.view)
+    def human_move(self, window, col):
+        window.human_move(col)
 
-    def click_column(self, col, double=False):
-        view = self.window.view
-        cell, left, top = view.geometry_()
-        point = QPointF(left + (col + 0.5) * cell, top + cell).toPoint()
-        QTest.mouseClick(view, Qt.MouseButton.LeftButton, pos=point)
-        if double:
-            double_click_tail(view, point)
+    def click_point(self, col):
+        cell, left, top = self.window.view.geometry_()
+        return QPointF(left + (col + 0.5) * cell, top + cell)
 
-    def wait_for_reply(self):
-        w = self.window
-        wait_until(lambda: not w.thinking and not w.view.showing_reply(), "the computer's move in view")
+    def aim(self, col):
+        self.window.view.column = col
 
     def play(self, cols):
         for col in cols:
-            self.window.human_move(col)
-            self.wait_for_reply()
+            self.play_and_wait(col)
 
-    def human_discs(self):
+    def player_moves(self):
         w = self.window
         return [c for i, c in enumerate(w.board.history) if w.mover(i) == HUMAN]
 
 
-class ComputerTurnTest(WindowTest):
-    ANIMATED = True
+class ComputerTurnTest(OpponentChecks, WindowTest):
+    OTHER_OPENINGS, SECOND_OPENING = (5, 2), 4
+    STALE = {
+        # action: the held search's answer, answers to wait for, the game afterwards
+        "new game": (6, 2, [0]),  # the computer opens the new game
+        "undo": (6, 1, []),
+        "undo and play again": (6, 2, [4, 0]),
+    }
+    BAD_REPLY = (COLS, f"column {COLS + 1}, which is not open")
 
-    def test_search_runs_off_the_gui_thread_and_input_waits_for_it(self):
-        w = self.window
-        view = w.view
-        cell, left, top = view.geometry_()
-        late_click = QPointF(left + 5.5 * cell, top + cell)
-
-        def click_while_searching():
-            # A click the window system delivers while the computer thinks.
-            for kind in (QEvent.Type.MouseButtonPress, QEvent.Type.MouseButtonRelease):
-                APP.postEvent(view, QMouseEvent(kind, late_click, view.mapToGlobal(late_click),
-                                                Qt.MouseButton.LeftButton, Qt.MouseButton.LeftButton,
-                                                Qt.KeyboardModifier.NoModifier))
-
-        search = ScriptedSearch(on_start=click_while_searching)
-        with mock.patch.object(ai, "choose_move", search):
-            self.click_column(3)
-            wait_until(search.started.is_set, "the search to start")
-            self.assertIsNot(search.threads[0], threading.main_thread())
-            APP.processEvents()
-            self.assertTrue(w.thinking)
-            self.assertEqual(view.cursor().shape(), Qt.CursorShape.BusyCursor)
-            self.assertIn("thinking", w.status.text())
-
-            # Clicks and keys meanwhile play nothing, and say so.
-            self.click_column(1)
-            self.click_column(2, double=True)
-            QTest.keyClick(view, Qt.Key.Key_Return)
-            self.assertEqual(w.board.history, [3])
-            self.assertIn("Wait for the computer", w.status.text())
-
-            # The window keeps painting and following resizes.
-            w.resize(420, 380)
-            APP.processEvents()
-            self.assertEqual(w.size().width(), 420)
-            shot = view.grab()
-            self.assertEqual(shot.size(), view.size())
-
-            spy = QSignalSpy(w.computer_moved)
-            search.release.set()
-            self.assertTrue(spy.wait(int(GUARD * 1000)))
-        APP.processEvents()
-        self.assertEqual(self.human_discs(), [3])
-        self.assertEqual(len(w.board.history), 2)
-        self.assertFalse(w.thinking)
-        self.assertNotEqual(view.cursor().shape(), Qt.CursorShape.BusyCursor)
-
-    def test_a_double_click_drops_one_disc_before_the_reply(self):
-        w = self.window
-        spy = QSignalSpy(w.computer_moved)
-        self.click_column(4, double=True)
-        self.assertTrue(spy.wait(int(GUARD * 1000)))
-        APP.processEvents()
-        self.assertEqual(self.human_discs(), [4])
-        self.assertEqual(len(w.board.history), 2)
-
-    def test_input_while_the_reply_is_shown_plays_nothing(self):
-        # The reply comes at once; the second input reaches the window while the computer's disc
-        # is still falling (made slow here, so that holds on any machine).  Whatever it is, the
-        # window ends pixel for pixel as after one click.
-        def column_point(w):
-            cell, left, top = w.view.geometry_()
-            return QPointF(left + 3.5 * cell, top + cell).toPoint()
-
-        def click(w):
-            QTest.mouseClick(w.view, Qt.MouseButton.LeftButton, pos=column_point(w))
-
-        def enter(w):
-            QTest.keyClick(w.view, Qt.Key.Key_Return)
-
-        cases = [
-            # label, first input, second input (None: none)
-            ("one click", click, None),
-            ("double click", click, lambda w: double_click_tail(w.view, column_point(w))),
-            ("a second click soon after", click, click),
-            ("Enter twice", enter, enter),
-        ]
-        shots = {}
-        for label, first, second in cases:
-            with self.subTest(label):
-                w = self.open_window()
-                w.view.fall.setDuration(60_000)
-                with mock.patch.object(ai, "choose_move", lambda board, *args: 0):
-                    spy = QSignalSpy(w.computer_moved)
-                    first(w)
-                    self.assertTrue(spy.wait(int(GUARD * 1000)))
-                    self.assertTrue(w.view.showing_reply())
-                    if second:
-                        second(w)
-                        APP.processEvents()
-                    w.view.still()
-                self.assertEqual(w.board.history, [3, 0])
-                shots[label] = w.grab().toImage()
-                w.close()
-        for label, shot in shots.items():
-            with self.subTest(label):
-                self.assertEqual(shot, shots["one click"])
-
-    def test_held_key_drops_one_disc(self):
-        w = self.window
-        view = w.view
-        QTest.keyClick(view, Qt.Key.Key_Return)
-        self.wait_for_reply()
-        repeat = QKeyEvent(QEvent.Type.KeyPress, Qt.Key.Key_Return, Qt.KeyboardModifier.NoModifier, "", True)
-        APP.sendEvent(view, repeat)
-        self.assertEqual(len(w.board.history), 2)
-
-    def test_stale_answers_are_dropped(self):
-        def undo_and_play(w):
-            QTest.keyClick(w.view, Qt.Key.Key_Z, Qt.KeyboardModifier.ControlModifier)
-            self.assertEqual(w.board.history, [])
-            w.human_move(4)
-
-        cases = [
-            # label, what the player does while the computer thinks, answers to wait for, the game afterwards
-            ("new game", lambda w: w.new_action.trigger(), 2, [6]),   # the computer opens the new game
-            ("undo", lambda w: w.undo_action.trigger(), 1, []),
-            ("undo and play again", undo_and_play, 2, [4, 6]),
-        ]
-        for label, action, answers, history in cases:
-            with self.subTest(label):
-                w = self.open_window()
-                # The first search answers 0 once let go, heedless of the cancel flag; the next one 6.
-                search = ScriptedSearch(answer=lambda board, n: 0 if n == 0 else 6, stubborn=True)
-                with mock.patch.object(ai, "choose_move", search):
-                    w.human_move(3)
-                    wait_until(search.started.is_set, "the search to start")
-                    answered = []
-                    w.search._answered.connect(lambda *args: answered.append(args))
-                    action(w)
-                    search.release.set()
-                    # Queued after the window's own slot: once these arrive, the window has seen them.
-                    wait_until(lambda: len(answered) == answers, "the answers")
-                self.assertEqual(w.board.history, history)
-                self.assertEqual(w.board.turn, HUMAN)
-                self.assertFalse(w.thinking)
-
-    def test_a_failing_search_is_reported(self):
-        def broken(board, *args):
-            raise RuntimeError("out of discs")
-
-        cases = [
-            # label, the search, what the status tells
-            ("error", broken, "RuntimeError: out of discs"),
-            ("no such column", lambda board, *args: COLS, f"column {COLS + 1}, which is not open"),
-        ]
-        for label, search, message in cases:
-            with self.subTest(label):
-                w = self.open_window()
-                with mock.patch.object(ai, "choose_move", search):
-                    w.human_move(3)
-                    wait_until(lambda: not w.thinking, "the report")
-                self.assertIn(message, w.status.text())
-                self.assertNotEqual(w.view.cursor().shape(), Qt.CursorShape.BusyCursor)
-                w.undo_action.trigger()
-                self.assertEqual((w.board.history, w.board.turn), ([], HUMAN))
-
-    def test_closing_during_the_search_cancels_it(self):
-        w = self.window
-        search = ScriptedSearch()
-        with mock.patch.object(ai, "choose_move", search):
-            w.human_move(3)
-            wait_until(search.started.is_set, "the search to start")
-            self.assertTrue(w.close())
-            self.assertTrue(search.saw_cancel)
-            self.assertFalse(w.search.thread.is_alive())
-        self.assertEqual(w.board.history, [3])
-
-    def test_the_real_search_stops_when_called_off(self):
-        w = self.open_window("Hard")
-        started = threading.Event()
-        calls = []
-
-        def spy(board, level, rng=None, cancelled=None):
-            started.set()
-            # Search only once called off, to see the real search give up.
-            deadline = time.monotonic() + GUARD
-            while not cancelled() and time.monotonic() < deadline:
-                time.sleep(0.002)
-            try:
-                return ScriptedSearch.real(board, level, rng, cancelled)
-            except ai.Cancelled:
-                calls.append("cancelled")
-                raise
-
-        with mock.patch.object(ai, "choose_move", spy):
-            w.human_move(3)
-            wait_until(started.is_set, "the search to start")
-            w.undo_action.trigger()
-            wait_until(lambda: calls, "the search to stop")
-        self.assertEqual(calls, ["cancelled"])
-        self.assertEqual(w.board.history, [])
+    def motion(self, view):
+        return view.fall
 
 
 class ReplayTest(WindowTest, ReplayChecks):
-    def setUp(self):
-        super().setUp()
-        patcher = mock.patch.object(ai, "choose_move", leftmost)
-        patcher.start()
-        self.addCleanup(patcher.stop)
-
-    def fresh_game(self):
-        self.window.close()
-        self.window = self.open_window()
-
-    def make_move(self):
-        self.window.human_move(3)
-        self.wait_for_reply()
-
-    def state(self):
-        return list(self.window.board.history)
-
-    def took_back(self):
-        return self.window.took_back
+    pass
 
 
 class UndoTest(WindowTest):
-    def test_undo_takes_back_the_move_and_the_reply(self):
-        w = self.window
-        self.play([3, 4])
-        self.assertEqual(len(w.board.history), 4)
-        first_two = w.board.history[:2]
-        QTest.keyClick(w.view, Qt.Key.Key_Z, Qt.KeyboardModifier.ControlModifier)
-        self.assertEqual(w.board.history, first_two)
-        self.assertEqual(w.board.turn, HUMAN)
-        w.undo_action.trigger()
-        self.assertEqual(w.board.history, [])
-        self.assertFalse(w.undo_action.isEnabled())
-        w.undo()
-        self.assertEqual(w.board.history, [])
-        self.assertIn("no move of yours", w.status.text())
-
     def test_nothing_to_undo_when_the_computer_opened(self):
         w = self.window
         w.new_action.trigger()   # the computer opens every second game
@@ -335,25 +99,6 @@ class UndoTest(WindowTest):
         self.assertEqual(w.board.turn, HUMAN)
 
 
-class LevelTest(WindowTest):
-    def test_level_menu_sets_the_search_and_is_kept(self):
-        w = self.window
-        self.assertTrue(w.level_actions[EASY].isChecked())
-        w.level_actions[HARD].trigger()
-        search = ScriptedSearch(answer=lambda board, n: leftmost(board))
-        with mock.patch.object(ai, "choose_move", search):
-            search.release.set()
-            w.human_move(3)
-            self.wait_for_reply()
-        self.assertEqual(search.levels, [ai.LEVELS[HARD]])
-        again = self.open_window(level=None)
-        self.assertTrue(again.level_actions[HARD].isChecked())
-
-    def test_unknown_stored_level_falls_back_to_medium(self):
-        w = self.open_window(level="Impossible")
-        self.assertTrue(w.level_actions[MEDIUM].isChecked())
-
-
 class RecordTest(WindowTest):
     def win(self, cols):
         with mock.patch.object(ai, "choose_move", lambda board, *args: leftmost(board)):
@@ -365,7 +110,7 @@ class RecordTest(WindowTest):
         self.win([3, 3, 3, 3])
         self.assertEqual(w.board.winner, HUMAN)
         self.assertIn("in 4 moves: a new best on Easy", w.status.text())
-        self.assertEqual((int(s.value("records/Easy/wins")), int(s.value("records/Easy/fewest_moves"))), (1, 4))
+        self.assertEqual((w.records.tally("Easy"), w.records.best("Easy")), ((1, 1), (None, 4)))
 
         replies = iter([0, 1, 1, 0, 1])
         with mock.patch.object(ai, "choose_move", lambda board, *args: next(replies)):
@@ -374,13 +119,42 @@ class RecordTest(WindowTest):
             self.play([2, 3, 4, 6, 5])
         self.assertEqual(w.board.winner, HUMAN)
         self.assertIn("in 5 moves and win on Easy", w.status.text())
-        self.assertEqual((int(s.value("records/Easy/wins")), int(s.value("records/Easy/fewest_moves"))), (2, 4))
+        self.assertEqual((w.records.tally("Easy"), w.records.best("Easy")), ((2, 2), (None, 4)))
 
         w.new_action.trigger()
         self.win([6, 5, 6, 5])
         self.assertEqual(w.board.winner, COMPUTER)
-        self.assertEqual(int(s.value("records/Easy/losses")), 1)
-        self.assertIn("Easy: 2 wins, 1 loss, 0 draws; fewest moves to win: 4.", w.records_text())
+        self.assertEqual(w.records.tally("Easy"), (3, 2))
+        self.assertIn("Easy: 3 played, 2 won; fewest moves 4.", w.records_text())
+
+    def test_a_game_counts_once_and_one_given_up_counts_as_played(self):
+        w = self.window
+        steps = [
+            # label, what the player does, (played, won) on Easy after it
+            ("a win", lambda: self.win([3, 3, 3, 3]), (1, 1)),
+            ("taken back and played again three times",
+             lambda: [(w.undo_action.trigger(), QTest.keyClick(w, Qt.Key.Key_Y, CTRL), self.wait_for_reply())
+                      for _ in range(3)], (1, 1)),
+            ("restarted and won again", lambda: (QTest.keyClick(w, Qt.Key.Key_R, CTRL), self.win([3, 3, 3, 3])),
+             (1, 1)),
+            ("a new game given up after a move",
+             lambda: (w.new_action.trigger(), self.win([2]), w.new_action.trigger()), (2, 1)),
+            ("a new game given up before any move", lambda: w.new_action.trigger(), (2, 1)),
+        ]
+        for label, step, tally in steps:
+            with self.subTest(label):
+                step()
+                self.wait_for_reply()
+                self.assertEqual(w.records.tally("Easy"), tally)
+
+    def test_records_kept_before_are_carried_over(self):
+        settings = scratch_settings()
+        for key, value in (("wins", 3), ("losses", 4), ("draws", 1), ("fewest_moves", 7)):
+            settings.setValue(f"records/Easy/{key}", value)
+        w = MainWindow(settings)
+        self.addCleanup(w.close)
+        self.assertEqual((w.records.tally("Easy"), w.records.best("Easy")), ((8, 3), (None, 7)))
+        self.assertIn("Easy: 8 played, 3 won; fewest moves 7.", w.records_text())
 
     def test_a_game_with_moves_taken_back_is_not_recorded(self):
         w = self.window
@@ -389,15 +163,15 @@ class RecordTest(WindowTest):
         self.win([3, 3, 3])
         self.assertEqual(w.board.winner, HUMAN)
         self.assertIn(gamekit.NO_RECORD, w.status.text())
-        self.assertIsNone(w.settings.value("records/Easy/wins"))
+        self.assertEqual(w.records.best("Easy"), (None, None))
 
     def test_an_easier_level_during_the_game_counts(self):
         w = self.open_window("Hard")
         self.win([3])
         w.level_actions[EASY].trigger()
         self.win([3, 3, 3])
-        self.assertEqual(int(w.settings.value("records/Easy/wins")), 1)
-        self.assertIsNone(w.settings.value("records/Hard/wins"))
+        self.assertEqual(w.records.tally("Easy"), (1, 1))
+        self.assertEqual(w.records.tally("Hard"), (0, 0))
 
 
 
@@ -418,33 +192,10 @@ class HintTest(WindowTest):
         self.assertIsNone(w.view.hint)
         self.assertEqual(w.board.winner, HUMAN)
         self.assertIn(gamekit.NO_RECORD, w.status.text())
-        self.assertIsNone(w.settings.value("records/Easy/wins"))
-
-    def test_no_hint_while_the_computer_thinks(self):
-        search = ScriptedSearch()
-        with mock.patch.object(ai, "choose_move", search):
-            self.window.human_move(3)
-            wait_until(search.started.is_set, "the search to start")
-            self.window.show_hint()
-            self.assertFalse(self.window.hint_search.busy())
-            self.assertIn("Wait for the computer", self.window.status.text())
-            search.release.set()
-            self.wait_for_reply()
+        self.assertEqual(w.records.best("Easy"), (None, None))
 
 
 class LayoutTest(WindowTest):
-    def assert_status_fits(self):
-        w = self.window
-        label = w.status
-        settle()
-        inner = label.contentsRect().width()
-        needed = label.fontMetrics().boundingRect(QRect(0, 0, inner, 100000),
-                                                  Qt.TextFlag.TextWordWrap, label.text())
-        self.assertLessEqual(needed.width(), inner, label.text())
-        self.assertGreaterEqual(label.height(), label.heightForWidth(label.width()), label.text())
-        self.assertTrue(w.centralWidget().rect().contains(label.geometry()), label.text())
-        self.assertFalse(w.view.geometry().intersects(label.geometry()), label.text())
-
     def test_status_texts_fit_at_the_smallest_size(self):
         w = self.window
         w.resize(1, 1)
@@ -510,9 +261,7 @@ class LayoutTest(WindowTest):
             ("mark on a yellow disc", dropline.MARK[COMPUTER], dropline.DISC[COMPUTER], 3),
             ("empty cell in the frame", pal.color(QPalette.ColorRole.Window), dropline.FRAME, 3),
         ]
-        for label, a, b, least in cases:
-            with self.subTest(label):
-                self.assertGreaterEqual(contrast(QColor(a), QColor(b)), least)
+        assert_contrasts(self, cases)
 
 
 class ViewTest(WindowTest):
@@ -552,6 +301,27 @@ class ViewTest(WindowTest):
         self.assertEqual(w.view.column, COLS // 2 + 2)
         QTest.keyClick(w.view, Qt.Key.Key_N, Qt.KeyboardModifier.ControlModifier)
         self.assertEqual(w.view.column, COLS // 2)
+
+
+class WordsTest(WindowTest):
+    def test_a_column_is_read_whole_from_the_bottom(self):
+        w = self.window
+        with mock.patch.object(ai, "choose_move", lambda board, *args: 3):
+            self.play([3, 3])  # red, yellow, red, yellow in column 4
+        cases = [
+            # column, what a screen reader hears
+            (3, "column 4: 4 discs, from the bottom red, yellow, red, yellow; room for 2 more"),
+            (0, "column 1: empty"),
+        ]
+        for column, words in cases:
+            with self.subTest(column=column):
+                w.view.column = column
+                self.assertEqual(w.view.cell_words(), words)
+        with mock.patch.object(ai, "choose_move", lambda board, *args: 3):
+            self.play([3])
+        w.view.column = 3
+        self.assertEqual(w.view.cell_words(),
+                         "column 4: 6 discs, from the bottom red, yellow, red, yellow, red, yellow; full")
 
 
 class IdentityTest(WindowTest):

@@ -33,6 +33,7 @@ class Level(NamedTuple):
     # How often it plays any legal move instead of its choice, as a beginner overlooks
     # things: a one-move win or block included.
     slip: float = 0.0
+    words: str = ""  # who the level suits, in the Level menu
 
 
 # On one core Hard takes under a hundredth of a second of processor time for
@@ -40,11 +41,15 @@ class Level(NamedTuple):
 # exactly.  Those figures are notes, not limits: depth and node budget
 # alone decide how far it looks.  (A fifth ply cost six times as much and
 # did not win more games against four.)
+# Each level wins most games against the one below it, and a player who takes a corner when
+# one is free, else turns the most discs, beats Easy more often than not (test_strength_slow.py).
 LEVELS = (
-    Level("Easy", 1, 1_000, 30, 0, 0.8),
-    Level("Medium", 2, 4_000, 2, 6),
-    Level("Hard", 4, 12_000, 0, 10),
+    Level("Easy", 1, 1_000, 30, 0, 0.8, "new to the game, start here"),
+    Level("Casual", 2, 2_000, 8, 4, 0.4, "you win on Easy"),
+    Level("Medium", 2, 4_000, 2, 6, words="you win on Casual"),
+    Level("Hard", 4, 12_000, 0, 10, words="hard to beat"),
 )
+DEFAULT_LEVEL = 2  # Medium, until the player chooses
 
 
 class Cancelled(Exception):
@@ -170,3 +175,63 @@ def analyse(board, level=LEVELS[-1], rng=None, cancelled=None):
 def choose_move(board, level=LEVELS[-1], rng=None, cancelled=None):
     """The computer's (row, col) for the player to move on `board`, or None if it must pass."""
     return analyse(board, level, rng, cancelled).move
+
+
+# With this many empty squares or fewer, a hint plays the rest of the game out in full: a
+# matter of a second or two on one core at ten empty squares, on the search thread.
+HINT_EXACT = 10
+
+
+def _exact(own, opp, alpha, beta, passed, search):
+    """The final disc difference, from the side owning `own`, with both sides at their best
+    (within alpha and beta: outside them only a bound)."""
+    search.nodes += 1
+    if search.cancelled is not None and search.nodes % CHECK_EVERY == 1 and search.cancelled():
+        raise Cancelled
+    moves = moves_mask(own, opp)
+    if not moves:
+        if passed:
+            return own.bit_count() - opp.bit_count()
+        return -_exact(opp, own, -beta, -alpha, True, search)
+    children = []
+    for m in bits(moves):
+        turned = flips(own, opp, m)
+        children.append((opp & ~turned, own | m | turned))
+    if len(children) > 1 and (own | opp).bit_count() < 59:
+        # The replies that leave the other side fewest moves first: they cut the search soonest.
+        children.sort(key=lambda child: moves_mask(*child).bit_count())
+    best = -65
+    for child_own, child_opp in children:
+        score = -_exact(child_own, child_opp, -beta, -alpha, False, search)
+        if score > best:
+            best = score
+            if score > alpha:
+                alpha = score
+                if alpha >= beta:
+                    break
+    return best
+
+
+def solve(board, cancelled=None):
+    """{(row, col): final disc difference for the player to move after that move}, exact for
+    the best moves (any others may be only a bound below the best)."""
+    own, opp = board.discs[board.turn], board.discs[board.turn ^ 1]
+    search = Search(None, cancelled)
+    values, best = {}, -65
+    for m in bits(moves_mask(own, opp)):
+        turned = flips(own, opp, m)
+        # A window just below the best so far: a move as good as the best gets its exact value.
+        values[_square(m)] = score = -_exact(opp & ~turned, own | m | turned, -65, -(best - 1), False, search)
+        best = max(best, score)
+    return values
+
+
+def hint(board, rng=None, cancelled=None):
+    """The move to suggest to the player to move on `board` (None if they must pass): with few
+    empty squares the best move by the final count, else the strongest level's choice."""
+    empties = 64 - (board.discs[0] | board.discs[1]).bit_count()
+    if empties > HINT_EXACT or not board.legal_moves():
+        return choose_move(board, LEVELS[-1], rng, cancelled)
+    values = solve(board, cancelled)
+    best = max(values.values())
+    return (rng or random.Random()).choice(sorted(move for move, value in values.items() if value == best))

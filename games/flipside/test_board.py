@@ -191,7 +191,7 @@ class EndTest(unittest.TestCase):
         self.assertFalse(board.is_draw())
 
 
-EASY, MEDIUM, HARD = ai.LEVELS
+EASY, CASUAL, MEDIUM, HARD = ai.LEVELS
 # Deep enough to see every game to its end, and never out of nodes.
 EXACT = ai.Level("exact", 60, 10**9, 0, 64)
 

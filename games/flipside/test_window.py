@@ -1,21 +1,18 @@
 # SPDX-License-Identifier: MIT
 """The Flipside window, driven through real widgets on Qt's offscreen platform."""
 
-import os
 import random
-import tempfile
-import threading
-import time
 import unittest
 from unittest import mock
 
 import gamekit_testing  # first: it sets up Qt for the tests
-from gamekit_testing import (APP, GUARD, SETTINGS_DIR, ReplayChecks, ShellChecks, contrast,
-                             double_click_tail, find_action, settle, show_window, wait_until)
+from gamekit_testing import (APP, GUARD, OpponentChecks, OpponentHarness, ReplayChecks, ShellChecks, assert_contrasts,
+                             contrast, find_action, settle, shown_message, wait_until)
 
-from PyQt6.QtCore import QEvent, QPointF, QRect, QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QColor, QKeyEvent, QMouseEvent, QPalette  # noqa: E402
+from PyQt6.QtCore import QPointF, QRect, Qt  # noqa: E402
+from PyQt6.QtGui import QPalette  # noqa: E402
 from PyQt6.QtTest import QSignalSpy, QTest  # noqa: E402
+from PyQt6.QtWidgets import QMessageBox  # noqa: E402
 
 import ai  # noqa: E402
 import gamekit  # noqa: E402
@@ -25,7 +22,7 @@ from flipside import MainWindow  # noqa: E402
 from gamekit import name_application  # noqa: E402
 
 name_application(APP, flipside.APP_NAME, flipside.DISPLAY_NAME)
-EASY, MEDIUM, HARD = range(3)
+EASY, CASUAL, MEDIUM, HARD = range(4)
 HUMAN, COMPUTER = DARK, LIGHT  # the colours unless a test chooses light
 FULL_ROW = "X" * 8
 
@@ -94,40 +91,24 @@ DRAW = ending([FULL_ROW] * 3 + ["O" * 8] * 4)              # 32 all
 LOSS = ending(["O" * 8] * 7)                               # 8 to 56
 
 
-class WindowTest(unittest.TestCase):
-    # The pieces' motion is shown only where a test is about it or about input meanwhile:
-    # elsewhere waiting for each reply to come to rest would only make the tests slow.
-    ANIMATED = False
+class WindowTest(OpponentHarness, unittest.TestCase):
+    WINDOW, ai, scripted, OPENING = MainWindow, ai, ScriptedSearch, flipside.START_CURSOR
 
-    def setUp(self):
-        handle, self.settings_path = tempfile.mkstemp(suffix=".ini", dir=SETTINGS_DIR.name)
-        os.close(handle)
-        self.window = self.open_window()
+    def answer(self, board):
+        return first_legal(board)
 
-    def open_window(self, level="Easy"):
-        """A window on the test's settings file; level None keeps the stored one."""
-        settings = QSettings(self.settings_path, QSettings.Format.IniFormat)
-        if level is not None:
-            settings.setValue("level", level)
-        window = MainWindow(settings)
-        window.rng.seed(1)
-        window.view.animations = self.ANIMATED
-        return show_window(self, window, window.view)
+    def human_move(self, window, move):
+        window.human_move(*move)
 
     def point(self, row, col):
         cell, left, top = self.window.view.geometry_()
         return QPointF(left + (col + 0.5) * cell, top + (row + 0.5) * cell)
 
-    def click(self, row, col, double=False):
-        view = self.window.view
-        point = self.point(row, col).toPoint()
-        QTest.mouseClick(view, Qt.MouseButton.LeftButton, pos=point)
-        if double:
-            double_click_tail(view, point)
+    def click_point(self, move):
+        return self.point(*move)
 
-    def wait_for_reply(self):
-        w = self.window
-        wait_until(lambda: not w.thinking and not w.view.showing_reply(), "the computer's move in view")
+    def aim(self, move):
+        self.window.view.square = move
 
     def set_board(self, board):
         w = self.window
@@ -140,203 +121,23 @@ class WindowTest(unittest.TestCase):
         self.window.human_move(0, 7)
         self.assertTrue(self.window.board.over())
 
-    def human_moves(self):
+    def player_moves(self):
         board = self.window.board
         return [e for e, m in zip(board.history, board.movers) if m == HUMAN and e is not None]
 
 
-class ComputerTurnTest(WindowTest):
-    ANIMATED = True
+class ComputerTurnTest(OpponentChecks, WindowTest):
+    OTHER_OPENINGS, SECOND_OPENING = ((4, 5), (5, 4)), (3, 2)
+    STALE = {
+        # action: the held search's answer, answers to wait for, the game afterwards
+        "new game": ((2, 4), 1, []),
+        "undo": ((2, 4), 1, []),
+        "undo and play again": ((2, 4), 2, [(3, 2), (2, 2)]),
+    }
+    BAD_REPLY = ((0, 0), "(0, 0), which is not a legal move")
 
-    def test_search_runs_off_the_gui_thread_and_input_waits_for_it(self):
-        w = self.window
-        view = w.view
-        late = self.point(4, 5)  # dark's other opening moves: (2, 3), (3, 2), (4, 5), (5, 4)
-
-        def click_while_searching():
-            # A click the window system delivers while the computer thinks.
-            for kind in (QEvent.Type.MouseButtonPress, QEvent.Type.MouseButtonRelease):
-                APP.postEvent(view, QMouseEvent(kind, late, view.mapToGlobal(late), Qt.MouseButton.LeftButton,
-                                                Qt.MouseButton.LeftButton, Qt.KeyboardModifier.NoModifier))
-
-        search = ScriptedSearch(on_start=click_while_searching)
-        with mock.patch.object(ai, "choose_move", search):
-            self.click(2, 3)
-            wait_until(search.started.is_set, "the search to start")
-            self.assertIsNot(search.threads[0], threading.main_thread())
-            APP.processEvents()
-            self.assertTrue(w.thinking)
-            self.assertEqual(view.cursor().shape(), Qt.CursorShape.BusyCursor)
-            self.assertIn("thinking", w.status.text())
-
-            # Clicks and keys meanwhile play nothing, and say so.
-            self.click(3, 2)
-            self.click(5, 4, double=True)
-            QTest.keyClick(view, Qt.Key.Key_Return)
-            self.assertEqual(w.board.history, [(2, 3)])
-            self.assertIn("Wait for the computer", w.status.text())
-
-            # The window keeps painting and following resizes.
-            w.resize(420, 500)
-            APP.processEvents()
-            self.assertEqual(w.size().width(), 420)
-            self.assertEqual(view.grab().size(), view.size())
-
-            spy = QSignalSpy(w.computer_moved)
-            search.release.set()
-            self.assertTrue(spy.wait(int(GUARD * 1000)))
-        APP.processEvents()
-        self.assertEqual(self.human_moves(), [(2, 3)])
-        self.assertEqual(len(w.board.history), 2)
-        self.assertFalse(w.thinking)
-        self.assertNotEqual(view.cursor().shape(), Qt.CursorShape.BusyCursor)
-
-    def test_input_while_the_reply_is_shown_plays_nothing(self):
-        # The reply comes at once; the second input reaches the window while the computer's discs
-        # are still turning (made slow here, so that holds on any machine).  Whatever it is, the
-        # window ends pixel for pixel as after one click.
-        def click(w):
-            QTest.mouseClick(w.view, Qt.MouseButton.LeftButton, pos=self.point(*flipside.START_CURSOR).toPoint())
-
-        def enter(w):
-            QTest.keyClick(w.view, Qt.Key.Key_Return)
-
-        cases = [
-            # label, first input, second input (None: none)
-            ("one click", click, None),
-            ("double click", click, lambda w: double_click_tail(w.view, self.point(*flipside.START_CURSOR).toPoint())),
-            ("a second click soon after", click, click),
-            ("Enter twice", enter, enter),
-        ]
-        shots = {}
-        for label, first, second in cases:
-            with self.subTest(label):
-                w = self.window = self.open_window()
-                w.view.turn_over.setDuration(60_000)
-                with mock.patch.object(ai, "choose_move", lambda board, *args: board.legal_moves()[0]):
-                    spy = QSignalSpy(w.computer_moved)
-                    first(w)
-                    self.assertTrue(spy.wait(int(GUARD * 1000)))
-                    self.assertTrue(w.view.showing_reply())
-                    if second:
-                        second(w)
-                        APP.processEvents()
-                    w.view.still()
-                self.assertEqual(len(w.board.history), 2)
-                self.assertEqual(w.board.turn, HUMAN)
-                shots[label] = w.grab().toImage()
-                w.close()
-        for label, shot in shots.items():
-            with self.subTest(label):
-                self.assertEqual(shot, shots["one click"])
-
-    def test_a_double_click_plays_one_move_before_the_reply(self):
-        w = self.window
-        spy = QSignalSpy(w.computer_moved)
-        self.click(2, 3, double=True)
-        self.assertTrue(spy.wait(int(GUARD * 1000)))
-        APP.processEvents()
-        self.assertEqual(self.human_moves(), [(2, 3)])
-        self.assertEqual(len(w.board.history), 2)
-
-    def test_held_key_plays_one_move(self):
-        w = self.window
-        view = w.view
-        QTest.keyClick(view, Qt.Key.Key_Return)  # the frame starts on (2, 3), a legal opening
-        self.wait_for_reply()
-        self.assertEqual(self.human_moves(), [(2, 3)])
-        view.square = w.board.legal_moves()[0]
-        repeat = QKeyEvent(QEvent.Type.KeyPress, Qt.Key.Key_Return, Qt.KeyboardModifier.NoModifier, "", True)
-        APP.sendEvent(view, repeat)
-        self.assertEqual(len(w.board.history), 2)
-
-    def test_stale_answers_are_dropped(self):
-        def undo_and_play(w):
-            QTest.keyClick(w.view, Qt.Key.Key_Z, Qt.KeyboardModifier.ControlModifier)
-            self.assertEqual(w.board.history, [])
-            w.human_move(3, 2)
-
-        cases = [
-            # label, what the player does while the computer thinks, answers to wait for, moves afterwards
-            ("new game", lambda w: w.new_action.trigger(), 1, []),
-            ("undo", lambda w: w.undo_action.trigger(), 1, []),
-            ("undo and play again", undo_and_play, 2, [(3, 2), (2, 2)]),
-        ]
-        for label, action, answers, history in cases:
-            with self.subTest(label):
-                w = self.open_window()
-                # The first search answers (2, 4) once let go, heedless of the cancel flag;
-                # the next one the first legal move.
-                search = ScriptedSearch(answer=lambda board, n: (2, 4) if n == 0 else first_legal(board),
-                                        stubborn=True)
-                with mock.patch.object(ai, "choose_move", search):
-                    w.human_move(2, 3)
-                    wait_until(search.started.is_set, "the search to start")
-                    answered = []
-                    w.search._answered.connect(lambda *args: answered.append(args))
-                    action(w)
-                    search.release.set()
-                    # Queued after the window's own slot: once these arrive, the window has seen them.
-                    wait_until(lambda: len(answered) == answers, "the answers")
-                self.assertEqual(w.board.history, history)
-                self.assertEqual(w.board.turn, HUMAN)
-                self.assertFalse(w.thinking)
-
-    def test_a_failing_search_is_reported(self):
-        def broken(board, *args):
-            raise RuntimeError("out of discs")
-
-        cases = [
-            # label, the search, what the status tells
-            ("error", broken, "RuntimeError: out of discs"),
-            ("illegal move", lambda board, *args: (0, 0), "(0, 0), which is not a legal move"),
-        ]
-        for label, search, message in cases:
-            with self.subTest(label):
-                w = self.open_window()
-                with mock.patch.object(ai, "choose_move", search):
-                    w.human_move(2, 3)
-                    wait_until(lambda: not w.thinking, "the report")
-                self.assertIn(message, w.status.text())
-                self.assertNotEqual(w.view.cursor().shape(), Qt.CursorShape.BusyCursor)
-                w.undo_action.trigger()
-                self.assertEqual((w.board.history, w.board.turn), ([], HUMAN))
-
-    def test_closing_during_the_search_cancels_it(self):
-        w = self.window
-        search = ScriptedSearch()
-        with mock.patch.object(ai, "choose_move", search):
-            w.human_move(2, 3)
-            wait_until(search.started.is_set, "the search to start")
-            self.assertTrue(w.close())
-            self.assertTrue(search.saw_cancel)
-            self.assertFalse(w.search.thread.is_alive())
-        self.assertEqual(w.board.history, [(2, 3)])
-
-    def test_the_real_search_stops_when_called_off(self):
-        w = self.open_window("Hard")
-        started = threading.Event()
-        calls = []
-
-        def spy(board, level, rng=None, cancelled=None):
-            started.set()
-            # Search only once called off, to see the real search give up.
-            deadline = time.monotonic() + GUARD
-            while not cancelled() and time.monotonic() < deadline:
-                time.sleep(0.002)
-            try:
-                return ScriptedSearch.real(board, level, rng, cancelled)
-            except ai.Cancelled:
-                calls.append("cancelled")
-                raise
-
-        with mock.patch.object(ai, "choose_move", spy):
-            w.human_move(2, 3)
-            wait_until(started.is_set, "the search to start")
-            w.undo_action.trigger()
-            wait_until(lambda: calls, "the search to stop")
-        self.assertEqual(calls, ["cancelled"])
-        self.assertEqual(w.board.history, [])
+    def motion(self, view):
+        return view.turn_over
 
 
 class PassTest(WindowTest):
@@ -384,48 +185,10 @@ class PassTest(WindowTest):
 
 
 class ReplayTest(WindowTest, ReplayChecks):
-    def setUp(self):
-        super().setUp()
-        patcher = mock.patch.object(ai, "choose_move", first_legal)
-        patcher.start()
-        self.addCleanup(patcher.stop)
-
-    def fresh_game(self):
-        self.window.close()
-        self.window = self.open_window()
-
-    def make_move(self):
-        self.window.human_move(*self.window.board.legal_moves()[0])
-        self.wait_for_reply()
-
-    def state(self):
-        return list(self.window.board.history)
-
-    def took_back(self):
-        return self.window.took_back
+    pass
 
 
 class UndoTest(WindowTest):
-    def test_undo_takes_back_the_move_and_the_reply(self):
-        w = self.window
-        with mock.patch.object(ai, "choose_move", first_legal):
-            w.human_move(2, 3)
-            self.wait_for_reply()
-            w.human_move(*w.board.legal_moves()[0])
-            self.wait_for_reply()
-        self.assertEqual(len(w.board.history), 4)
-        first_two = w.board.history[:2]
-        discs = Board().discs
-        QTest.keyClick(w.view, Qt.Key.Key_Z, Qt.KeyboardModifier.ControlModifier)
-        self.assertEqual(w.board.history, first_two)
-        self.assertEqual(w.board.turn, HUMAN)
-        w.undo_action.trigger()
-        self.assertEqual((w.board.history, w.board.discs), ([], discs))
-        self.assertFalse(w.undo_action.isEnabled())
-        w.undo()
-        self.assertEqual(w.board.history, [])
-        self.assertIn("no move of yours", w.status.text())
-
     def test_undo_takes_back_passes_with_the_move(self):
         w = self.window
         board = find_position(computer_passes_after)
@@ -444,47 +207,49 @@ class UndoTest(WindowTest):
         self.assertEqual(w.board.discs, LOSS.discs)
 
 
-class LevelTest(WindowTest):
-    def test_level_menu_sets_the_search_and_is_kept(self):
-        w = self.window
-        self.assertTrue(w.level_actions[EASY].isChecked())
-        w.level_actions[HARD].trigger()
-        search = ScriptedSearch(answer=lambda board, n: first_legal(board))
-        search.release.set()
-        with mock.patch.object(ai, "choose_move", search):
-            w.human_move(2, 3)
-            self.wait_for_reply()
-        self.assertEqual(search.levels, [ai.LEVELS[HARD]])
-        again = self.open_window(level=None)
-        self.assertTrue(again.level_actions[HARD].isChecked())
-
-    def test_unknown_stored_level_falls_back_to_medium(self):
-        w = self.open_window(level="Impossible")
-        self.assertTrue(w.level_actions[MEDIUM].isChecked())
-
-
 class RecordTest(WindowTest):
     def test_records_per_level(self):
         w = self.window
         s = w.settings
         games = [
-            # label, game, status, wins, losses, draws, best win
-            ("first win", WIN_40, "You win, 40 to 24! A new best on Easy.", 1, 0, 0, "40-24"),
-            ("bigger win", WIN_64, "You win, 64 to 0! A new best on Easy.", 2, 0, 0, "64-0"),
-            ("smaller win", WIN_40, "You win, 40 to 24! Ctrl+N", 3, 0, 0, "64-0"),
-            ("draw", DRAW, "A draw, 32 all.", 3, 0, 1, "64-0"),
-            ("loss", LOSS, "The computer wins, 56 to 8.", 3, 1, 1, "64-0"),
+            # label, game, status, played, won, best win
+            ("first win", WIN_40, "You win, 40 to 24! A new best on Easy.", 1, 1, "40-24"),
+            ("bigger win", WIN_64, "You win, 64 to 0! A new best on Easy.", 2, 2, "64-0"),
+            ("smaller win", WIN_40, "You win, 40 to 24! Ctrl+N", 3, 3, "64-0"),
+            ("draw", DRAW, "A draw, 32 all.", 4, 3, "64-0"),
+            ("loss", LOSS, "The computer wins, 56 to 8.", 5, 3, "64-0"),
         ]
-        for label, game, status, wins, losses, draws, best in games:
+        for label, game, status, played, won, best in games:
             with self.subTest(label):
                 w.new_action.trigger()
                 self.finish(game)
                 self.assertIn(status, w.status.text())
-                counts = tuple(int(s.value(f"records/Easy/{k}", 0)) for k in ("wins", "losses", "draws"))
-                self.assertEqual(counts, (wins, losses, draws))
+                self.assertEqual(w.records.tally("Easy"), (played, won))
                 self.assertEqual(s.value("records/Easy/best_win"), best)
-        self.assertIn("Easy: 3 wins, 1 loss, 1 draw; best win: 64 to 0.", w.records_text())
-        self.assertIn("Hard: 0 wins, 0 losses, 0 draws.", w.records_text())
+        self.assertIn("Easy: 5 played, 3 won; best win: 64 to 0.", w.records_text())
+        self.assertIn("Hard: 0 played, 0 won.", w.records_text())
+
+    def test_a_game_counts_once_and_one_given_up_counts_as_played(self):
+        w = self.window
+
+        def give_up_after_a_move():
+            w.new_action.trigger()
+            with mock.patch.object(ai, "choose_move", first_legal):
+                w.human_move(2, 3)
+                self.wait_for_reply()
+            w.new_action.trigger()
+
+        steps = [
+            # label, what the player does, (played, won) on Easy after it
+            ("a win", lambda: self.finish(WIN_64), (1, 1)),
+            ("its end come back again", lambda: (w.game_ended(), w.game_ended()), (1, 1)),
+            ("a new game given up after a move", give_up_after_a_move, (2, 1)),
+            ("a new game given up before any move", lambda: w.new_action.trigger(), (2, 1)),
+        ]
+        for label, step, tally in steps:
+            with self.subTest(label):
+                step()
+                self.assertEqual(w.records.tally("Easy"), tally)
 
     def test_a_game_with_moves_taken_back_is_not_recorded(self):
         w = self.window
@@ -494,10 +259,10 @@ class RecordTest(WindowTest):
         w.undo_action.trigger()
         self.finish(WIN_64)
         self.assertIn(gamekit.NO_RECORD, w.status.text())
-        self.assertIsNone(w.settings.value("records/Easy/wins"))
+        self.assertIsNone(w.settings.value("records/Easy/best_win"))
 
     def test_an_easier_level_during_the_game_counts(self):
-        w = self.open_window("Hard")
+        self.window = w = self.open_window("Hard")
         with mock.patch.object(ai, "choose_move", first_legal):
             w.human_move(2, 3)
             self.wait_for_reply()
@@ -506,8 +271,8 @@ class RecordTest(WindowTest):
             self.wait_for_reply()
         w.level_actions[HARD].trigger()
         self.finish(WIN_64)
-        self.assertEqual(int(w.settings.value("records/Easy/wins")), 1)
-        self.assertIsNone(w.settings.value("records/Hard/wins"))
+        self.assertEqual(w.records.tally("Easy"), (1, 1))
+        self.assertEqual(w.records.tally("Hard"), (0, 0))
 
 
 
@@ -528,6 +293,27 @@ class ColourTest(WindowTest):
         self.assertEqual(again.human, LIGHT)
         self.assertTrue(find_action(self, again, "Light").isChecked())
 
+    def test_a_game_under_way_ends_only_when_the_player_says_so(self):
+        w = self.window
+        with mock.patch.object(ai, "choose_move", first_legal):
+            w.human_move(*w.board.legal_moves()[0])
+            self.wait_for_reply()
+            played = list(w.board.history)
+            for answer, human, history in ((QMessageBox.StandardButton.Cancel, DARK, played),
+                                           (QMessageBox.StandardButton.Yes, LIGHT, [])):
+                with self.subTest(answer=answer.name):
+                    find_action(self, w, "Light").trigger()
+                    ask = shown_message(self, w)
+                    self.assertIn("The game under way ends", ask.text())
+                    self.assertEqual(w.board.history, played, "nothing ends before the answer")
+                    self.assertTrue(find_action(self, w, "Dark").isChecked())
+                    ask.button(answer).click()
+                    self.wait_for_reply()
+                    self.assertEqual(w.human, human)
+                    self.assertTrue(w.colour_actions[human].isChecked())
+                    self.assertEqual(w.board.history[:len(history)], history)
+            self.assertEqual(w.board.movers, [DARK], "a new game, the computer opening it as dark")
+
     def test_the_score_and_verdict_follow_the_colour(self):
         w = self.window
         w.human = LIGHT
@@ -542,6 +328,18 @@ class HintTest(WindowTest):
     def hint(self):
         self.window.show_hint()
         wait_until(lambda: not self.window.hint_search.busy(), "the hint")
+
+    def test_the_hint_is_the_games_own_which_plays_the_end_out(self):
+        asked = []
+
+        def exact(board, rng, cancelled):
+            asked.append(board.copy())
+            return board.legal_moves()[-1]
+
+        with mock.patch.object(ai, "hint", exact):
+            self.hint()
+        self.assertEqual(len(asked), 1)
+        self.assertEqual(self.window.view.hint, self.window.board.legal_moves()[-1])
 
     def test_hint_marks_a_legal_move_until_the_player_moves(self):
         self.hint()
@@ -560,22 +358,10 @@ class HintTest(WindowTest):
         self.assertEqual(w.view.hint, (0, 7))
         self.finish(WIN_64)
         self.assertIn(gamekit.NO_RECORD, w.status.text())
-        self.assertIsNone(w.settings.value("records/Easy/wins"))
+        self.assertIsNone(w.settings.value("records/Easy/best_win"))
 
 
 class LayoutTest(WindowTest):
-    def assert_status_fits(self):
-        w = self.window
-        label = w.status
-        settle()
-        inner = label.contentsRect().width()
-        needed = label.fontMetrics().boundingRect(QRect(0, 0, inner, 100000),
-                                                  Qt.TextFlag.TextWordWrap, label.text())
-        self.assertLessEqual(needed.width(), inner, label.text())
-        self.assertGreaterEqual(label.height(), label.heightForWidth(label.width()), label.text())
-        self.assertTrue(w.centralWidget().rect().contains(label.geometry()), label.text())
-        self.assertFalse(w.view.geometry().intersects(label.geometry()), label.text())
-
     def test_status_texts_fit(self):
         w = self.window
         for size in ((1, 1), (560, 640)):  # the smallest size and the first one
@@ -639,9 +425,7 @@ class LayoutTest(WindowTest):
             ("cursor on a dark disc", flipside.CURSOR_INNER, flipside.DISC[DARK], 3),
             ("cursor on a light disc", flipside.CURSOR_OUTER, flipside.DISC[LIGHT], 3),
         ]
-        for label, a, b, least in cases:
-            with self.subTest(label):
-                self.assertGreaterEqual(contrast(QColor(a), QColor(b)), least)
+        assert_contrasts(self, cases)
 
 
 class ViewTest(WindowTest):

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """Gap Slide: put the numbered tiles back in order."""
 
+import argparse
 import sys
 
 from PyQt6.QtCore import QRectF, QSettings, Qt
@@ -8,7 +9,7 @@ from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import GAP, plan, shuffled
-from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Motion, Records, Replay, Speaker, StatusLine,
+from gamekit import (RECORDS_RULE, GameClock, Pause, Motion, Records, Replay, Search, Speaker, StatusLine, Tally,
                      add_action, add_choice_menu, add_help_menu, add_redo_and_restart, clock, place_words,
                      plural, run, show_records, stored_choice)
 
@@ -141,10 +142,16 @@ class BoardView(QWidget):
         board = self.window_.board
         if self.cursor is None:
             return f"the gap is at {place_words(*board.gap())}"
-        row, col = self.cursor
+        return f"{place_words(*self.cursor)}: {self.cell_text(*self.cursor)}"
+
+    def table_size(self):
+        return self.window_.board.rows, self.window_.board.cols
+
+    def cell_text(self, row, col):
+        board = self.window_.board
         tile = board.at(row, col)
         if tile == GAP:
-            return f"{place_words(row, col)}: the gap"
+            return "the gap"
         home_row, home_col = divmod(tile - 1, board.cols)
         off = []
         if col != home_col:
@@ -152,7 +159,10 @@ class BoardView(QWidget):
         if row != home_row:
             off.append(f"{plural(abs(row - home_row), 'row')} {'above' if row < home_row else 'below'}")
         where = " and ".join(off) + " of its place" if off else "in its place"
-        return f"{place_words(row, col)}: tile {tile}, {where}"
+        return f"tile {tile}, {where}"
+
+    def table_cursor(self):
+        return self.cursor if self.cursor is not None else self.window_.board.gap()
 
     def mouseDoubleClickEvent(self, event):
         # Qt sends this in place of a double click's second press; the first press already played.
@@ -189,7 +199,11 @@ class MainWindow(QMainWindow):
         self.setWindowTitle("Gap Slide")
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
+        self.tally = Tally(self.records)
         self.replay = Replay()
+        self.hint_search = Search(self)
+        self.hint_search.found.connect(self._hint_planned)
+        self.hint_search.failed.connect(lambda message: self.refresh(f"No hint: {message}"))
         self.clock = GameClock(self)
         self.size_ = stored_choice(self.settings, "level/size", SIZES, 4)
         self.shuffle = stored_choice(self.settings, "level/shuffle", [key for key, _, _ in SHUFFLES], "full")
@@ -202,9 +216,10 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.view, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
-        self.speaker = Speaker(self.view, self.view.cell_words, self.status)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status, cells=self.view)
         self._menus()
         add_help_menu(self, "Gap Slide", RULES, VERSION)
+        self.tally.begin(self.level())
         self._reset_round()
         self.resize(480, 580)
         self.view.setFocus()
@@ -220,8 +235,10 @@ class MainWindow(QMainWindow):
         game.addSeparator()
         add_choice_menu(self, game, "&Size", [(n, f"{n} × {n}", f"Ctrl+{n}") for n in SIZES], self.size_,
                         lambda n: self.set_level(size=n))
-        add_choice_menu(self, game, "S&huffle", [(key, text, None) for key, text, _ in SHUFFLES], self.shuffle,
+        add_choice_menu(self, game, "Shu&ffle", [(key, text, None) for key, text, _ in SHUFFLES], self.shuffle,
                         lambda key: self.set_level(shuffle=key))
+        game.addSeparator()
+        self.pause = Pause(self, game, self.view, self.clock)
         game.addSeparator()
         add_action(self, game, "&Quit", "Ctrl+Q", self.close)
 
@@ -242,6 +259,7 @@ class MainWindow(QMainWindow):
         self.assisted = False
         self.plan = []  # the solver's remaining moves after the last hint
         self.plan_shortest = False
+        self.hint_search.cancel()
         self.view.hint = None
         self.view.cursor = None
         self.view.motion.stop()
@@ -258,6 +276,7 @@ class MainWindow(QMainWindow):
 
     def new_game(self):
         self.board = self._new_board()
+        self.tally.begin(self.level())
         self._reset_round()
         self.refresh()
 
@@ -284,7 +303,7 @@ class MainWindow(QMainWindow):
             return
         if not self.clock.started():
             self.clock.start()
-            self.records.count(self.level(), "played")
+        self.tally.moved()
         self.replay.moved()
         self._moved(before, repeated)
         if self.plan and self.plan[0] == (row, col):
@@ -335,14 +354,33 @@ class MainWindow(QMainWindow):
         after = self._places()
         moving = {tile: before[tile] for tile in after if tile != GAP and before[tile] != after[tile]}
         self.view.hint = None
+        self.hint_search.cancel()
         self.view.motion.start(moving, repeated)
 
     def show_hint(self):
+        """Show the next slide of the plan, once there is one: the search for it runs beside the
+        window, which stays live meanwhile; a slide of the player's calls it off."""
         board = self.board
         if board.solved():
             return
-        if not self.plan:
-            self.plan, self.plan_shortest = plan(board.tiles, board.rows, board.cols, HINT_BUDGET)
+        if self.plan:
+            self._show_plan()
+        elif self.hint_search.busy():
+            self.refresh("Still looking for a hint…")
+        else:
+            tiles, rows, cols = tuple(board.tiles), board.rows, board.cols
+            self.hint_search.start(lambda cancelled: (tiles, plan(tiles, rows, cols, HINT_BUDGET, cancelled)))
+            self.refresh("Looking for a hint…")
+
+    def _hint_planned(self, answer):
+        tiles, (moves, shortest) = answer
+        if tuple(self.board.tiles) != tiles:
+            return  # the board has changed since: the answer is for another position
+        self.plan, self.plan_shortest = list(moves), shortest
+        self._show_plan()
+
+    def _show_plan(self):
+        board = self.board
         self.assisted = True
         row, col = self.plan[0]
         gr, gc = board.gap()
@@ -356,12 +394,7 @@ class MainWindow(QMainWindow):
         self.clock.set_over(True)
         seconds = self.clock.seconds()
         text = f"Solved in {plural(board.moves, 'move')}, {clock(seconds)}."
-        self.records.count(self.level(), "won")
-        if self.assisted:
-            text += " " + NO_RECORD
-        else:
-            new = self.records.enter(self.level(), int(seconds), board.moves)
-            text += " " + self.records.summary(self.level(), new)
+        text += " " + self.tally.finished(True, int(seconds), board.moves, self.assisted)
         self.result = text + " Ctrl+N for a new game."
 
     def refresh(self, note=None):
@@ -376,8 +409,28 @@ class MainWindow(QMainWindow):
         self.view.update()
 
 
+def parse_args(argv):
+    """The settings given on the command line, as {settings key: value}; a wrong argument ends
+    the program with a message and status 2."""
+    parser = argparse.ArgumentParser(prog="gapslide", description="Slide the tiles back into order.")
+    parser.add_argument("--size", type=int, choices=SIZES,
+                        help="tiles per side (default: the last size chosen, else 4)")
+    parser.add_argument("--shuffle", choices=[key for key, _, _ in SHUFFLES],
+                        help="how well the tiles are shuffled (default: the last one chosen, else full)")
+    args = parser.parse_args(argv)
+    given = {"level/size": args.size, "level/shuffle": args.shuffle}
+    return {key: value for key, value in given.items() if value is not None}
+
+
 def main(argv):
-    return run(argv, "gapslide", "Gap Slide", lambda: MainWindow())
+    given = parse_args(argv[1:])
+
+    def make_window():
+        settings = QSettings()
+        for key, value in given.items():  # kept as if chosen in the menu
+            settings.setValue(key, value)
+        return MainWindow()
+    return run(argv, "gapslide", "Gap Slide", make_window)
 
 
 if __name__ == "__main__":

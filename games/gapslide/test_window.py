@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: MIT
 """The Gap Slide window driven through real Qt widgets on the offscreen platform."""
 
+import threading
 import unittest
+from unittest import mock
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, show_window,
-                             shown_message, text_fits)
+from gamekit_testing import (GUARD, PauseChecks, RecordsChecks, ReplayChecks, ShellChecks, assert_contrasts,
+                             find_action, scratch_settings, show_window, shown_message, text_fits, wait_until)
 
 from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QPalette, QKeyEvent  # noqa: E402
@@ -14,7 +16,7 @@ from PyQt6.QtWidgets import QApplication  # noqa: E402
 
 import gapslide  # noqa: E402
 from board import GAP, Board, shuffled, solve, solved_tiles  # noqa: E402
-from gamekit import BANNER_BACK, BANNER_TEXT, MOTION_MS, NO_RECORD, RECORDS_RULE  # noqa: E402
+from gamekit import BANNER_BACK, MOTION_MS, NO_RECORD, RECORDS_RULE  # noqa: E402
 
 
 def scrambled_corner():
@@ -40,8 +42,14 @@ class WindowTest(unittest.TestCase):
 
     def use(self, board):
         self.window.board = board
+        self.window.tally.begin(self.window.tally.level)  # a new game
         self.window._reset_round()
         self.window.refresh()
+
+    def hint(self):
+        """H, and the hint once its search has answered."""
+        self.window.show_hint()
+        wait_until(lambda: not self.window.hint_search.busy(), "the hint")
 
     def key(self, key, modifier=Qt.KeyboardModifier.NoModifier):
         QTest.keyClick(self.view, key, modifier)
@@ -142,12 +150,12 @@ class EndTest(WindowTest):
         gapslide.HINT_BUDGET, budget = 1, gapslide.HINT_BUDGET
         try:
             self.use(shuffled(4, 4, steps=40))
-            self.window.show_hint()
+            self.hint()
             texts.append(self.window.status.text())
         finally:
             gapslide.HINT_BUDGET = budget
         self.use(shuffled(3, 3, steps=20))
-        self.window.show_hint()
+        self.hint()
         texts.append(self.window.status.text())
         for text in texts + [gapslide.NOT_IN_LINE, gapslide.GAP_CLICKED, "No tile on that side of the gap."]:
             with self.subTest(text=text):
@@ -155,18 +163,13 @@ class EndTest(WindowTest):
 
 
 class LookTest(unittest.TestCase):
-    def test_banner_text_reads(self):
-        self.assertGreaterEqual(contrast(BANNER_TEXT, BANNER_BACK), 4.5)
-
     def test_text_and_cues_read_without_hue(self):
         cases = [
             ("number on a tile", gapslide.TILE_TEXT, gapslide.TILE, 4.5),
             ("number on a tile in place", gapslide.TILE_HOME_TEXT, gapslide.TILE_HOME, 4.5),
             ("tile in place against the others", gapslide.TILE_HOME, gapslide.TILE, 3.0),
         ]
-        for label, fore, back, least in cases:
-            with self.subTest(label):
-                self.assertGreaterEqual(contrast(fore, back), least)
+        assert_contrasts(self, cases)
 
 
 class LevelTest(WindowTest):
@@ -206,7 +209,7 @@ class RecordTest(WindowTest):
             self.key(Qt.Key.Key_Right)
             find_action(self, self.window, "Undo").trigger()
 
-        for label, assist in (("hint", self.window.show_hint), ("take-back", take_back)):
+        for label, assist in (("hint", self.hint), ("take-back", take_back)):
             with self.subTest(label):
                 self.use(one_move_from_solved())
                 assist()
@@ -231,12 +234,43 @@ class RecordTest(WindowTest):
 
 
 class HintTest(WindowTest):
+    def test_the_search_runs_beside_the_window_and_a_slide_calls_it_off(self):
+        threads, release = [], threading.Event()
+
+        def held_plan(*args, **kwargs):
+            threads.append(threading.current_thread())
+            release.wait(GUARD)
+            return real_plan(*args, **kwargs)
+
+        real_plan = gapslide.plan
+        self.use(shuffled(3, 3, steps=16))
+        with mock.patch.object(gapslide, "plan", held_plan):
+            self.window.show_hint()
+            wait_until(lambda: threads, "the search to start")
+            self.assertIsNot(threads[0], threading.main_thread())
+            self.assertIn("Looking for a hint", self.window.status.text())
+            self.window.show_hint()  # a second press starts no second search
+            self.assertIn("Still looking", self.window.status.text())
+            gr, gc = self.window.board.gap()
+            tile = next(cell for cell in ((gr - 1, gc), (gr + 1, gc), (gr, gc - 1), (gr, gc + 1))
+                        if 0 <= cell[0] < 3 and 0 <= cell[1] < 3)
+            self.window.slide(*tile)  # the window answers while the search runs
+            self.assertFalse(self.window.hint_search.busy())
+            release.set()
+            self.hint()
+        self.assertEqual(len(threads), 2)
+        self.assertIsNotNone(self.view.hint)
+        # The hint is for the board as it is now.
+        self.window.slide(*self.view.hint)
+        self.assertEqual(len(self.window.plan), len(solve(self.window.board.tiles, 3, 3)))
+
+
     def test_hints_follow_a_shortest_solution(self):
         board = shuffled(3, 3, steps=16)
         length = len(solve(board.tiles, 3, 3))
         self.use(board)
         for _ in range(length):
-            self.window.show_hint()
+            self.hint()
             self.assertIsNotNone(self.view.hint)
             self.window.slide(*self.view.hint)
         self.assertTrue(self.window.board.solved())
@@ -254,7 +288,7 @@ class HintTest(WindowTest):
                 self.addCleanup(setattr, gapslide, "HINT_BUDGET", saved)
                 self.use(make())
                 while not self.window.board.solved():
-                    self.window.show_hint()
+                    self.hint()
                     self.assertIsNotNone(self.view.hint)
                     self.assertEqual(", the fewest)." in self.window.status.text(), shortest)
                     self.window.slide(*self.view.hint)
@@ -273,9 +307,15 @@ class ClickTest(WindowTest):
                 self.assertEqual(self.window.status.text(), text)
 
 
-class ReplayTest(WindowTest, ReplayChecks):
+class ReplayTest(WindowTest, ReplayChecks, RecordsChecks):
     def fresh_game(self):
         self.use(scrambled_corner())
+
+    def almost_won(self):
+        self.use(one_move_from_solved())
+
+    def winning_move(self):
+        self.key(Qt.Key.Key_Left)
 
     def make_move(self):
         self.key(Qt.Key.Key_Right)
@@ -305,7 +345,7 @@ class MotionTest(WindowTest):
         self.assertIsNone(self.view.motion.payload)
 
 
-class ShellTest(WindowTest, ShellChecks):
+class ShellTest(WindowTest, ShellChecks, PauseChecks):
     TITLE, APP_ID, VERSION = "Gap Slide", "gapslide", gapslide.VERSION
     RULES_WORDS = ("arrow keys",)
 

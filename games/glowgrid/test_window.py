@@ -7,8 +7,9 @@ import unittest
 from contextlib import redirect_stderr
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (ReplayChecks, ShellChecks, contrast, double_click_tail, find_action,
-                             scratch_settings, show_window, shown_message, text_fits)
+from gamekit_testing import (PauseChecks, RecordsChecks, ReplayChecks, ShellChecks, assert_contrasts, double_click_tail,
+                             find_action, scratch_settings, show_window, shown_message, text_fits)
+
 
 from PyQt6.QtCore import QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QPalette  # noqa: E402
@@ -16,7 +17,7 @@ from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication  # noqa: E402
 
 from glowgrid import app as glowgrid  # noqa: E402
-from gamekit import BANNER_BACK, BANNER_TEXT, NO_RECORD, RECORDS_RULE  # noqa: E402
+from gamekit import BANNER_BACK, NO_RECORD, RECORDS_RULE  # noqa: E402
 from glowgrid.grid import Grid, random_grid  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -38,6 +39,7 @@ class WindowTest(unittest.TestCase):
 
     def use(self, grid):
         self.window.grid = grid
+        self.window.tally.begin(self.window.tally.level)  # a new game
         self.window._reset_round()
         self.window.refresh()
 
@@ -95,18 +97,13 @@ class EndTest(WindowTest):
 
 
 class LookTest(unittest.TestCase):
-    def test_banner_text_reads(self):
-        self.assertGreaterEqual(contrast(BANNER_TEXT, BANNER_BACK), 4.5)
-
     def test_cues_read_without_hue(self):
         cases = [
             ("lit against dark lamps", glowgrid.LAMP_ON, glowgrid.LAMP_OFF),
             ("hint mark on a lit lamp", glowgrid.HINT_ON_LIT, glowgrid.LAMP_ON),
             ("hint mark on a dark lamp", glowgrid.HINT_ON_DARK, glowgrid.LAMP_OFF),
         ]
-        for label, fore, back in cases:
-            with self.subTest(label):
-                self.assertGreaterEqual(contrast(fore, back), 3.0)
+        assert_contrasts(self, cases)
 
 
 class PlayTest(WindowTest):
@@ -141,6 +138,9 @@ class PlayTest(WindowTest):
         find_action(self, self.window, "Hint").trigger()
         self.assertIn(self.view.hint, solution)
         self.assertIn(f"{len(solution)} press", self.window.status.text())
+        # Said as well as shown: the lamp marked, for whoever cannot see the mark.
+        row, col = self.view.hint
+        self.assertIn(f"marked lamp, row {row + 1}, column {col + 1}:", self.window.status.text())
 
 
 class LevelTest(WindowTest):
@@ -177,9 +177,15 @@ class LevelTest(WindowTest):
                 self.addCleanup(w.close)
                 self.assertEqual(w.size_, size)
 
-class ReplayTest(WindowTest, ReplayChecks):
+class ReplayTest(WindowTest, ReplayChecks, RecordsChecks):
     def fresh_game(self):
         self.use(random_grid(5, presses=3))
+
+    def almost_won(self):
+        self.use(random_grid(5, presses=1))
+
+    def winning_move(self):
+        self.click(*sorted(self.window.grid.solution())[0])
 
     def make_move(self):
         self.click(0, 0)
@@ -234,7 +240,7 @@ class RecordTest(WindowTest):
         self.assertIn(RECORDS_RULE, text)
 
 
-class ShellTest(WindowTest, ShellChecks):
+class ShellTest(WindowTest, ShellChecks, PauseChecks):
     TITLE, APP_ID, VERSION = "Glow Grid", "glowgrid", glowgrid.VERSION
     RULES_WORDS = ("Switch every lamp off",)
     ARGS = ("--size", "4")

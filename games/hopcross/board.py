@@ -134,8 +134,19 @@ def _mask_of(cells):
     return mask
 
 
-# Each symmetry as tables from a chunk of a position to the bits of its image.
-_IMAGES = [_tables(lambda cell, turn=turn: 1 << _INDEX[turn(*cell)]) for turn in SYMMETRIES[1:]]
+# Each symmetry as tables from a chunk of a position to the bits of its image, and each pagoda
+# function's images as tables of weights (below). They take a third of a second to build, so
+# they are built by the first search that needs them, not when the game starts.
+_IMAGES = None
+_WEIGHTS = None
+
+
+def _build_tables():
+    global _IMAGES, _WEIGHTS
+    if _WEIGHTS is None:
+        _IMAGES = [_tables(lambda cell, turn=turn: 1 << _INDEX[turn(*cell)]) for turn in SYMMETRIES[1:]]
+        # Set last: a search on another thread that finds it set finds both.
+        _WEIGHTS = _pagoda_weights()
 
 
 def _canonical(mask):
@@ -211,8 +222,6 @@ def _pagoda_weights():
     return [(w, _tables(lambda cell, w=w: w[_INDEX[cell]])) for w in sorted(checks)]
 
 
-_WEIGHTS = _pagoda_weights()
-
 
 def _pagoda_says_hopeless(mask, checks):
     for (a, b, c, d, e), least in checks:
@@ -255,6 +264,7 @@ def solve(pegs, budget=100_000, hopeless=None, cancelled=None):
     last = tuple(last_holes(pegs))
     if not last:
         return None
+    _build_tables()
     small = _small_winnable(last)
     # A pagoda rules a position out once it weighs less than every hole left for the last peg.
     checks = [(tables, min(w[_INDEX[h]] for h in last)) for w, tables in _WEIGHTS]

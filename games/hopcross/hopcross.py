@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """Hop Cross: peg solitaire on the cross-shaped board."""
 
+import argparse
 import sys
 
 from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt
@@ -8,23 +9,25 @@ from PyQt6.QtGui import QColor, QPainter, QPainterPath, QPalette, QPen, QRadialG
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import CENTRE, HOLES, SIZE, Board, OutOfBudget, solve
-from gamekit import (NO_RECORD, RECORDS_RULE, REDO_KEYS, RESTART_KEY, GameClock, Motion, Records, Replay,
-                     Search, Speaker, StatusLine, add_action, add_help_menu, clock, place_words, plural, run,
+from gamekit import (RECORDS_RULE, REDO_KEYS, RESTART_KEY, GameClock, Pause, Motion, Records, Replay,
+                     Search, Speaker, StatusLine, Tally, add_action, add_help_menu, clock, place_words, plural, run,
                      show_records)
 
 LEVEL = "standard"  # one board, one level
-# Positions one hint may look at.  The search runs beside the window, so a long one does not
-# freeze it; most hints need a few thousand, and what a search learns is kept for the next.
+# Positions one round of a hint's search looks at.  The search runs beside the window, so a
+# long one does not freeze it, and it goes on round after round, each one building on the
+# positions the last found hopeless, until it has an answer or the player moves or calls it
+# off; most hints need a few thousand.
 HINT_BUDGET = 150_000
-GAVE_UP = "gave up"
 
 
 def find_hint(pegs, hopeless, cancelled):
-    """The hint search, as run off the GUI thread: a winning line, None, or GAVE_UP."""
-    try:
-        return solve(pegs, HINT_BUDGET, hopeless, cancelled)
-    except OutOfBudget:
-        return GAVE_UP
+    """The hint search, as run off the GUI thread: a winning line, or None."""
+    while True:
+        try:
+            return solve(pegs, HINT_BUDGET, hopeless, cancelled)
+        except OutOfBudget:
+            continue
 
 # Colours, chosen once.  Pegs are dark on light wood, the peg in hand is light with a dark
 # rim, holes to jump into get a dark ring: each cue differs in lightness, not only in hue.
@@ -142,7 +145,15 @@ class BoardView(QWidget):
 
     def cell_words(self):
         """The hole under the cursor in words, for a screen reader."""
-        board, cell = self.window_.board, self.cursor
+        return f"{place_words(*self.cursor)}: {self.cell_text(*self.cursor)}"
+
+    def table_size(self):
+        return SIZE, SIZE
+
+    def cell_text(self, row, col):
+        board, cell = self.window_.board, (row, col)
+        if cell not in HOLES:
+            return "off the board"
         if board.has_peg(cell):
             what = "peg in hand" if cell == self.selected else "peg"
             if board.jumps_from(cell):
@@ -151,7 +162,10 @@ class BoardView(QWidget):
             what = "empty hole"
             if self.selected is not None and cell in board.jumps_from(self.selected):
                 what += ", the peg in hand can land here"
-        return f"{place_words(*cell)}: {what}"
+        return what
+
+    def table_cursor(self):
+        return self.cursor
 
     def mouseDoubleClickEvent(self, event):
         # Qt sends this in place of a double click's second press; the first press already played.
@@ -192,6 +206,7 @@ class MainWindow(QMainWindow):
         self.setWindowTitle("Hop Cross")
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
+        self.tally = Tally(self.records)
         self.replay = Replay()
         self.clock = GameClock(self)
         self.board = Board()
@@ -203,20 +218,23 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.view, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
-        self.speaker = Speaker(self.view, self.view.cell_words, self.status)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status, cells=self.view)
         self.hint_search = Search(self)
         self.hint_search.found.connect(self._hint_found)
         self.hint_search.failed.connect(lambda message: self.refresh(f"No hint: {message}"))
         game = self.menuBar().addMenu("&Game")
         for text, shortcut, slot in (("&New game", "Ctrl+N", self.new_game),
                                      ("&Undo jump", "Ctrl+Z", self.undo),
-                                     ("&Redo jump", REDO_KEYS, self.redo),
-                                     ("Re&start", RESTART_KEY, self.restart),
+                                     ("Re&do jump", REDO_KEYS, self.redo),
+                                     ("Res&tart", RESTART_KEY, self.restart),
                                      ("&Hint", "H", self.show_hint),
-                                     ("&Records…", None, self.show_records),
-                                     ("&Quit", "Ctrl+Q", self.close)):
+                                     ("&Records…", None, self.show_records)):
             add_action(self, game, text, shortcut, slot)
+        self.pause = Pause(self, game, self.view, self.clock)
+        game.addSeparator()
+        add_action(self, game, "&Quit", "Ctrl+Q", self.close)
         add_help_menu(self, "Hop Cross", RULES, VERSION)
+        self.tally.begin(LEVEL)
         self._reset_round()
         self.resize(540, 640)
         self.view.setFocus()
@@ -239,6 +257,7 @@ class MainWindow(QMainWindow):
 
     def new_game(self):
         self.board = Board()
+        self.tally.begin(LEVEL)
         self._reset_round()
         self.refresh()
 
@@ -305,7 +324,7 @@ class MainWindow(QMainWindow):
         board, view = self.board, self.view
         if not self.clock.started():
             self.clock.start()
-            self.records.count(LEVEL, "played")
+        self.tally.moved()
         self.replay.moved()
         self.hint_search.cancel()
         board.jump(start, to)
@@ -329,9 +348,7 @@ class MainWindow(QMainWindow):
         self.refresh("Looking for a hint…  Esc calls it off.")
 
     def _hint_found(self, jumps):
-        if jumps == GAVE_UP:
-            self.refresh("No hint: the search gave up. Ask again to search on.")
-        elif not jumps:
+        if not jumps:
             self.refresh("No hint: one peg can no longer be reached. Ctrl+Z takes jumps back.")
         else:
             self.assisted = True
@@ -355,12 +372,9 @@ class MainWindow(QMainWindow):
             seconds = self.clock.seconds()
             moves = board.moves()
             text += f" {plural(moves, 'move')}, {clock(seconds)}."
-            self.records.count(LEVEL, "won")
-            if self.assisted:
-                text += " " + NO_RECORD
-            else:
-                new = self.records.enter(LEVEL, seconds, moves)
-                text += " " + self.records.summary(LEVEL, new)
+            text += " " + self.tally.finished(True, seconds, moves, self.assisted)
+        else:
+            self.tally.finished(False)
         self.result = text if board.won() else text + " Ctrl+Z takes jumps back."
 
     def refresh(self, note=None):
@@ -377,7 +391,15 @@ class MainWindow(QMainWindow):
         self.view.update()
 
 
+def parse_args(argv):
+    """Hop Cross has one board and nothing to set: any argument ends the program with a
+    message and status 2."""
+    parser = argparse.ArgumentParser(prog="hopcross", description="Jump pegs until only one is left.")
+    parser.parse_args(argv)
+
+
 def main(argv):
+    parse_args(argv[1:])
     return run(argv, "hopcross", "Hop Cross", lambda: MainWindow())
 
 

@@ -4,8 +4,9 @@
 import unittest
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, show_window,
-                             shown_message, text_fits, wait_until)
+from gamekit_testing import (PauseChecks, RecordsChecks, ReplayChecks, ShellChecks, assert_contrasts, find_action,
+                             scratch_settings, show_window, shown_message, text_fits, wait_until)
+
 
 from PyQt6.QtCore import QEvent, QPoint, Qt  # noqa: E402
 from PyQt6.QtGui import QPalette, QKeyEvent  # noqa: E402
@@ -15,7 +16,7 @@ from PyQt6.QtWidgets import QApplication  # noqa: E402
 import hopcross  # noqa: E402
 from board import CENTRE, HOLES, Board  # noqa: E402
 from test_board import played  # noqa: E402
-from gamekit import BANNER_BACK, BANNER_TEXT, MOTION_MS, NO_RECORD, RECORDS_RULE  # noqa: E402
+from gamekit import BANNER_BACK, MOTION_MS, NO_RECORD, RECORDS_RULE  # noqa: E402
 
 
 # (5, 4) can jump up twice in a row, over (4, 4) and then over (2, 4), and so win.
@@ -31,6 +32,7 @@ class WindowTest(unittest.TestCase):
 
     def use(self, pegs):
         self.window.board = Board(pegs)
+        self.window.tally.begin(self.window.tally.level)  # a new game
         self.window._reset_round()
         self.window.refresh()
 
@@ -142,9 +144,6 @@ class EndTest(WindowTest):
 
 
 class LookTest(unittest.TestCase):
-    def test_banner_text_reads(self):
-        self.assertGreaterEqual(contrast(BANNER_TEXT, BANNER_BACK), 4.5)
-
     def test_cues_read_without_hue(self):
         cases = [
             ("pegs on the wood", hopcross.PEG, hopcross.WOOD),
@@ -154,9 +153,7 @@ class LookTest(unittest.TestCase):
             ("rings of the holes to jump into", hopcross.TARGET, hopcross.WOOD),
             ("hint rings", hopcross.HINT, hopcross.WOOD),
         ]
-        for label, fore, back in cases:
-            with self.subTest(label):
-                self.assertGreaterEqual(contrast(fore, back), 3.0)
+        assert_contrasts(self, cases)
 
 
 class HintTest(WindowTest):
@@ -177,14 +174,15 @@ class HintTest(WindowTest):
         self.hint()
         self.assertIsNone(self.view.hint)
         self.assertIn("no longer be reached", self.window.status.text())
-        hopcross.HINT_BUDGET, budget = 2, hopcross.HINT_BUDGET
-        try:
-            self.use(HOLES - {CENTRE, (1, 3), (2, 3)} | {CENTRE})
-            self.hint()
-        finally:
-            hopcross.HINT_BUDGET = budget
-        self.assertIsNone(self.view.hint)
-        self.assertIn("gave up", self.window.status.text())
+
+    def test_one_press_searches_until_it_has_an_answer(self):
+        # Rounds far too short for an answer: the one search goes on through as many as it takes.
+        hopcross.HINT_BUDGET, budget = 50, hopcross.HINT_BUDGET
+        self.addCleanup(setattr, hopcross, "HINT_BUDGET", budget)
+        self.use(played(1, 8))  # an answer takes some thousand positions
+        self.hint()
+        self.assertIsNotNone(self.view.hint, self.window.status.text())
+        self.assertIn("Hint: jump", self.window.status.text())
 
     def test_a_long_search_can_be_called_off_and_does_not_stack(self):
         hopcross.HINT_BUDGET, budget = 10**9, hopcross.HINT_BUDGET
@@ -257,9 +255,16 @@ class RecordTest(WindowTest):
         self.assertIn(RECORDS_RULE, text)
 
 
-class ReplayTest(WindowTest, ReplayChecks):
+class ReplayTest(WindowTest, ReplayChecks, RecordsChecks):
     def fresh_game(self):
         self.use(CHAIN)
+
+    def almost_won(self):
+        self.use({(3, 2), (3, 3)})
+
+    def winning_move(self):
+        self.click((3, 2))
+        self.click((3, 4))
 
     def make_move(self):
         self.click((5, 4))
@@ -290,7 +295,7 @@ class MotionTest(WindowTest):
         self.assertIsNone(self.view.motion.payload)
 
 
-class ShellTest(WindowTest, ShellChecks):
+class ShellTest(WindowTest, ShellChecks, PauseChecks):
     TITLE, APP_ID, VERSION = "Hop Cross", "hopcross", hopcross.VERSION
     RULES_WORDS = ("Jump pegs",)
 

@@ -1,25 +1,29 @@
 # SPDX-License-Identifier: MIT
 """The parts of a game window that every orrimo game shares: its name and icon to
 the desktop, a window that fits the screen, a status line that doubles as the end
-banner, records kept per user and the Records box, the Help menu, redo and restart,
-a clock that pauses, short motion, a search thread for work that must not block the
-window, a board's words for screen readers, and the start-up check hook.
+banner, records kept per user with each game's tally in them and the Records box, the
+Help menu, redo and restart, a clock that pauses and the player's Pause, short motion, a search thread for work that must not block the
+window, a board's words and table for screen readers, and the start-up check hook.
 
-The one source of this file is games/kit/gamekit.py.  Each game carries an
-identical copy beside its own modules, so that a game imports nothing outside
-its own directory; `make -C games/kit refresh` renews the copies and the kit's
-tests fail while any copy differs.
+The kit lies once, in games/kit/, beside the games.  A game finds it on its module
+search path right after its own directory: the launcher's run mode puts it there, and
+so do a game's Makefile (`make run`, `make test`) and the build's tests.
 """
 
 import copy
 import os
 import queue
+import sys
 import threading
 import time
+import weakref
 
-from PyQt6.QtCore import QEvent, QObject, QSettings, Qt, QTimer, QVariantAnimation, pyqtSignal
-from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QGuiApplication, QIcon, QKeySequence, QPalette
-from PyQt6.QtWidgets import QApplication, QDialog, QFrame, QLabel, QMessageBox, QSizePolicy
+from PyQt6.QtCore import (QAbstractTableModel, QEvent, QModelIndex, QObject, QSettings, Qt, QTimer,
+                          QVariantAnimation, pyqtSignal)
+from PyQt6.QtGui import (QAction, QActionGroup, QColor, QFont, QFontMetrics, QGuiApplication, QIcon, QKeySequence,
+                         QPalette)
+from PyQt6.QtWidgets import (QAbstractItemView, QApplication, QDialog, QFrame, QHeaderView, QLabel, QMessageBox,
+                             QSizePolicy, QTableView)
 
 ORGANISATION = "orrimo"
 CREDIT = "One of the free board and puzzle games of the orrimo co-op; an independent work."
@@ -32,8 +36,11 @@ RECORDS_RULE = "A game in which a hint or a take-back was used sets no record."
 NO_RECORD = "A hint or a take-back was used, so no record."
 SMOKE_VARIABLE = "ORRIMO_GAME_SMOKE"
 SMOKE_MARKER = "ORRIMO_GAME_SHOWN"
-# The game's own directory: this copy of the kit lies in it, however the game was started.
-GAME_DIR = os.path.dirname(os.path.abspath(__file__))
+# The game's own directory: the first entry of the module search path, however the game was
+# started (`python -m` from it, a script in it, or the launcher's run mode).
+GAME_DIR = os.path.abspath(sys.path[0])
+# Where the kit itself lies, for starting a game in a process of its own.
+KIT_DIR = os.path.dirname(os.path.abspath(__file__))
 ICON_FILE = "icon.svg"
 
 
@@ -42,10 +49,26 @@ def name_application(app, app_id, display_name):
     app.setOrganizationName(ORGANISATION)
     app.setApplicationName(app_id)
     app.setApplicationDisplayName(display_name)
-    QGuiApplication.setDesktopFileName(f"org.orrimo.{app_id}")
+    QGuiApplication.setDesktopFileName(desktop_id(app_id))
     icon = game_icon()
     if icon is not None:
         app.setWindowIcon(icon)
+
+
+def desktop_id(app_id):
+    """The name of the game's desktop entry, org.orrimo.<id>.desktop, without the suffix."""
+    return f"org.orrimo.{app_id}"
+
+
+def name_window_class(app, window):
+    """Under X11 the window's class (WM_CLASS) names the game's desktop entry, as its
+    StartupWMClass says, so that docks group the window under the game.  Qt takes the class
+    from the application's name when it makes the first window, and keeps it: the entry's name
+    is the application's name just that long, so that settings stay under the game's id."""
+    name = app.applicationName()
+    app.setApplicationName(desktop_id(name))
+    window.winId()  # makes the window
+    app.setApplicationName(name)
 
 
 def game_icon(directory=GAME_DIR):
@@ -60,15 +83,28 @@ def game_icon(directory=GAME_DIR):
 def run(argv, app_id, display_name, make_window):
     """The whole life of a game's process: the application, the window `make_window()` builds,
     shown inside the screen, and the event loop.  Returns the exit status."""
-    app = QApplication(argv[:1])
+    # The program's name, from which Qt takes the X11 window's instance name.
+    app = QApplication([desktop_id(app_id)])
     name_application(app, app_id, display_name)
     window = make_window()
+    name_window_class(app, window)
     # However the program is asked to quit, a search under way is called off first.
     app.aboutToQuit.connect(lambda: shut_down_searches(window))
     fit_to_screen(window)
     window.show()
     announce_when_shown(app, window)
     return app.exec()
+
+
+def with_settings(given, make_window):
+    """`make_window()` once the settings `given` ({key: value}, from the command line) are kept,
+    as if chosen in the menu."""
+    def make():
+        settings = QSettings()
+        for key, value in given.items():
+            settings.setValue(key, value)
+        return make_window()
+    return make
 
 
 def announce_when_shown(app, window):
@@ -121,22 +157,23 @@ class Records:
         return self._read(f"records/{level}/seconds"), self._read(f"records/{level}/moves")
 
     def enter(self, level, seconds, moves):
-        """Keep a finished game; returns which records it set, a subset of {"time", "moves"}."""
+        """Keep a finished game; returns which records it set, a subset of {"time", "moves"}.
+        A game without a clock gives None for `seconds`."""
         best_seconds, best_moves = self.best(level)
         new = set()
-        if best_seconds is None or seconds < best_seconds:
+        if seconds is not None and (best_seconds is None or seconds < best_seconds):
             self.settings.setValue(f"records/{level}/seconds", int(seconds))
             new.add("time")
-        if best_moves is None or moves < best_moves:
+        if moves is not None and (best_moves is None or moves < best_moves):
             self.settings.setValue(f"records/{level}/moves", int(moves))
             new.add("moves")
         self.settings.sync()
         return new
 
-    def count(self, level, what):
-        """Count one more game "played" (at its first move) or "won" on `level`."""
+    def count(self, level, what, step=1):
+        """Count one more game "played" (at its first move) or "won" on `level` (or `step` more)."""
         key = f"records/{level}/{what}"
-        self.settings.setValue(key, (self._read(key) or 0) + 1)
+        self.settings.setValue(key, max(0, (self._read(key) or 0) + step))
         self.settings.sync()
 
     def tally(self, level):
@@ -164,19 +201,88 @@ class Records:
         self.settings.remove("records")
         self.settings.sync()
 
+    def carry_over(self, level, played, won, moves=None):
+        """Take over a level's counts kept in an older form, once: nothing changes once the level
+        has counts of its own."""
+        if self.settings.value(f"records/{level}/played") is not None or not played:
+            return
+        self.settings.setValue(f"records/{level}/played", int(played))
+        self.settings.setValue(f"records/{level}/won", int(won))
+        if moves:
+            self.settings.setValue(f"records/{level}/moves", int(moves))
+        self.settings.sync()
+
     def summary(self, level, new, unit="move"):
         """One sentence about a win measured against the records; `new` as `enter` gave it,
         `unit` the game's word for a move."""
+        best_seconds, best_moves = self.best(level)
         if new == {"time", "moves"}:
             return f"New best time and fewest {nouns(unit)}!"
-        best_seconds, best_moves = self.best(level)
+        if new == {"moves"} and best_seconds is None:  # a game without a clock
+            return f"New fewest {nouns(unit)}!"
         parts = []
         if "time" in new:
             parts.append("New best time!")
         if "moves" in new:
             parts.append(f"New fewest {nouns(unit)}!")
-        parts.append(f"Best: {clock(best_seconds)}, {plural(best_moves, unit)}.")
+        best = [clock(best_seconds)] if best_seconds is not None else []
+        parts.append(f"Best: {', '.join(best + [plural(best_moves, unit)])}.")
         return " ".join(parts)
+
+
+class Tally:
+    """One game's place in the records.  A game counts as played from its first move, so one
+    given up (a new game, another level, quitting) counts as played and not won; it is counted
+    as finished once, however often taking back and playing again brings its end back."""
+
+    def __init__(self, records):
+        self.records = records
+        self.begin(None)
+
+    def begin(self, level):
+        """A new game on `level`; the same game from its start (Restart) is no new game."""
+        self.level = level
+        self.played = False
+        self.won = None
+        self.first = False  # whether the last end seen was the one counted
+        self.new = set()  # the records its end set: "time", "moves"
+        self.words = None  # what its end said about the records, once it has ended
+
+    def move_to(self, level):
+        """The game counts on `level` from now on, the played count with it (a game against the
+        computer counts on the weakest level it was played at)."""
+        if level != self.level and self.played:
+            self.records.count(self.level, "played", -1)
+            self.records.count(level, "played")
+        self.level = level
+
+    def moved(self):
+        """A move of the player's: the first one counts the game as played."""
+        if not self.played:
+            self.played = True
+            self.records.count(self.level, "played")
+
+    def finished(self, won, seconds=None, moves=None, assisted=False, unit="move"):
+        """The game's end: counted the first time only.  Returns what it means for the
+        records, in words ("" for a game lost or drawn), the same words each time the same end
+        comes back."""
+        if self.words is not None:
+            # Counted already.  An end other than the first one comes only after a take-back.
+            self.first = False
+            return self.words if won == self.won else NO_RECORD if won else ""
+        self.won = won
+        self.first = True
+        self.moved()
+        if not won:
+            self.words = ""
+        else:
+            self.records.count(self.level, "won")
+            if assisted:
+                self.words = NO_RECORD
+            else:
+                self.new = self.records.enter(self.level, seconds, moves)
+                self.words = self.records.summary(self.level, self.new, unit)
+        return self.words
 
 
 class StatusLine(QLabel):
@@ -199,7 +305,12 @@ class StatusLine(QLabel):
         self._fit()
 
     def _fit(self):
-        spacing = self.fontMetrics().lineSpacing()
+        # Room for the lines in the taller of the two faces: the banner's bold face is taller
+        # than the plain one in some fonts, and the line must not change height (nor the board
+        # jump) when the game ends.
+        faces = [QFont(self.font()) for _ in range(2)]
+        faces[1].setBold(not faces[0].bold())
+        spacing = max(QFontMetrics(face).lineSpacing() for face in faces)
         self.setFixedHeight(self.LINES * spacing + 2 * (self.margin() + self.frameWidth()) + 2)
 
     def show_text(self, text, banner=False):
@@ -221,9 +332,9 @@ class StatusLine(QLabel):
 
 
 class GameClock(QObject):
-    """The time spent on a game, from its first move to its end.  It stops while the window
-    is minimised or not the active one, or one of its dialogs is open, and `label`, at the
-    right of the menu bar, says so."""
+    """The time spent on a game, from the moment its board is first in view to its end.  It
+    stops while the window is minimised or not the active one, or one of its dialogs is open,
+    or the player has paused the game, and `label`, at the right of the menu bar, says so."""
 
     PAUSED = "Paused"
 
@@ -241,12 +352,13 @@ class GameClock(QObject):
         self.ticker = QTimer(self)
         self.ticker.setInterval(1000)
         self.ticker.timeout.connect(self._show)
+        self.held = False  # paused by the player
         self.reset()
         window.installEventFilter(self)
         QGuiApplication.instance().focusWindowChanged.connect(self._focus_moved)
 
     def reset(self):
-        """A new game: no time spent, and the clock waits for the first move."""
+        """A new game: no time spent; the clock runs from when the board is in view."""
         self.spent = 0.0
         self.since = None  # when the stretch now running began
         self.running = False
@@ -254,7 +366,14 @@ class GameClock(QObject):
         self.paused = False
         self.ticker.stop()
         self._check()
+        if self.window.isVisible():
+            self.start()
         self._show()
+
+    def hold(self, held):
+        """The player pauses the game, or goes on with it."""
+        self.held = held
+        self._check()
 
     def start(self):
         """The first move of a game."""
@@ -279,9 +398,11 @@ class GameClock(QObject):
     def must_pause(self):
         window = self.window
         dialog = any(box.isVisible() for box in window.findChildren(QDialog))
-        return window.isMinimized() or not window.isActiveWindow() or dialog
+        return self.held or window.isMinimized() or not window.isActiveWindow() or dialog
 
     def eventFilter(self, watched, event):
+        if event.type() == QEvent.Type.Show and not self.running:
+            self.start()  # the board is in view from now on
         if event.type() in (QEvent.Type.WindowStateChange, QEvent.Type.ActivationChange):
             self._check()
         return False
@@ -320,22 +441,109 @@ class GameClock(QObject):
 
     def _show(self):
         self.label.setText(self.text())
-        self.label.setToolTip("The clock stops while the window is in the background or a dialog is open."
+        self.label.setToolTip("The clock stops while the game is paused, the window is in the background or a "
+                              "dialog is open."
                               if self.paused and self.running and not self.over else "")
+
+
+class BoardCells(QAbstractTableModel):
+    """The board's squares as a table model: a cell per square, its content in words."""
+
+    def __init__(self, cells, parent):
+        super().__init__(parent)
+        self.cells = cells
+        self.size = cells.table_size()
+
+    def rowCount(self, parent=QModelIndex()):
+        return 0 if parent.isValid() else self.size[0]
+
+    def columnCount(self, parent=QModelIndex()):
+        return 0 if parent.isValid() else self.size[1]
+
+    def data(self, index, role=Qt.ItemDataRole.DisplayRole):
+        if index.isValid() and role in (Qt.ItemDataRole.DisplayRole, Qt.ItemDataRole.AccessibleTextRole):
+            return self.cells.cell_text(index.row(), index.column())
+        return None
+
+    def flags(self, index):
+        return Qt.ItemFlag.ItemIsEnabled | Qt.ItemFlag.ItemIsSelectable if index.isValid() else Qt.ItemFlag.NoItemFlags
+
+    def refresh(self):
+        size = self.cells.table_size()
+        if size != self.size:
+            self.beginResetModel()
+            self.size = size
+            self.endResetModel()
+        elif size[0] and size[1]:
+            self.dataChanged.emit(self.index(0, 0), self.index(size[0] - 1, size[1] - 1))
+
+
+class BoardTable(QTableView):
+    """The board's face to screen readers: a table with a cell per square, named by its
+    content, so a reader can move and read by cell.  It lies over the board, the same size,
+    and is invisible to the eye, the mouse and the keyboard: the board below draws, and takes
+    every click and key as before.  Its current cell follows the board's keyboard cursor.
+
+    `cells` gives table_size() -> (rows, columns), cell_text(row, column) and, optionally,
+    table_cursor() -> (row, column) or None."""
+
+    def __init__(self, board, cells):
+        super().__init__(board)
+        self.board = board
+        self.cells = cells
+        self.setObjectName("boardTable")
+        self.setAccessibleName("Board")
+        self.setModel(BoardCells(cells, self))
+        self.setAttribute(Qt.WidgetAttribute.WA_TransparentForMouseEvents)
+        self.viewport().setAttribute(Qt.WidgetAttribute.WA_TransparentForMouseEvents)
+        self.setFocusPolicy(Qt.FocusPolicy.NoFocus)
+        self.setEditTriggers(QAbstractItemView.EditTrigger.NoEditTriggers)
+        self.setSelectionMode(QAbstractItemView.SelectionMode.NoSelection)
+        self.setFrameShape(QFrame.Shape.NoFrame)
+        self.setShowGrid(False)
+        self.setHorizontalScrollBarPolicy(Qt.ScrollBarPolicy.ScrollBarAlwaysOff)
+        self.setVerticalScrollBarPolicy(Qt.ScrollBarPolicy.ScrollBarAlwaysOff)
+        for header in (self.horizontalHeader(), self.verticalHeader()):
+            header.hide()
+            header.setMinimumSectionSize(1)
+            header.setSectionResizeMode(QHeaderView.ResizeMode.Stretch)
+        self.setAutoFillBackground(False)
+        self.viewport().setAutoFillBackground(False)
+        self.setStyleSheet("QTableView { background: transparent; border: none; }")
+        self.setGeometry(board.rect())
+        board.installEventFilter(self)
+
+    def eventFilter(self, watched, event):
+        if watched is self.board and event.type() == QEvent.Type.Resize:
+            self.setGeometry(self.board.rect())
+        return False
+
+    def paintEvent(self, event):
+        pass  # the board below draws its squares; a field of thousands of cells costs nothing here
+
+    def refresh(self):
+        self.model().refresh()
+        place = self.cells.table_cursor() if hasattr(self.cells, "table_cursor") else None
+        if place is not None:
+            index = self.model().index(*place)
+            if index != self.currentIndex():
+                self.setCurrentIndex(index)
 
 
 class Speaker(QObject):
     """Keeps a board's accessible name and description current, so that a screen reader can
     follow the game: the name tells the cell under the keyboard cursor in words, the
     description the game's state as the status line tells it, and what the last move
-    changed.  Qt sends the accessibility update events with each change."""
+    changed.  Qt sends the accessibility update events with each change.  With `cells`, the
+    board is also read as a table, a BoardTable (see there for what `cells` gives)."""
 
-    def __init__(self, view, cell_words, status, more_words=None):
+    def __init__(self, view, cell_words, status, more_words=None, cells=None):
         super().__init__(view)
         self.view = view
         self.cell_words = cell_words
         self.status = status
         self.more_words = more_words
+        self.table = BoardTable(view, cells) if cells is not None else None
         view.installEventFilter(self)
         status.changed.connect(lambda _text: self.speak())
 
@@ -350,12 +558,51 @@ class Speaker(QObject):
             name = self.cell_words()
             description = " ".join(part for part in (self.status.text(), self.more_words and self.more_words())
                                    if part)
+            if self.table is not None:
+                self.table.refresh()
         except RuntimeError:
             return  # the window is gone
         if name != self.view.accessibleName():
             self.view.setAccessibleName(name)
         if description != self.view.accessibleDescription():
             self.view.setAccessibleDescription(description)
+
+
+PAUSED_TEXT = "Paused: the board is hidden and the clock stopped. Press P to go on."
+PAUSE_KEYS = "P pauses the game: the board is hidden and the clock stopped until P again."
+
+
+class Pause(QObject):
+    """Game > Pause (P): hides the board and stops the clock until the player goes on, so
+    nobody studies the board off the clock.  `board` is the widget that shows the board; a
+    text takes its place in the layout meanwhile."""
+
+    def __init__(self, window, menu, board, clock, focus=None):
+        super().__init__(window)
+        self.board, self.clock, self.focus = board, clock, focus or board
+        self.action = add_action(window, menu, "&Pause", "P", self.toggle)
+        self.action.setCheckable(True)
+        self.cover = QLabel(PAUSED_TEXT, board.parentWidget())
+        self.cover.setAlignment(Qt.AlignmentFlag.AlignCenter)
+        self.cover.setWordWrap(True)
+        self.cover.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
+        self.cover.setSizePolicy(QSizePolicy.Policy.Ignored, QSizePolicy.Policy.Ignored)
+        self.cover.hide()
+        layout = board.parentWidget().layout()
+        layout.insertWidget(layout.indexOf(board) + 1, self.cover, 1)
+
+    def paused(self):
+        return self.action.isChecked()
+
+    def toggle(self):
+        self.set_paused(not self.cover.isVisible())
+
+    def set_paused(self, paused):
+        self.action.setChecked(paused)
+        self.clock.hold(paused)
+        self.board.setVisible(not paused)
+        self.cover.setVisible(paused)
+        (self.cover if paused else self.focus).setFocus()
 
 
 def place_words(row, col):
@@ -390,14 +637,15 @@ def add_choice_menu(window, menu, title, choices, current, choose):
 
 
 REDO_KEYS = ("Ctrl+Shift+Z", "Ctrl+Y")
-SHARED_KEYS = "Ctrl+Shift+Z or Ctrl+Y plays a move taken back again; Ctrl+R restarts the game from its start."
+SHARED_KEYS = ("Ctrl+Shift+Z or Ctrl+Y plays a move taken back again; Ctrl+R restarts the game from its start, "
+               "which counts as a take-back.")
 RESTART_KEY = "Ctrl+R"
 
 
 def add_redo_and_restart(window, menu, redo, restart):
     """Game > Redo (Ctrl+Shift+Z or Ctrl+Y) and Game > Restart, to go with the game's Undo."""
-    return (add_action(window, menu, "&Redo", REDO_KEYS, redo),
-            add_action(window, menu, "Re&start", RESTART_KEY, restart))
+    return (add_action(window, menu, "Re&do", REDO_KEYS, redo),
+            add_action(window, menu, "Res&tart", RESTART_KEY, restart))
 
 
 class Replay:
@@ -452,7 +700,8 @@ def add_help_menu(window, title, rules, version):
     menu = window.menuBar().addMenu("&Help")
     how = QAction("&How to play", window)
     how.setShortcut(QKeySequence(Qt.Key.Key_F1))
-    rules += (f"<p>{SHARED_KEYS}</p>" if rules.lstrip().startswith("<") else f"\n\n{SHARED_KEYS}")
+    keys = SHARED_KEYS + (" " + PAUSE_KEYS if window.findChild(Pause) is not None else "")
+    rules += (f"<p>{keys}</p>" if rules.lstrip().startswith("<") else f"\n\n{keys}")
     how.triggered.connect(lambda: show_message(window, f"How to play {title}", rules))
     menu.addAction(how)
     window.addAction(how)
@@ -565,7 +814,7 @@ def fit_to_screen(window):
     if window.isVisible():
         window.setProperty("fitted", True)
     else:
-        _later(window, 0, lambda: _refit_when_framed(window, 40))
+        _later(window, 0, lambda shown: _refit_when_framed(shown, 40))
 
 
 def _fit(window):
@@ -590,15 +839,24 @@ def _refit_when_framed(window, tries):
         _fit(window)
         window.setProperty("fitted", True)
     else:
-        _later(window, 50, lambda: _refit_when_framed(window, tries - 1))
+        _later(window, 50, lambda shown: _refit_when_framed(shown, tries - 1))
 
 
 def _later(window, msec, call):
-    """`call()` after `msec`, unless the window is gone by then: the timer is the window's own
-    and goes with it, so nothing is left to call into a deleted window."""
+    """`call(window)` after `msec`, unless the window is gone by then: the timer is the window's
+    own and goes with it, so nothing is left to call into a deleted window.  The timer holds the
+    window only weakly: a strong hold would make a cycle through the window's children, and the
+    garbage collector, breaking it in the middle of the call, would free the running call."""
     timer = QTimer(window)
     timer.setSingleShot(True)
-    timer.timeout.connect(call)
+    held = weakref.ref(window)
+
+    def fire():
+        window = held()
+        if window is not None:
+            call(window)
+
+    timer.timeout.connect(fire)
     timer.timeout.connect(timer.deleteLater)
     timer.start(msec)
 

@@ -3,24 +3,28 @@
 application object, waiting on a state, and the colour and text measures the tests use.
 
 Import it before anything else of Qt: it sets the environment Qt reads when it starts.
-Like gamekit.py, its one source is games/kit/ and each game carries an identical copy.
+Like gamekit.py it lies once, in games/kit/, and is found on the module search path.
 """
 
+import itertools
+import io
 import os
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+from contextlib import redirect_stderr
+from unittest import mock
 
 # Nothing a test does may touch the real user's settings or records.
 SETTINGS_DIR = tempfile.TemporaryDirectory(prefix="orrimo-game-test-")
 os.environ["XDG_CONFIG_HOME"] = SETTINGS_DIR.name
 os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 
-from PyQt6.QtCore import QEvent, QPointF, QSettings, Qt  # noqa: E402
-from PyQt6.QtGui import QAction, QColor, QFont, QFontMetrics, QGuiApplication, QMouseEvent  # noqa: E402
-from PyQt6.QtTest import QTest  # noqa: E402
+from PyQt6.QtCore import QEvent, QPointF, QRect, QSettings, Qt  # noqa: E402
+from PyQt6.QtGui import QAction, QColor, QFont, QFontMetrics, QGuiApplication, QKeyEvent, QMouseEvent  # noqa: E402
+from PyQt6.QtTest import QSignalSpy, QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
 
 for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
@@ -28,7 +32,34 @@ for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
 APP = QApplication.instance() or QApplication([])
 
 import gamekit  # noqa: E402  (after the environment above)
-GUARD = 30.0  # seconds before a wait gives up: a guard against hanging, not a measure of speed
+GUARD = 300.0  # seconds before a wait gives up: a guard against hanging that no loaded machine reaches
+
+
+def with_kit(env=None, **extra):
+    """An environment (os.environ unless given) for a game started in a process of its own: the
+    kit on its module search path, as a game's Makefile and the launcher give it."""
+    env = dict(os.environ if env is None else env, **extra)
+    env["PYTHONPATH"] = os.pathsep.join(filter(None, (gamekit.KIT_DIR, env.get("PYTHONPATH"))))
+    return env
+
+
+def run_game(module, *args, **env):
+    """The game started in a process of its own as `python3 -m` starts it from its directory, with
+    `env` added to the environment, to its end; what it wrote comes back as text."""
+    return subprocess.run([sys.executable, "-B", "-m", module, *args], cwd=gamekit.GAME_DIR, env=with_kit(**env),
+                          capture_output=True, text=True, timeout=GUARD)
+
+
+def assert_refused(test, parse_args, cases):
+    """Each case, (arguments, words of the message), ends parse_args with status 2 and a message
+    on standard error that holds the words: a subtest each."""
+    for args, words in cases:
+        with test.subTest(args=args):
+            err = io.StringIO()
+            with redirect_stderr(err), test.assertRaises(SystemExit) as end:
+                parse_args(args)
+            test.assertEqual(end.exception.code, 2)
+            test.assertIn(words, err.getvalue())
 
 
 def scratch_settings():
@@ -41,8 +72,13 @@ def scratch_settings():
 def show_window(test, window, view):
     """Show `window` for `test` with the focus on `view`; it closes, with any message it
     opened, when the test ends."""
+    clock = getattr(window, "clock", None)
+    if isinstance(clock, gamekit.GameClock):
+        # The clock runs from when the board is shown; frozen, the times the tests see do not
+        # depend on how fast the machine is.
+        clock.now = lambda: 0.0
     window.show()
-    QTest.qWaitForWindowExposed(window)
+    QTest.qWaitForWindowExposed(window, int(GUARD * 1000))
     window.activateWindow()
     view.setFocus()
     test.addCleanup(close_window, window)
@@ -173,6 +209,65 @@ class ReplayChecks:
         self.assertTrue(self.took_back())
 
 
+class RecordsChecks:
+    """Each game counts once in the records: played from its first move, won once however
+    often taking back and playing again brings the win back, and played but not won when the
+    player starts another game half-way.  A game's test class mixes this in beside
+    ReplayChecks and gives `almost_won()` (a new game, one move from a win) and
+    `winning_move()`, with ReplayChecks' `fresh_game()` and `make_move()`."""
+
+    def tally(self):
+        return self.window.records.tally(self.window.tally.level)
+
+    def test_a_game_counts_once_in_the_records(self):
+        redo = (Qt.Key.Key_Y, CTRL)
+        steps = [
+            # label, what the player does, (played, won) after it
+            ("a win", lambda: (self.almost_won(), self.winning_move()), (1, 1)),
+            ("taken back and played again three times",
+             lambda: [(QTest.keyClick(self.window, Qt.Key.Key_Z, CTRL), QTest.keyClick(self.window, *redo))
+                      for _ in range(3)], (1, 1)),
+            ("restarted and won again",
+             lambda: (QTest.keyClick(self.window, Qt.Key.Key_R, CTRL), self.winning_move()), (1, 1)),
+            ("a new game given up after a move",
+             lambda: (self.fresh_game(), self.make_move(), QTest.keyClick(self.window, Qt.Key.Key_N, CTRL)),
+             (2, 1)),
+            ("a new game given up before any move", lambda: QTest.keyClick(self.window, Qt.Key.Key_N, CTRL),
+             (2, 1)),
+        ]
+        self.window.records.clear()
+        for label, step, tally in steps:
+            with self.subTest(label):
+                step()
+                self.assertEqual(self.tally(), tally)
+
+
+class PauseChecks:
+    """The puzzles' Pause: P (and Game > Pause) hides the board and stops the clock until P
+    again; the clock runs from when the board is first shown, not from the first move.  A
+    game's test class mixes this in beside unittest.TestCase and gives `self.window` (shown,
+    with no move made)."""
+
+    def test_pause_hides_the_board_and_stops_the_clock(self):
+        w = self.window
+        board = w.pause.board
+        self.assertTrue(w.clock.started(), "the clock runs once the board is in view")
+        for press in (lambda: QTest.keyClick(w, Qt.Key.Key_P), lambda: find_action(self, w, "Pause").trigger()):
+            press()
+            self.assertFalse(board.isVisible())
+            self.assertTrue(w.pause.cover.isVisible())
+            self.assertEqual(w.pause.cover.text(), gamekit.PAUSED_TEXT)
+            self.assertTrue(w.clock.paused)
+            self.assertTrue(w.clock.text().startswith(gamekit.GameClock.PAUSED))
+            self.assertTrue(find_action(self, w, "Pause").isChecked())
+            press()
+            self.assertTrue(board.isVisible())
+            self.assertFalse(w.pause.cover.isVisible())
+            self.assertFalse(w.clock.paused)
+        QTest.keyClick(w, Qt.Key.Key_F1)
+        self.assertIn(gamekit.PAUSE_KEYS, shown_message(self, w).text())
+
+
 class ShellChecks:
     """What every game shows alike: How to play, About, its name to the desktop and the start-up
     check.  A game's test class mixes this in beside its unittest.TestCase, gives `self.window`,
@@ -188,11 +283,30 @@ class ShellChecks:
         self.assertEqual(rules.windowTitle(), f"How to play {self.TITLE}")
         for words in self.RULES_WORDS + (gamekit.RECORDS_RULE, gamekit.SHARED_KEYS):
             self.assertIn(words, rules.text())
+        self.assertIn("restarts the game from its start, which counts as a take-back", rules.text())
         find_action(self, self.window, "About").trigger()
         about = shown_message(self, self.window)
         self.assertFalse(rules.isVisible())
         self.assertIn(f"{self.TITLE} {self.VERSION}", about.text())
         self.assertIn(gamekit.CREDIT, about.text())
+
+    def test_each_menu_gives_each_letter_once(self):
+        def mnemonic(text):
+            text = text.replace("&&", "")
+            return text[text.index("&") + 1].lower() if "&" in text else None
+
+        def check(menu, path):
+            letters = {}
+            for action in menu.actions():
+                letter = mnemonic(action.text())
+                if letter:
+                    letters.setdefault(letter, []).append(action.text())
+                if action.menu() is not None:
+                    check(action.menu(), f"{path} > {action.text()}")
+            twice = {letter: texts for letter, texts in letters.items() if len(texts) > 1}
+            self.assertEqual(twice, {}, f"the same letter twice in {path}")
+
+        check(self.window.menuBar(), "the menu bar")
 
     def test_names_itself_to_the_desktop(self):
         gamekit.name_application(APP, self.APP_ID, self.TITLE)
@@ -205,11 +319,357 @@ class ShellChecks:
         self.assertTrue(path.endswith(os.path.join("orrimo", f"{self.APP_ID}.conf")), path)
 
     def test_start_up_check_reports_the_shown_window(self):
-        env = dict(os.environ, ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
-        done = subprocess.run([sys.executable, "-B", "-m", self.APP_ID, *self.ARGS], cwd=gamekit.GAME_DIR, env=env,
-                              capture_output=True, text=True, timeout=60)
+        done = run_game(self.APP_ID, *self.ARGS, ORRIMO_GAME_SMOKE="1", QT_QPA_PLATFORM="offscreen")
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertIn(f"ORRIMO_GAME_SHOWN {self.TITLE}", done.stdout.splitlines())
+
+
+class OpponentHarness:
+    """The window tests' ground for a game against the computer (see gamekit_opponent): each
+    test gets a window of its own on a settings file of its own, on the Easy level unless it
+    asks for another.  A game's test base class mixes this in before unittest.TestCase and says
+    WINDOW (its window class), `ai` (its search module, which the tests patch), `scripted` (its
+    ScriptedSearch) and OPENING (a move the player opens with, where the cursor starts); it
+    gives answer(board) (a legal reply for scripted searches), human_move(window, move),
+    click_point(move) (where a click plays `move`), player_moves() and aim(move) (the cursor
+    onto `move`).  It also gives what ReplayChecks asks for."""
+
+    # The pieces' motion is shown only where a test is about it or about input meanwhile:
+    # elsewhere waiting for each reply to come to rest would only make the tests slow.
+    ANIMATED = False
+
+    def setUp(self):
+        handle, self.settings_path = tempfile.mkstemp(suffix=".ini", dir=SETTINGS_DIR.name)
+        os.close(handle)
+        self.window = self.open_window()
+
+    def open_window(self, level="Easy"):
+        """A window on the test's settings file; level None keeps the stored one."""
+        settings = QSettings(self.settings_path, QSettings.Format.IniFormat)
+        if level is not None:
+            settings.setValue("level", level)
+        window = self.WINDOW(settings)
+        window.rng.seed(1)
+        window.view.animations = self.ANIMATED
+        # A clock a second further on at each look: the guard against input that comes too soon
+        # after the computer's reply stays out of the way of tests about other things.
+        window.now = itertools.count(1000.0).__next__
+        return show_window(self, window, window.view)
+
+    def wait_for_reply(self):
+        w = self.window
+        wait_until(lambda: not w.thinking and not w.view.showing_reply(), "the computer's move in view")
+
+    def play_and_wait(self, move):
+        self.human_move(self.window, move)
+        self.wait_for_reply()
+
+    def click_move(self, move, double=False):
+        view = self.window.view
+        point = self.click_point(move).toPoint()
+        QTest.mouseClick(view, Qt.MouseButton.LeftButton, pos=point)
+        if double:
+            double_click_tail(view, point)
+
+    # For ReplayChecks: the computer answers with the first legal move.
+    def fresh_game(self):
+        self.window.close()
+        self.window = self.open_window()
+
+    def make_move(self):
+        with mock.patch.object(self.ai, "choose_move", lambda board, *args: self.answer(board)):
+            self.play_and_wait(self.window.board.legal_moves()[0])
+
+    def state(self):
+        return list(self.window.board.history)
+
+    def took_back(self):
+        return self.window.took_back
+
+    def assert_status_fits(self):
+        w = self.window
+        label = w.status
+        settle()
+        inner = label.contentsRect().width()
+        needed = label.fontMetrics().boundingRect(QRect(0, 0, inner, 100000),
+                                                  Qt.TextFlag.TextWordWrap, label.text())
+        self.assertLessEqual(needed.width(), inner, label.text())
+        self.assertGreaterEqual(label.height(), label.heightForWidth(label.width()), label.text())
+        self.assertTrue(w.centralWidget().rect().contains(label.geometry()), label.text())
+        self.assertFalse(w.view.geometry().intersects(label.geometry()), label.text())
+
+
+class OpponentChecks:
+    """The computer's turn, alike in every game against the computer: its search runs off the
+    GUI thread, the player's input waits for its reply, a stale or failed answer is handled,
+    and levels and hints.  A game's test class mixes this in before its OpponentHarness base
+    and says, besides what the harness asks for: OTHER_OPENINGS (two more of the player's first
+    moves), SECOND_OPENING and STALE (what each action while the computer thinks leaves, see
+    test_stale_answers_are_dropped), BAD_REPLY (an illegal answer and the words the status
+    gives it), and motion(view) (the animation that shows a move)."""
+
+    ANIMATED = True
+
+    def test_search_runs_off_the_gui_thread_and_input_waits_for_it(self):
+        w = self.window
+        view = w.view
+        late = QPointF(self.click_point(self.OTHER_OPENINGS[0]))
+
+        def click_while_searching():
+            # A click the window system delivers while the computer thinks.
+            for kind in (QEvent.Type.MouseButtonPress, QEvent.Type.MouseButtonRelease):
+                APP.postEvent(view, QMouseEvent(kind, late, view.mapToGlobal(late), Qt.MouseButton.LeftButton,
+                                                Qt.MouseButton.LeftButton, Qt.KeyboardModifier.NoModifier))
+
+        search = self.scripted(on_start=click_while_searching)
+        with mock.patch.object(self.ai, "choose_move", search):
+            self.click_move(self.OPENING)
+            wait_until(search.started.is_set, "the search to start")
+            self.assertIsNot(search.threads[0], threading.main_thread())
+            APP.processEvents()
+            self.assertTrue(w.thinking)
+            self.assertEqual(view.cursor().shape(), Qt.CursorShape.BusyCursor)
+            self.assertIn("thinking", w.status.text())
+
+            # Clicks and keys meanwhile play nothing, and say so.
+            self.click_move(self.OTHER_OPENINGS[0])
+            self.click_move(self.OTHER_OPENINGS[1], double=True)
+            QTest.keyClick(view, Qt.Key.Key_Return)
+            self.assertEqual(w.board.history, [self.OPENING])
+            self.assertIn("Wait for the computer", w.status.text())
+
+            # The window keeps painting and following resizes.
+            w.resize(420, 500)
+            APP.processEvents()
+            self.assertEqual(w.size().width(), 420)
+            self.assertEqual(view.grab().size(), view.size())
+
+            spy = QSignalSpy(w.computer_moved)
+            search.release.set()
+            self.assertTrue(spy.wait(int(GUARD * 1000)))
+        APP.processEvents()
+        self.assertEqual(self.player_moves(), [self.OPENING])
+        self.assertEqual(len(w.board.history), 2)
+        self.assertFalse(w.thinking)
+        self.assertNotEqual(view.cursor().shape(), Qt.CursorShape.BusyCursor)
+
+    def test_input_while_the_reply_is_shown_plays_nothing(self):
+        # The reply comes at once; the second input reaches the window while the computer's move
+        # is still in motion (made slow here, so that holds on any machine).  Whatever it is, the
+        # window ends pixel for pixel as after one click.
+        def click(w):
+            QTest.mouseClick(w.view, Qt.MouseButton.LeftButton, pos=self.click_point(self.OPENING).toPoint())
+
+        def enter(w):
+            QTest.keyClick(w.view, Qt.Key.Key_Return)
+
+        cases = [
+            # label, first input, second input (None: none)
+            ("one click", click, None),
+            ("double click", click, lambda w: double_click_tail(w.view, self.click_point(self.OPENING).toPoint())),
+            ("a second click soon after", click, click),
+            ("Enter twice", enter, enter),
+        ]
+        shots = {}
+        for label, first, second in cases:
+            with self.subTest(label):
+                w = self.window = self.open_window()
+                self.motion(w.view).setDuration(60_000)
+                with mock.patch.object(self.ai, "choose_move", lambda board, *args: self.answer(board)):
+                    spy = QSignalSpy(w.computer_moved)
+                    first(w)
+                    self.assertTrue(spy.wait(int(GUARD * 1000)))
+                    self.assertTrue(w.view.showing_reply())
+                    if second:
+                        second(w)
+                        APP.processEvents()
+                    w.view.still()
+                self.assertEqual(self.player_moves(), [self.OPENING])
+                self.assertEqual((len(w.board.history), w.board.turn), (2, w.human))
+                shots[label] = w.grab().toImage()
+                w.close()
+        for label, shot in shots.items():
+            with self.subTest(label):
+                self.assertEqual(shot, shots["one click"])
+
+    def test_input_soon_after_the_reply_is_no_move(self):
+        w = self.window
+        clock = [1000.0]
+        w.now = lambda: clock[0]
+        with mock.patch.object(self.ai, "choose_move", lambda board, *args: self.answer(board)):
+            self.play_and_wait(self.OPENING)  # the reply lands at 1000.0
+            for delay in (0.0, 0.025, 0.175, 0.299):
+                with self.subTest(delay=delay):
+                    clock[0] = 1000.0 + delay
+                    self.human_move(w, w.board.legal_moves()[0])
+                    self.assertEqual(len(w.board.history), 2, "no move")
+            clock[0] = 1000.0 + 0.35  # a person's answer
+            self.play_and_wait(w.board.legal_moves()[0])
+        self.assertEqual(len(w.board.history), 4)
+
+    def test_a_double_click_plays_one_move_before_the_reply(self):
+        w = self.window
+        spy = QSignalSpy(w.computer_moved)
+        self.click_move(self.OPENING, double=True)
+        self.assertTrue(spy.wait(int(GUARD * 1000)))
+        APP.processEvents()
+        self.assertEqual(self.player_moves(), [self.OPENING])
+        self.assertEqual(len(w.board.history), 2)
+
+    def test_held_key_plays_one_move(self):
+        w = self.window
+        view = w.view
+        QTest.keyClick(view, Qt.Key.Key_Return)  # the cursor starts on the opening move
+        self.wait_for_reply()
+        self.assertEqual(self.player_moves(), [self.OPENING])
+        self.aim(w.board.legal_moves()[0])
+        repeat = QKeyEvent(QEvent.Type.KeyPress, Qt.Key.Key_Return, Qt.KeyboardModifier.NoModifier, "", True)
+        APP.sendEvent(view, repeat)
+        self.assertEqual(len(w.board.history), 2)
+
+    def test_stale_answers_are_dropped(self):
+        def undo_and_play(w):
+            QTest.keyClick(w.view, Qt.Key.Key_Z, Qt.KeyboardModifier.ControlModifier)
+            self.assertEqual(w.board.history, [])
+            self.human_move(w, self.SECOND_OPENING)
+
+        actions = {
+            "new game": lambda w: w.new_action.trigger(),
+            "undo": lambda w: w.undo_action.trigger(),
+            "undo and play again": undo_and_play,
+        }
+        # STALE: for each action, the move the held search answers, the answers to wait for and
+        # the game afterwards.
+        for label, (stale, answers, history) in self.STALE.items():
+            with self.subTest(label):
+                w = self.open_window()
+                # The first search answers `stale` once let go, heedless of the cancel flag; the
+                # next ones a legal move.
+                search = self.scripted(answer=lambda board, n: stale if n == 0 else self.answer(board),
+                                       stubborn=True)
+                with mock.patch.object(self.ai, "choose_move", search):
+                    self.human_move(w, self.OPENING)
+                    wait_until(search.started.is_set, "the search to start")
+                    answered = []
+                    w.search._answered.connect(lambda *args: answered.append(args))
+                    actions[label](w)
+                    search.release.set()
+                    # Queued after the window's own slot: once these arrive, the window has seen them.
+                    wait_until(lambda: len(answered) == answers, "the answers")
+                self.assertEqual(w.board.history, history)
+                self.assertEqual(w.board.turn, w.human)
+                self.assertFalse(w.thinking)
+
+    def test_a_failing_search_is_reported(self):
+        def broken(board, *args):
+            raise RuntimeError("out of discs")
+
+        bad_move, bad_words = self.BAD_REPLY
+        cases = [
+            # label, the search, what the status tells
+            ("error", broken, "RuntimeError: out of discs"),
+            ("not a legal move", lambda board, *args: bad_move, bad_words),
+        ]
+        for label, search, message in cases:
+            with self.subTest(label):
+                w = self.open_window()
+                with mock.patch.object(self.ai, "choose_move", search):
+                    self.human_move(w, self.OPENING)
+                    wait_until(lambda: not w.thinking, "the report")
+                self.assertIn(message, w.status.text())
+                self.assertNotEqual(w.view.cursor().shape(), Qt.CursorShape.BusyCursor)
+                w.undo_action.trigger()
+                self.assertEqual((w.board.history, w.board.turn), ([], w.human))
+
+    def test_closing_during_the_search_cancels_it(self):
+        w = self.window
+        search = self.scripted()
+        with mock.patch.object(self.ai, "choose_move", search):
+            self.human_move(w, self.OPENING)
+            wait_until(search.started.is_set, "the search to start")
+            self.assertTrue(w.close())
+            self.assertTrue(search.saw_cancel)
+            self.assertFalse(w.search.thread.is_alive())
+        self.assertEqual(w.board.history, [self.OPENING])
+
+    def test_the_real_search_stops_when_called_off(self):
+        w = self.open_window("Hard")
+        started = threading.Event()
+        calls = []
+        real, cancelled_error = self.scripted.real, self.ai.Cancelled
+
+        def spy(board, level, rng=None, cancelled=None):
+            started.set()
+            # Search only once called off, to see the real search give up.
+            deadline = time.monotonic() + GUARD
+            while not cancelled() and time.monotonic() < deadline:
+                time.sleep(0.002)
+            try:
+                return real(board, level, rng, cancelled)
+            except cancelled_error:
+                calls.append("cancelled")
+                raise
+
+        with mock.patch.object(self.ai, "choose_move", spy):
+            self.human_move(w, self.OPENING)
+            wait_until(started.is_set, "the search to start")
+            w.undo_action.trigger()
+            wait_until(lambda: calls, "the search to stop")
+        self.assertEqual(calls, ["cancelled"])
+        self.assertEqual(w.board.history, [])
+
+    def test_level_menu_sets_the_search_and_is_kept(self):
+        w = self.window
+        easy, hardest = w.level_actions[0], w.level_actions[-1]
+        self.assertTrue(easy.isChecked())
+        hardest.trigger()
+        search = self.scripted(answer=lambda board, n: self.answer(board))
+        search.release.set()
+        with mock.patch.object(self.ai, "choose_move", search):
+            self.play_and_wait(self.OPENING)
+        self.assertEqual(search.levels, [self.ai.LEVELS[-1]])
+        again = self.open_window(level=None)
+        self.assertTrue(again.level_actions[-1].isChecked())
+
+    def test_unknown_stored_level_falls_back_to_medium(self):
+        w = self.open_window(level="Impossible")
+        [medium] = [action for action in w.level_actions if "Medium" in action.text()]
+        self.assertTrue(medium.isChecked())
+
+    def test_the_levels_say_whom_they_suit(self):
+        texts = [action.text() for action in self.window.level_actions]
+        self.assertEqual(texts[0], "&Easy (new to the game, start here)")
+        self.assertEqual(len(texts), 4)
+        self.assertTrue(all("(" in text for text in texts))
+
+    def test_no_hint_while_the_computer_thinks(self):
+        w = self.window
+        search = self.scripted()
+        with mock.patch.object(self.ai, "choose_move", search):
+            self.human_move(w, self.OPENING)
+            wait_until(search.started.is_set, "the search to start")
+            w.show_hint()
+            self.assertFalse(w.hint_search.busy())
+            self.assertIn("Wait for the computer", w.status.text())
+            search.release.set()
+            self.wait_for_reply()
+
+    def test_undo_takes_back_the_move_and_the_reply(self):
+        w = self.window
+        with mock.patch.object(self.ai, "choose_move", lambda board, *args: self.answer(board)):
+            self.play_and_wait(self.OPENING)
+            self.play_and_wait(w.board.legal_moves()[0])
+        self.assertEqual(len(w.board.history), 4)
+        first_two = w.board.history[:2]
+        QTest.keyClick(w.view, Qt.Key.Key_Z, CTRL)
+        self.assertEqual(w.board.history, first_two)
+        self.assertEqual(w.board.turn, w.human)
+        w.undo_action.trigger()
+        self.assertEqual(w.board.history, [])
+        self.assertFalse(w.undo_action.isEnabled())
+        w.undo()
+        self.assertEqual(w.board.history, [])
+        self.assertIn("no move of yours", w.status.text())
 
 
 def wait_until(condition, what):
@@ -240,6 +700,14 @@ def contrast(a, b):
     """Contrast ratio of two colours, as the WCAG defines it."""
     hi, lo = sorted((luminance(a), luminance(b)), reverse=True)
     return (hi + 0.05) / (lo + 0.05)
+
+
+def assert_contrasts(test, cases, least=3.0):
+    """Each case, (label, colour, colour behind it) with its own least contrast ratio after them
+    where it needs more than `least`, reads without hue: a subtest each."""
+    for label, fore, back, *own in cases:
+        with test.subTest(label):
+            test.assertGreaterEqual(contrast(QColor(fore), QColor(back)), own[0] if own else least)
 
 
 def text_fits(label, text):

@@ -4,6 +4,7 @@ reader reads, under a real X server with a window manager."""
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -20,7 +21,7 @@ DRIVER = r"""
 import json, os, subprocess, sys, time
 import pyatspi
 
-GUARD = 30.0  # seconds before a wait gives up: a guard against hanging, not a measure of speed
+GUARD = 300.0  # seconds before a wait gives up: a guard against hanging that no loaded machine reaches
 bus = subprocess.Popen([sys.argv[1], "--launch-immediately"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 plays = json.loads(sys.argv[2])
 
@@ -51,6 +52,27 @@ def focused(node, depth=0):
     return None
 
 
+def find_role(node, role, depth=0):
+    if node is None or depth > 12:
+        return None
+    if node.getRole() == role:
+        return node
+    for child in node:
+        found = find_role(child, role, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+# The board's table: its size, and each cell's name, as a reader moving by cell meets them.
+def read_table(frame, board):
+    table = wait(lambda: find_role(frame, pyatspi.ROLE_TABLE), "the board's table")
+    cells = table.queryTable()
+    rows, cols = cells.nRows, cells.nColumns
+    names = [[cells.getAccessibleAt(r, c).name for c in range(cols)] for r in range(rows)]
+    print("TABLE", json.dumps({"rows": rows, "columns": cols, "cells": names, "board": board.name}), flush=True)
+
+
 def game_frame(title):
     for app in pyatspi.Registry.getDesktop(0):
         if app is None:
@@ -72,16 +94,21 @@ try:
             print("GAME", play["title"], "|", board.name, "|", board.description, flush=True)
             for keys, expect in play["keys"]:
                 # "a|b": press a; should the board refuse it (it answers, but not as expected), b.
-                for key in keys.split("|"):
+                # The last key's answer may come in steps (the person's move, then the computer's
+                # reply, which takes longer the busier the machine): wait for the one expected.
+                alternatives = keys.split("|")
+                for key in alternatives:
                     before = (board.name, board.description)
                     subprocess.run(["xdotool", "key", key], check=True)
                     told = wait(lambda: (board.name, board.description) != before
                                 and board.name + " | " + board.description, f"an answer to {key}")
+                    if key == alternatives[-1]:
+                        told = wait(lambda: expect in board.name + " | " + board.description
+                                    and board.name + " | " + board.description, f"{expect!r} after {keys}")
                     print("KEY", key, "|", told, flush=True)
                     if expect in told:
                         break
-                else:
-                    raise SystemExit(f"no {expect!r} after {keys}")
+            read_table(frame, board)
         finally:
             game.terminate()
             game.wait()
@@ -101,6 +128,18 @@ PLAYS = {
                  ("Down", "the peg in hand can land here"), ("Return", "Pegs: 31")],
     "quietfield": [("Right", "row 1, column 2: closed"), ("Return", "row 1, column 2: ")],
 }
+
+
+# Per game: the board's rows and columns, and cells whose names the moves above fix.
+TABLES = {
+    "dropline": (6, 7, {(5, 4): "red disc", (0, 4): "empty"}),
+    "flipside": (8, 8, {(0, 0): "empty"}),
+    "gapslide": (4, 4, {}),
+    "glowgrid": (5, 5, {}),
+    "hopcross": (7, 7, {(0, 0): "off the board", (3, 3): "peg", (2, 3): "empty hole", (1, 3): "empty hole"}),
+    "quietfield": (9, 9, {}),
+}
+PLACE = re.compile(r"row (\d+), column (\d+): (.*)")
 
 
 def tools_missing():
@@ -124,12 +163,26 @@ class ScreenReaderTest(unittest.TestCase):
             env = dict(display.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=config)
             env.pop("DBUS_SESSION_BUS_ADDRESS", None)
             result = subprocess.run(["dbus-run-session", "--", sys.executable, "-B", "-c", DRIVER, LAUNCHER,
-                                     json.dumps(plays)], env=env, capture_output=True, text=True, timeout=300)
+                                     json.dumps(plays)], env=env, capture_output=True, text=True, timeout=3600)
         transcript = result.stdout
         self.assertEqual(result.returncode, 0, transcript + result.stderr[-3000:])
         for game in catalogue():
             with self.subTest(game["id"]):
                 self.assertIn(f"GAME {game['name']} |", transcript)
+        tables = [json.loads(line[len("TABLE "):]) for line in transcript.splitlines() if line.startswith("TABLE ")]
+        self.assertEqual(len(tables), len(catalogue()), transcript)
+        for game, table in zip(catalogue(), tables):
+            with self.subTest(game["id"]):
+                rows, cols, fixed = TABLES[game["id"]]
+                self.assertEqual((table["rows"], table["columns"]), (rows, cols))
+                self.assertEqual([len(row) for row in table["cells"]], [cols] * rows)
+                for (row, col), name in fixed.items():
+                    self.assertEqual(table["cells"][row][col], name, (row, col))
+                # The cell under the keyboard cursor reads as the board says it.
+                place = PLACE.fullmatch(table["board"])
+                if place:
+                    row, col, what = int(place[1]) - 1, int(place[2]) - 1, place[3]
+                    self.assertEqual(table["cells"][row][col], what)
         presses = [line for line in transcript.splitlines() if line.startswith("KEY")]
         self.assertGreaterEqual(len(presses), sum(len(keys) for keys in PLAYS.values()))
         if os.environ.get("ORRIMO_ATSPI_TRANSCRIPT"):

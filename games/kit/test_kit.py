@@ -1,46 +1,25 @@
 # SPDX-License-Identifier: MIT
-"""The games' shared kit: every game's copy matches it, and its parts work on their own."""
+"""The games' shared kit: every game finds it, and its parts work on their own."""
 
 import json
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import threading
 import unittest
 
-from gamekit_testing import scratch_settings, show_window, wait_until  # first: it sets up Qt for the tests
+from gamekit_testing import GUARD, contrast, scratch_settings, show_window, wait_until, with_kit  # first: it sets up Qt
 
 from PyQt6.QtCore import Qt  # noqa: E402
+from PyQt6.QtGui import QColor, QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
-from PyQt6.QtWidgets import QMainWindow, QMessageBox, QWidget  # noqa: E402
+from PyQt6.QtWidgets import QMainWindow, QMessageBox, QTableView, QWidget  # noqa: E402
 
 import gamekit  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAMES = os.path.dirname(HERE)
-KIT_FILES = ("gamekit.py", "gamekit_testing.py")
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
-class CopiesTest(unittest.TestCase):
-    def test_every_game_carries_the_kit_unchanged(self):
-        with open(os.path.join(GAMES, os.pardir, "games.json"), encoding="utf-8") as f:
-            ids = [game["id"] for game in json.load(f)["games"]]
-        self.assertTrue(ids)
-        for game in ids:
-            for name in KIT_FILES:
-                with self.subTest(game=game, file=name):
-                    copy = os.path.join(GAMES, game, name)
-                    self.assertTrue(os.path.isfile(copy), f"{copy} is missing: run make -C games/kit refresh")
-                    self.assertTrue(read(copy) == read(os.path.join(HERE, name)),
-                                     f"{copy} differs from games/kit/{name}: change the kit, "
-                                     "then run make -C games/kit refresh")
 
 
 # Runs in a game's directory as the game would, and lists its window's actions.
@@ -73,7 +52,7 @@ class ActionsTest(unittest.TestCase):
             with self.subTest(game["id"]):
                 result = subprocess.run([sys.executable, "-B", "-c", ACTIONS_PROBE, game["module"]],
                                         cwd=os.path.join(GAMES, game["id"]), capture_output=True, text=True,
-                                        timeout=60, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+                                        timeout=GUARD, env=with_kit(QT_QPA_PLATFORM="offscreen"))
                 actions = dict(line[len("ACTION "):].split(" | ") for line in result.stdout.splitlines()
                                if line.startswith("ACTION "))
                 keys = {key for each in actions.values() for key in each.split(",") if key}
@@ -119,13 +98,13 @@ class SearchTest(unittest.TestCase):
 
                     def held(cancelled):
                         started.set()
-                        release.wait(30)
+                        release.wait(GUARD)
                         if gives_up and cancelled():
                             raise RuntimeError("called off")
                         return "old"
 
                     self.search.start(held)
-                    started.wait(30)
+                    started.wait(GUARD)
                     if how == "cancel":
                         self.search.cancel()
                         self.search.start(lambda cancelled: "marker")
@@ -220,6 +199,67 @@ class RecordsViewTest(unittest.TestCase):
                 self.assertEqual(records.tally("small"), (0, 0))
 
 
+class TallyTest(unittest.TestCase):
+    def test_a_game_counts_once_from_its_first_move_to_its_end(self):
+        cases = [
+            # label, what happens to each game (m: a move, w: a win, l: a loss, a: an assisted win,
+            # |: the next game), played, won, best (seconds, moves)
+            ("a win", "mw", 1, 1, (30, 4)),
+            ("its end brought back again and again", "mwwww", 1, 1, (30, 4)),
+            ("given up after a move", "m|m|", 2, 0, (None, None)),
+            ("given up before any move", "|||", 0, 0, (None, None)),
+            ("a loss, then a win", "ml|mw", 2, 1, (30, 4)),
+            ("a win with a hint", "ma", 1, 1, (None, None)),
+            ("an end that comes without a move of the player's", "w", 1, 1, (30, 4)),
+        ]
+        for label, script, played, won, best in cases:
+            with self.subTest(label):
+                records = gamekit.Records(scratch_settings())
+                tally = gamekit.Tally(records)
+                tally.begin("small")
+                for step in script:
+                    if step == "m":
+                        tally.moved()
+                    elif step == "|":
+                        tally.begin("small")
+                    else:
+                        tally.finished(step in "wa", 30, 4, assisted=step == "a")
+                self.assertEqual(records.tally("small"), (played, won))
+                self.assertEqual(records.best("small"), best)
+
+    def test_the_end_says_the_same_each_time(self):
+        records = gamekit.Records(scratch_settings())
+        tally = gamekit.Tally(records)
+        tally.begin("small")
+        first = tally.finished(True, 30, 4, unit="press")
+        self.assertEqual(first, "New best time and fewest presses!")
+        self.assertEqual(tally.finished(True, 30, 4, unit="press"), first)
+        tally.begin("small")
+        self.assertEqual(tally.finished(True, 40, 3, unit="press"), "New fewest presses! Best: 0:30, 3 presses.")
+        tally.begin("small")
+        self.assertEqual(tally.finished(False), "")
+
+    def test_a_game_without_a_clock_keeps_only_its_moves(self):
+        records = gamekit.Records(scratch_settings())
+        tally = gamekit.Tally(records)
+        tally.begin("Easy")
+        self.assertEqual(tally.finished(True, None, 9), "New fewest moves!")
+        tally.begin("Easy")
+        self.assertEqual(tally.finished(True, None, 11), "Best: 9 moves.")
+        self.assertEqual(records.best("Easy"), (None, 9))
+        self.assertEqual(records.text([("Easy", "Easy")]).splitlines()[0], "Easy: 2 played, 2 won; fewest moves 9.")
+
+    def test_counts_kept_in_an_older_form_are_carried_over_once(self):
+        records = gamekit.Records(scratch_settings())
+        records.carry_over("Easy", 7, 3, 12)
+        self.assertEqual((records.tally("Easy"), records.best("Easy")), ((7, 3), (None, 12)))
+        records.count("Easy", "played")
+        records.carry_over("Easy", 7, 3, 12)  # a second time changes nothing
+        self.assertEqual(records.tally("Easy"), (8, 3))
+        records.carry_over("Hard", 0, 0)  # nothing kept: nothing to carry over
+        self.assertIsNone(records.settings.value("records/Hard/played"))
+
+
 class ReplayTest(unittest.TestCase):
     def test_redo_and_restart(self):
         replay = gamekit.Replay()
@@ -255,11 +295,9 @@ class ClockTest(unittest.TestCase):
         show_window(self, self.window, self.window)
         wait_until(self.window.isActiveWindow, "the window to be active")
 
-    def test_runs_from_the_first_move_to_the_end(self):
+    def test_runs_from_when_the_board_is_shown_to_the_end(self):
         clock = self.clock
-        self.time += 50
-        self.assertEqual((clock.seconds(), clock.label.text()), (0, ""))
-        clock.start()
+        self.assertTrue(clock.started(), "running since the window was shown, before any move")
         self.time += 65
         self.assertEqual(clock.seconds(), 65)
         clock.set_over(True)
@@ -268,8 +306,28 @@ class ClockTest(unittest.TestCase):
         clock.set_over(False)  # the last move taken back: the game goes on
         self.time += 10
         self.assertEqual(clock.seconds(), 75)
-        clock.reset()
-        self.assertEqual((clock.seconds(), clock.started()), (0, False))
+        clock.reset()  # a new game, its board in view at once
+        self.time += 5
+        self.assertEqual((clock.seconds(), clock.started()), (5, True))
+
+    def test_waits_for_the_board_to_be_shown(self):
+        window = QMainWindow()
+        clock = gamekit.GameClock(window, now=lambda: self.time)
+        self.time += 50
+        self.assertEqual((clock.started(), clock.seconds(), clock.label.text()), (False, 0, ""))
+        show_window(self, window, window)
+        self.time += 7
+        self.assertEqual(clock.seconds(), 7)
+
+    def test_a_pause_stops_it_until_the_player_goes_on(self):
+        clock = self.clock
+        clock.hold(True)
+        self.time += 100
+        self.assertEqual(clock.seconds(), 0)
+        self.assertEqual(clock.label.text(), "Paused 0:00")
+        clock.hold(False)
+        self.time += 3
+        self.assertEqual(clock.seconds(), 3)
 
     def test_stops_while_the_game_is_in_the_background(self):
         other = QMainWindow()
@@ -323,6 +381,40 @@ SQUARE_SVG = ('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">'
               '<rect width="16" height="16" fill="#2f5fb3"/></svg>')
 
 
+class StatusLineTest(unittest.TestCase):
+    def test_the_end_banner_reads_in_any_theme_and_the_line_comes_back(self):
+        def drawn(label):
+            """The background and the text colour the label shows: the colour at its right
+            end (the text keeps left) and the one that stands out most from it."""
+            image = label.grab().toImage()
+            inset = label.frameWidth() + 1
+            back = QColor(image.pixel(image.width() - inset - 1, image.height() // 2))
+            pixels = (QColor(image.pixel(x, y)) for x in range(inset, image.width() - inset)
+                      for y in range(inset, image.height() - inset))
+            return back, max(pixels, key=lambda colour: contrast(colour, back))
+
+        for theme, window_colour, text_colour in (("light", "#f0f0f0", "#000000"), ("dark", "#202020", "#f0f0f0")):
+            with self.subTest(theme):
+                window = QMainWindow()
+                palette = window.palette()
+                palette.setColor(QPalette.ColorRole.Window, QColor(window_colour))
+                palette.setColor(QPalette.ColorRole.WindowText, QColor(text_colour))
+                window.setPalette(palette)
+                status = gamekit.StatusLine(window)
+                window.setCentralWidget(status)
+                show_window(self, window, status)
+                status.show_text("Solved in 12 moves, 1:05. A new best time!", banner=True)
+                back, text = drawn(status)
+                self.assertTrue(status.font().bold())
+                self.assertGreaterEqual(contrast(back, text), 4.5, f"{text.name()} on {back.name()}")
+                self.assertGreaterEqual(contrast(back, QColor(window_colour)), 1.5, "the banner stands out")
+                status.show_text("Moves: 0")
+                back, text = drawn(status)
+                self.assertFalse(status.font().bold())
+                self.assertEqual(back, QColor(window_colour))
+                self.assertGreaterEqual(contrast(back, text), 4.5)
+
+
 class SpeakerTest(unittest.TestCase):
     def test_name_and_description_follow_the_board(self):
         window = QMainWindow()
@@ -344,19 +436,76 @@ class SpeakerTest(unittest.TestCase):
         self.assertEqual(view.accessibleDescription(), "The computer is thinking… Red to play.")
 
 
+class BoardTableTest(unittest.TestCase):
+    """The table a screen reader reads the board by: it follows the board, and leaves the
+    board every click and key."""
+
+    class Cells:
+        def __init__(self):
+            self.size, self.content, self.cursor = (2, 3), {}, (0, 0)
+
+        def table_size(self):
+            return self.size
+
+        def cell_text(self, row, col):
+            return self.content.get((row, col), "empty")
+
+        def table_cursor(self):
+            return self.cursor
+
+    def test_the_table_follows_the_board_and_leaves_it_the_input(self):
+        window = QMainWindow()
+        self.addCleanup(window.close)
+        view = QWidget(window)
+        view.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
+        window.setCentralWidget(view)
+        status = gamekit.StatusLine(window)
+        cells = self.Cells()
+        speaker = gamekit.Speaker(view, lambda: "a cell", status, cells=cells)
+        window.resize(300, 200)
+        show_window(self, window, view)
+        table = view.findChild(QTableView, "boardTable")
+        model = table.model()
+
+        def names():
+            return [[model.index(r, c).data(Qt.ItemDataRole.AccessibleTextRole) for c in range(model.columnCount())]
+                    for r in range(model.rowCount())]
+
+        speaker.speak()
+        self.assertEqual(names(), [["empty"] * 3] * 2)
+        # A move changes a square, a new size changes the table; the current cell is the cursor's.
+        for size, content, cursor in (((2, 3), {(1, 2): "red disc"}, (1, 2)),
+                                      ((4, 4), {(3, 0): "peg"}, (3, 0))):
+            with self.subTest(size=size):
+                cells.size, cells.content, cells.cursor = size, content, cursor
+                status.show_text(f"{content}")
+                self.assertEqual((model.rowCount(), model.columnCount()), size)
+                self.assertEqual([(r, c) for r in range(size[0]) for c in range(size[1])
+                                  if names()[r][c] != "empty"], list(content))
+                self.assertEqual([names()[r][c] for r, c in content], list(content.values()))
+                self.assertEqual((table.currentIndex().row(), table.currentIndex().column()), cursor)
+        # Over the whole board, invisible to the mouse and never taking the focus.
+        wait_until(lambda: table.geometry() == view.rect(), "the table to cover the board")
+        self.assertIsNone(view.childAt(view.rect().center()))
+        self.assertEqual(table.focusPolicy(), Qt.FocusPolicy.NoFocus)
+        view.setFocus()
+        QTest.keyClick(view, Qt.Key.Key_Right)
+        self.assertTrue(view.hasFocus())
+        window.resize(400, 300)
+        wait_until(lambda: table.geometry() == view.rect(), "the table to follow the board's size")
+
+
 class IconTest(unittest.TestCase):
     def test_a_game_started_from_its_directory_shows_its_icon(self):
         for label, icon, shown in (("with icon.svg", True, "set"), ("without", False, "none")):
             with self.subTest(label), tempfile.TemporaryDirectory() as game:
-                shutil.copy(os.path.join(HERE, "gamekit.py"), game)
                 with open(os.path.join(game, "tiny.py"), "w") as f:
                     f.write(TINY_GAME)
                 if icon:
                     with open(os.path.join(game, gamekit.ICON_FILE), "w") as f:
                         f.write(SQUARE_SVG)
                 result = subprocess.run([sys.executable, "-B", "-m", "tiny"], cwd=game, capture_output=True,
-                                        text=True, timeout=60,
-                                        env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+                                        text=True, timeout=GUARD, env=with_kit(QT_QPA_PLATFORM="offscreen"))
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertIn(f"ICON {shown}", result.stdout)
                 self.assertNotIn("icon", result.stderr.lower(), "a missing icon is no cause for a message")

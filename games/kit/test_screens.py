@@ -12,6 +12,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAMES = os.path.dirname(HERE)
+LIMIT = 600  # seconds for a process: a guard against hanging that no loaded machine reaches
 # Screens and scale factors.  What decides whether a window fits is the screen's size in
 # device-independent pixels (its size over the scale), so the rows try the tight ones: every
 # scale on the smallest screen, scale 2 on the others and 1.5 on the widest low one.  Scale 1
@@ -70,13 +71,14 @@ class Display:
         os.close(write)
         with os.fdopen(read) as f:
             number = f.readline().strip()
-        self.env = dict(os.environ, DISPLAY=f":{number}", QT_QPA_PLATFORM="xcb")
+        # The games started on it find the kit (this directory) as their Makefiles give it.
+        self.env = dict(os.environ, DISPLAY=f":{number}", QT_QPA_PLATFORM="xcb", PYTHONPATH=HERE)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # openbox owns the screen once it holds the WM selection; wait for that state.
         subprocess.run(["xdotool", "search", "--sync", "--limit", "1", "--class", "openbox"], env=self.env,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30, check=False)
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=LIMIT, check=False)
         return self
 
     def __exit__(self, *exc):
@@ -92,7 +94,7 @@ class ScreenTest(unittest.TestCase):
         env = dict(display.env, QT_SCALE_FACTOR=scale, XDG_CONFIG_HOME=config)
         result = subprocess.run([sys.executable, "-B", "-c", PROBE, game["module"], *game.get("args", [])],
                                 cwd=os.path.join(GAMES, game["id"]), env=env, capture_output=True, text=True,
-                                timeout=60)
+                                timeout=LIMIT)
         lines = [line for line in result.stdout.splitlines() if line.startswith("GEOMETRY")]
         self.assertTrue(lines, result.stderr[-2000:])
         return [int(v) for v in lines[0].split()[1:]]
@@ -108,6 +110,18 @@ class ScreenTest(unittest.TestCase):
                             self.assertGreaterEqual(fy, ay)
                             self.assertLessEqual(fx + fw, ax + aw, f"frame {fw}x{fh} at {fx},{fy} in {aw}x{ah}")
                             self.assertLessEqual(fy + fh, ay + ah, f"frame {fw}x{fh} at {fx},{fy} in {aw}x{ah}")
+
+    def test_the_largest_custom_field_fits_the_smallest_screen(self):
+        # Quiet Field's biggest field: it scrolls, its cells kept at a size that reads.
+        game = {"id": "quietfield", "module": "quietfield",
+                "args": ["--rows", "40", "--cols", "60", "--mines", "400", "--kind", "classic"]}
+        with Display(1024, 768) as display, tempfile.TemporaryDirectory() as config:
+            for scale in ("1", "2"):
+                with self.subTest(scale=scale):
+                    fx, fy, fw, fh, ax, ay, aw, ah, _w, _h = self.open_game(display, game, scale, config)
+                    self.assertLessEqual(fx + fw, ax + aw, f"frame {fw}x{fh} at {fx},{fy} in {aw}x{ah}")
+                    self.assertLessEqual(fy + fh, ay + ah, f"frame {fw}x{fh} at {fx},{fy} in {aw}x{ah}")
+                    self.assertGreaterEqual(min(fx, fy), 0)
 
 
 if __name__ == "__main__":

@@ -8,13 +8,22 @@ every mine counts as flagged.  The
 mines are laid only when the first cell is opened, away from it and, if
 there is room, away from its neighbours too, so the first move is always
 safe and usually opens an area.
+
+A field may be dealt without guessing (noguess.py): then it can be cleared from the first
+cell by reasoning alone.
 """
 
 import random
+import time
+
+import noguess
 
 PLAYING, WON, LOST = "playing", "won", "lost"
 FLAG, QUERY = "flag", "query"  # the marks a player may put on a closed cell
 MAX_ROWS, MAX_COLS = 40, 60
+# How long the first opening may look for a field without guessing before it deals a classic
+# one: the presets need a fraction of this; only a huge, crowded custom field runs into it.
+NO_GUESS_SECONDS = 3.0
 
 
 def check_size(rows, cols, mines):
@@ -28,10 +37,16 @@ def check_size(rows, cols, mines):
 
 
 class Field:
-    def __init__(self, rows, cols, mines, rng=None):
+    def __init__(self, rows, cols, mines, rng=None, no_guess=False, seconds=NO_GUESS_SECONDS):
+        """A field whose mines are laid at the first opening: with `no_guess`, such that reasoning
+        alone clears it, unless none turns up within `seconds`; at random otherwise."""
         check_size(rows, cols, mines)
         self.rows, self.cols, self.mine_count = rows, cols, mines
+        self._around = {}  # each cell's neighbours, as asked for
         self.rng = rng or random.Random()
+        self.no_guess = no_guess
+        self.seconds = seconds
+        self.guess_free = False  # whether the mines laid are known to need no guess
         self.mines = None      # laid at the first opening
         self.opened = set()
         self.flags = set()
@@ -52,8 +67,12 @@ class Field:
         return ((r, c) for r in range(self.rows) for c in range(self.cols))
 
     def neighbours(self, row, col):
-        return [(r, c) for r in range(row - 1, row + 2) for c in range(col - 1, col + 2)
+        around = self._around.get((row, col))
+        if around is None:
+            around = self._around[(row, col)] = [
+                (r, c) for r in range(row - 1, row + 2) for c in range(col - 1, col + 2)
                 if (r, c) != (row, col) and 0 <= r < self.rows and 0 <= c < self.cols]
+        return around
 
     def _check(self, row, col):
         if not (0 <= row < self.rows and 0 <= col < self.cols):
@@ -63,6 +82,14 @@ class Field:
         safe = {first, *self.neighbours(*first)}
         if self.rows * self.cols - len(safe) < self.mine_count:
             safe = {first}  # too crowded to keep the neighbours clear too
+        if self.no_guess:
+            deadline = time.monotonic() + self.seconds
+            mines = noguess.lay_mines(self.rows, self.cols, self.mine_count, first, safe, self.rng,
+                                      give_up=lambda: time.monotonic() > deadline)
+            if mines is not None:
+                self.mines = set(mines)
+                self.guess_free = True
+                return
         candidates = [cell for cell in self.cells() if cell not in safe]
         self.mines = set(self.rng.sample(candidates, self.mine_count))
 

@@ -6,22 +6,29 @@ import sys
 
 from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen, QPolygonF
-from PyQt6.QtWidgets import (QDialog, QDialogButtonBox, QFormLayout, QLabel, QMainWindow, QSizePolicy, QSpinBox,
-                             QVBoxLayout, QWidget)
+from PyQt6.QtWidgets import (QDialog, QDialogButtonBox, QFormLayout, QFrame, QLabel, QMainWindow, QScrollArea,
+                             QSizePolicy, QSpinBox, QStyle, QVBoxLayout, QWidget)
 
 from field import LOST, MAX_COLS, MAX_ROWS, PLAYING, WON, Field, check_size
-from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Records, Replay, Speaker, StatusLine, add_action,
-                     add_choice_menu, add_help_menu, add_redo_and_restart, available_area, clock,
-                     fit_to_screen, place_words, plural, run, show_records)
+from gamekit import (RECORDS_RULE, GameClock, Pause, Records, Replay, Speaker, StatusLine, Tally, add_action,
+                     FRAME_RESERVE, add_choice_menu, add_help_menu, add_redo_and_restart, available_area, clock,
+                     fit_to_screen, place_words, plural, run, show_records, stored_choice)
 
 DEFAULT_LEVEL = (9, 9, 10)
 MIN_CELL = 16    # a cell's side in the smallest window the screen has room for
-FLOOR_CELL = 10  # and never below this, even for a huge field on a small screen
+FLOOR_CELL = 10  # and never below this: a field that needs more than the screen has scrolls
+# The share of the screen's width and height the field may take before it scrolls: the rest is
+# for the menu bar, the status line and the window's frame.
+SCREEN_SHARE = (0.9, 0.6)
 MIN_WIDTH = 200  # room for the status line's text
 LEVELS = (("&Small field", "Ctrl+1", 9, 9, 10),
           ("&Medium field", "Ctrl+2", 16, 16, 40),
           ("&Large field", "Ctrl+3", 16, 30, 99))
 PRESETS = [(r, c, m) for _, _, r, c, m in LEVELS]
+# Kinds of field: one that reasoning alone clears from the first cell, or mines laid at random.
+NO_GUESS, CLASSIC = "no-guess", "classic"
+KINDS = ((NO_GUESS, "&Without guessing"), (CLASSIC, "&Classic (may need a guess)"))
+GUESS_NEEDED = "No field without guessing turned up for this size; this one may need a guess."
 
 # Colours, chosen once.  Closed and opened cells differ in lightness as well as in shape; the
 # numbers are dark enough to read on an opened cell; flags and mines carry a dark outline.
@@ -29,6 +36,9 @@ CLOSED = QColor("#6a8099")
 CLOSED_EDGE = QColor("#4f637a")
 QUERY_TEXT = QColor("#ffffff")  # a question mark on a closed cell
 OPENED = QColor("#e7ebef")
+# Behind the cells, in the gaps between them: dark enough that an opened cell stands out from
+# it (over 3:1) whatever the theme's window colour, light or dark.
+FIELD = QColor("#2b3a4a")
 FLAG = QColor("#d32f2f")
 MINE = QColor("#212121")
 EXPLODED = QColor("#d32f2f")
@@ -50,6 +60,10 @@ its neighbours.
 Keys: the arrow keys move the frame from cell to cell; Enter or Space opens the cell in \
 it, F marks it as a right click does. Ctrl+Z takes the last opening or flag back, Ctrl+N starts a new game.
 
+Every field can be cleared by reasoning alone, from the first cell you open, without a \
+guess; Game > Field kind > Classic lays the mines at random instead, as in the original \
+game, where a guess is sometimes needed.
+
 Game > Field size (Ctrl+1, Ctrl+2, Ctrl+3, or Custom… for rows, columns and mines of \
 your own) sets the size of the field; Game > Records… \
 shows the games played and won, and the best time and the fewest openings of each size. \
@@ -64,13 +78,29 @@ class FieldView(QWidget):
         self.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
         self.setSizePolicy(QSizePolicy.Policy.Expanding, QSizePolicy.Policy.Expanding)
 
-    def follow_field(self, rows, cols):
+    def follow_field(self, rows, cols, scroll, chrome):
         """A minimum size at which every cell of a rows x cols field stays readable, as far as
-        the screen allows."""
+        the screen allows; a field that needs more room than the screen has scrolls in `scroll`,
+        whose least size leaves the window room inside the screen beside `chrome`, the width and
+        height of what else the window and its frame hold."""
         area = available_area(self)
-        room = min(area.width() * 0.9 / cols, area.height() * 0.6 / rows)
-        cell = max(FLOOR_CELL, min(MIN_CELL, int(room)))
-        self.setMinimumSize(max(MIN_WIDTH, cols * cell), rows * cell)
+        room_w = min(area.width() * SCREEN_SHARE[0], area.width() - chrome[0])
+        room_h = min(area.height() * SCREEN_SHARE[1], area.height() - chrome[1])
+        cell = max(FLOOR_CELL, min(MIN_CELL, int(min(room_w / cols, room_h / rows))))
+        width, height = max(MIN_WIDTH, cols * cell), rows * cell
+        self.setMinimumSize(width, height)
+        bar = scroll.style().pixelMetric(QStyle.PixelMetric.PM_ScrollBarExtent)
+        # Where one way scrolls, its scroll bar takes room from the other way too.
+        wide = width + (bar if height > room_h else 0)
+        high = height + (bar if width > room_w else 0)
+        scroll.setMinimumSize(int(min(wide, room_w)), int(min(high, room_h)))
+
+    def show_cursor(self):
+        """Scroll the keyboard frame into view, where the field scrolls."""
+        cell, left, top = self._geometry()
+        r, c = self.cursor
+        self.window_.scroll.ensureVisible(int(left + (c + 0.5) * cell), int(top + (r + 0.5) * cell),
+                                          int(cell), int(cell))
 
     def _geometry(self):
         field = self.window_.field
@@ -97,6 +127,7 @@ class FieldView(QWidget):
         pal = self.palette()
         p.fillRect(self.rect(), pal.color(QPalette.ColorRole.Window))
         cell, left, top = self._geometry()
+        p.fillRect(QRectF(left, top, cell * field.cols, cell * field.rows), FIELD)
         font = QFont(self.font())
         font.setBold(True)
         font.setPixelSize(max(7, int(cell * 0.6)))
@@ -172,20 +203,26 @@ class FieldView(QWidget):
 
     def cell_words(self):
         """The cell under the cursor in words, for a screen reader."""
-        field = self.window_.field
-        cell = self.cursor
+        return f"{place_words(*self.cursor)}: {self.cell_text(*self.cursor)}"
+
+    def table_size(self):
+        return self.window_.field.rows, self.window_.field.cols
+
+    def cell_text(self, row, col):
+        field, cell = self.window_.field, (row, col)
         if cell in field.opened:
             count = field.count(*cell)
-            what = f"{plural(count, 'mine')} around" if count else "no mines around"
-        elif field.state != PLAYING and field.mines and cell in field.mines:
-            what = "mine" + (", flagged" if cell in field.flags else "")
-        elif cell in field.flags:
-            what = "flagged"
-        elif cell in field.queries:
-            what = "question mark"
-        else:
-            what = "closed"
-        return f"{place_words(*cell)}: {what}"
+            return f"{plural(count, 'mine')} around" if count else "no mines around"
+        if field.state != PLAYING and field.mines and cell in field.mines:
+            return "mine" + (", flagged" if cell in field.flags else "")
+        if cell in field.flags:
+            return "flagged"
+        if cell in field.queries:
+            return "question mark"
+        return "closed"
+
+    def table_cursor(self):
+        return self.cursor
 
     def mouseDoubleClickEvent(self, event):
         # Qt sends this in place of a double click's second press; the first press already played.
@@ -212,6 +249,7 @@ class FieldView(QWidget):
             dr, dc = steps[key]
             r, c = self.cursor
             self.cursor = (min(field.rows - 1, max(0, r + dr)), min(field.cols - 1, max(0, c + dc)))
+            self.show_cursor()
             self.update()
         elif key in (Qt.Key.Key_Return, Qt.Key.Key_Enter, Qt.Key.Key_Space):
             self.window_.open_cell(*self.cursor)
@@ -222,25 +260,32 @@ class FieldView(QWidget):
 
 
 class MainWindow(QMainWindow):
-    def __init__(self, rows=None, cols=None, mines=None, settings=None):
-        """A field of the size given, else of the size last chosen."""
+    def __init__(self, rows=None, cols=None, mines=None, settings=None, kind=None):
+        """A field of the size and kind given, else of those last chosen."""
         super().__init__()
         self.setWindowTitle("Quiet Field")
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
+        self.tally = Tally(self.records)
         self.replay = Replay()
         self.clock = GameClock(self)
         self.level = (rows, cols, mines) if rows is not None else stored_level(self.settings)
-        self.field = Field(*self.level)
+        self.kind = kind or stored_choice(self.settings, "field/kind", [k for k, _ in KINDS], NO_GUESS)
+        self.field = self.make_field()
+        self.scroll = QScrollArea(self)
+        self.scroll.setFrameShape(QFrame.Shape.NoFrame)
+        self.scroll.setWidgetResizable(True)
+        self.scroll.setFocusPolicy(Qt.FocusPolicy.NoFocus)
         self.view = FieldView(self)
+        self.scroll.setWidget(self.view)
         self.status = StatusLine(self)
         central = QWidget(self)
         layout = QVBoxLayout(central)
         layout.setContentsMargins(6, 6, 6, 6)
-        layout.addWidget(self.view, 1)
+        layout.addWidget(self.scroll, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
-        self.speaker = Speaker(self.view, self.view.cell_words, self.status)
+        self.speaker = Speaker(self.view, self.view.cell_words, self.status, cells=self.view)
 
         game = self.menuBar().addMenu("&Game")
         add_action(self, game, "&New game", "Ctrl+N", self.new_game)
@@ -256,10 +301,15 @@ class MainWindow(QMainWindow):
         self.custom_action.setCheckable(True)
         self.size_menu.actions()[0].actionGroup().addAction(self.custom_action)
         self._check_size_menu()
+        self.kind_menu = add_choice_menu(self, game, "Field &kind", [(k, text, None) for k, text in KINDS],
+                                         self.kind, self.set_kind)
+        game.addSeparator()
+        self.pause = Pause(self, game, self.scroll, self.clock, self.view)
         game.addSeparator()
         add_action(self, game, "&Quit", "Ctrl+Q", self.close)
         add_help_menu(self, "Quiet Field", RULES, VERSION)
 
+        self.tally.begin(self.level_key())
         self._reset_round()
         self.view.setFocus()
         self.fit_window()
@@ -279,11 +329,30 @@ class MainWindow(QMainWindow):
     def fit_window(self):
         """The window at the size that suits the field, inside the screen."""
         rows, cols, _ = self.level
-        self.view.follow_field(rows, cols)
+        self.view.follow_field(rows, cols, self.scroll, self.chrome())
         cell = 34
         self.resize(max(380, cols * cell + 20), rows * cell + 80 + self.status.height())
         fit_to_screen(self)
         self.fitted_size = self.size()
+
+    def make_field(self):
+        return Field(*self.level, no_guess=self.kind == NO_GUESS)
+
+    def set_kind(self, kind):
+        """The kind of field from the next game on; the game under way is left as it is."""
+        self.kind = kind
+        self.settings.setValue("field/kind", kind)
+        if not self.tally.played:
+            self.new_game()
+
+    def chrome(self):
+        """Width and height the window and its frame take beside the field."""
+        margins = self.centralWidget().layout().contentsMargins()
+        spacing = self.centralWidget().layout().spacing()
+        extra_w, extra_h = FRAME_RESERVE
+        return (margins.left() + margins.right() + extra_w,
+                margins.top() + margins.bottom() + spacing + self.menuBar().sizeHint().height()
+                + self.status.height() + extra_h)
 
     def set_level(self, rows, cols, mines):
         self.level = (rows, cols, mines)
@@ -294,7 +363,7 @@ class MainWindow(QMainWindow):
             self.fit_window()
         else:
             # The player chose this size: keep it, only as large as the new field needs.
-            self.view.follow_field(rows, cols)
+            self.view.follow_field(rows, cols, self.scroll, self.chrome())
             self.resize(self.size().expandedTo(self.minimumSizeHint()))
             fit_to_screen(self)
 
@@ -306,7 +375,8 @@ class MainWindow(QMainWindow):
         self.replay.begin(self.field)
 
     def new_game(self):
-        self.field = Field(*self.level)
+        self.field = self.make_field()
+        self.tally.begin(self.level_key())
         self._reset_round()
         self.refresh()
 
@@ -316,7 +386,7 @@ class MainWindow(QMainWindow):
             return
         if not self.clock.started():
             self.clock.start()
-            self.records.count(self.level_key(), "played")
+        self.tally.moved()
         self.replay.moved()
         if (row, col) in field.opened:
             field.open_around(row, col)
@@ -366,8 +436,9 @@ class MainWindow(QMainWindow):
         took_back = bool(field.history) or self.assisted
         if field.mines:
             self.field = Field.with_mines(field.rows, field.cols, field.mines)
+            self.field.guess_free = field.guess_free
         else:
-            self.field = Field(*self.level)
+            self.field = self.make_field()
         self._reset_round()
         self.assisted = took_back
         self.refresh()
@@ -378,14 +449,10 @@ class MainWindow(QMainWindow):
         if field.state == WON:
             seconds = self.clock.seconds()
             text = f"Cleared in {clock(seconds)}, {plural(field.moves, 'opening')}."
-            self.records.count(self.level_key(), "won")
-            if self.assisted:
-                text += " " + NO_RECORD
-            else:
-                new = self.records.enter(self.level_key(), seconds, field.moves)
-                text += " " + self.records.summary(self.level_key(), new, "opening")
+            text += " " + self.tally.finished(True, seconds, field.moves, self.assisted, "opening")
             self.result = text + " Ctrl+N: new game."
         elif field.state == LOST:
+            self.tally.finished(False)
             self.result = "Boom: you opened a mine. Ctrl+Z takes it back, Ctrl+N starts a new game."
         self.refresh()
 
@@ -395,7 +462,10 @@ class MainWindow(QMainWindow):
         if field.state != PLAYING and self.result:
             self.status.show_text(self.result, banner=True)
         else:
-            self.status.show_text(f"Mines left: {field.mines_left()}   F: flag")
+            text = f"Mines left: {field.mines_left()}   F: flag"
+            if field.no_guess and field.mines and not field.guess_free:
+                text += "\n" + GUESS_NEEDED
+            self.status.show_text(text)
         self.view.update()
 
 
@@ -421,9 +491,13 @@ class CustomSizeDialog(QDialog):
     """Rows, columns and mines of the player's own choosing; OK only for a field that can be
     played, with what is wrong said beside it."""
 
+    TITLE = "Custom field"
+    # Room the window manager's title bar takes beside the title: an icon and three buttons.
+    TITLE_BAR_EXTRA = 140
+
     def __init__(self, parent, level):
         super().__init__(parent)
-        self.setWindowTitle("Custom field")
+        self.setWindowTitle(self.TITLE)
         form = QFormLayout(self)
         self.rows, self.cols, self.mines = (QSpinBox(self) for _ in range(3))
         for box, label, top, value in ((self.rows, "&Rows:", MAX_ROWS, level[0]),
@@ -441,7 +515,20 @@ class CustomSizeDialog(QDialog):
         self.buttons.accepted.connect(self.accept)
         self.buttons.rejected.connect(self.reject)
         form.addRow(self.buttons)
+        self._make_room(form)
         self._check()
+
+    def _make_room(self, form):
+        """Wide enough for the whole title, and room under the boxes for the longest complaint:
+        a wrapped label in a form is otherwise given one line and cut off."""
+        metrics = self.fontMetrics()
+        width = max(320, metrics.horizontalAdvance(self.TITLE) + self.TITLE_BAR_EXTRA)
+        self.setMinimumWidth(width)
+        margins = form.contentsMargins()
+        room = width - margins.left() - margins.right()
+        longest = max((valid_level(MAX_ROWS, MAX_COLS, 0), valid_level(1, 1, 1)), key=len)
+        needed = metrics.boundingRect(0, 0, room, 100000, int(Qt.TextFlag.TextWordWrap), longest)
+        self.problem.setMinimumHeight(needed.height() + 2)
 
     def level(self):
         return self.rows.value(), self.cols.value(), self.mines.value()
@@ -458,20 +545,24 @@ def parse_args(argv):
     parser.add_argument("--rows", type=int, help="rows of the field (default: the last size chosen, else 9)")
     parser.add_argument("--cols", type=int, help="columns of the field (default: the last size chosen, else 9)")
     parser.add_argument("--mines", type=int, help="mines on the field (default: the last size chosen, else 10)")
+    parser.add_argument("--kind", choices=[k for k, _ in KINDS],
+                        help="a field that reasoning alone clears, or mines laid at random "
+                             "(default: the last kind chosen, else no-guess)")
     args = parser.parse_args(argv)
     given = (args.rows, args.cols, args.mines)
     if given == (None, None, None):
-        return None
+        return None, args.kind
     level = tuple(DEFAULT_LEVEL[i] if value is None else value for i, value in enumerate(given))
     problem = valid_level(*level)
     if problem:
         parser.error(problem)
-    return level
+    return level, args.kind
 
 
 def main(argv):
-    level = parse_args(argv[1:]) or (None, None, None)
-    return run(argv, "quietfield", "Quiet Field", lambda: MainWindow(*level))
+    level, kind = parse_args(argv[1:])
+    level = level or (None, None, None)
+    return run(argv, "quietfield", "Quiet Field", lambda: MainWindow(*level, kind=kind))
 
 
 if __name__ == "__main__":

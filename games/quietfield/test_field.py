@@ -22,6 +22,16 @@ class FirstOpeningTest(unittest.TestCase):
                         # Room enough: the neighbours are clear too, so the cell shows 0.
                         self.assertEqual(field.count(*cell), 0)
 
+    def test_without_guessing_a_field_that_turns_up_none_is_dealt_at_random(self):
+        # Two mines in four cells: whatever the layout, the first number leaves a guess.
+        for rows, cols, mines, guess_free in ((2, 2, 2, False), (9, 9, 10, True)):
+            with self.subTest(rows=rows, cols=cols, mines=mines):
+                field = Field(rows, cols, mines, random.Random(5), no_guess=True)
+                field.open(1, 1)
+                self.assertEqual(field.guess_free, guess_free)
+                self.assertEqual(len(field.mines), mines)
+                self.assertNotEqual(field.state, LOST)
+
     def test_mines_stay_put_after_the_first_opening(self):
         field = Field(9, 9, 10, random.Random(2))
         field.open(4, 4)

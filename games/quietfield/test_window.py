@@ -3,23 +3,29 @@
 
 import io
 import unittest
+from unittest import mock
 from contextlib import redirect_stderr
 
 # Before anything of Qt: it sets up the environment Qt reads as it starts.
-from gamekit_testing import (ReplayChecks, ShellChecks, contrast, find_action, scratch_settings, show_window,
-                             shown_message, text_fits)
+from gamekit_testing import (PauseChecks, RecordsChecks, ReplayChecks, ShellChecks, assert_contrasts, contrast,
+                             find_action, scratch_settings, settle, show_window, shown_message, text_fits)
 
-from PyQt6.QtCore import QPoint, Qt, QTimer  # noqa: E402
-from PyQt6.QtGui import QPalette  # noqa: E402
+from PyQt6.QtCore import QPoint, QRect, Qt, QTimer  # noqa: E402
+from PyQt6.QtGui import QColor, QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QDialogButtonBox  # noqa: E402
 
+import gamekit  # noqa: E402
 import quietfield  # noqa: E402
 from field import LOST, PLAYING, WON, Field  # noqa: E402
-from gamekit import BANNER_BACK, BANNER_TEXT, NO_RECORD, RECORDS_RULE  # noqa: E402
+from gamekit import BANNER_BACK, NO_RECORD, RECORDS_RULE  # noqa: E402
 
 # Ten mines along the top of the small field: opening the bottom right corner clears the rest.
 MINES = {(0, c) for c in range(9)} | {(1, 0)}
+
+
+# Room a title bar takes beside the title: the window's icon and three buttons.
+TITLE_BAR = 140
 
 
 def small_field():
@@ -96,11 +102,13 @@ class EndTest(WindowTest):
         texts.append(self.window.status.text())
         for moves in (998, 1000):  # a new best, then the best so far
             self.window.field = small_field()
+            self.window.tally.begin(self.window.tally.level)  # a new game
             self.window._reset_round()
             self.window.field.moves = moves
             self.click(8, 8)
             texts.append(self.window.status.text())
         self.window.field = small_field()
+        self.window.tally.begin(self.window.tally.level)  # a new game
         self.window._reset_round()
         self.click(0, 0)
         texts.append(self.window.status.text())
@@ -113,9 +121,6 @@ class EndTest(WindowTest):
 
 
 class LookTest(unittest.TestCase):
-    def test_banner_text_reads(self):
-        self.assertGreaterEqual(contrast(BANNER_TEXT, BANNER_BACK), 4.5)
-
     def test_text_and_cues_read_without_hue(self):
         cases = [(f"number {n}", colour, quietfield.OPENED, 4.5) for n, colour in quietfield.NUMBER.items()]
         cases += [
@@ -125,9 +130,26 @@ class LookTest(unittest.TestCase):
             ("the mine that went off", quietfield.MINE, quietfield.EXPLODED, 3.0),
             ("the cell that went off against opened ones", quietfield.EXPLODED, quietfield.OPENED, 3.0),
         ]
-        for label, fore, back, least in cases:
-            with self.subTest(label):
-                self.assertGreaterEqual(contrast(fore, back), least)
+        assert_contrasts(self, cases)
+
+
+class ContrastTest(WindowTest):
+    def test_opened_cells_stand_apart_from_what_lies_around_them_in_light_and_dark(self):
+        self.click(8, 8)  # opens all but the top row
+        for theme, window_colour in (("light", "#efefef"), ("dark", "#2d2d2d")):
+            with self.subTest(theme):
+                palette = self.view.palette()
+                palette.setColor(QPalette.ColorRole.Window, QColor(window_colour))
+                self.view.setPalette(palette)
+                image = self.view.grab().toImage()
+                ratio = image.devicePixelRatio()
+                inside, between = self.view.cell_rect(5, 4), self.view.cell_rect(5, 5)
+                # The middle of the gap between two opened cells, and of an opened cell.
+                gap = QPoint(int((inside.right() + between.left()) / 2 * ratio), int(inside.center().y() * ratio))
+                opened = image.pixelColor(QPoint(int(inside.center().x() * ratio), int(inside.bottom() * ratio) - 2))
+                self.assertEqual(opened.name(), quietfield.OPENED.name())
+                self.assertGreaterEqual(contrast(opened, image.pixelColor(gap)), 3.0)
+                self.assertGreaterEqual(contrast(quietfield.OPENED, quietfield.FIELD), 3.0)
 
 
 class MarkTest(WindowTest):
@@ -190,6 +212,7 @@ class CustomSizeTest(WindowTest):
             (1, 9, 5, "2 to 40 rows"),
             (9, 9, 81, "holds 1 to 80 mines"),
             (2, 2, 4, "holds 1 to 3 mines"),
+            (40, 59, 2399, "holds 1 to 2359 mines"),
         ]
         for rows, cols, mines, problem in cases:
             with self.subTest(rows=rows, cols=cols, mines=mines):
@@ -197,14 +220,23 @@ class CustomSizeTest(WindowTest):
                     dialog.rows.setValue(rows)
                     dialog.cols.setValue(cols)
                     dialog.mines.setValue(mines)
+                    settle()
+                    label = dialog.problem
+                    room = label.contentsRect()
+                    needed = label.fontMetrics().boundingRect(0, 0, room.width(), 100000,
+                                                              int(Qt.TextFlag.TextWordWrap), label.text())
+                    title = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle())
                     shown = (dialog.buttons.button(QDialogButtonBox.StandardButton.Ok).isEnabled(),
-                             dialog.problem.text())
+                             label.text(), needed.height() <= room.height() and needed.width() <= room.width(),
+                             dialog.width() >= title + TITLE_BAR)
                     dialog.reject()
                     return shown
 
-                enabled, text = self.custom(fill)
+                enabled, text, text_shows, title_shows = self.custom(fill)
                 self.assertFalse(enabled)
                 self.assertIn(problem, text)
+                self.assertTrue(text_shows, "the whole complaint shows")
+                self.assertTrue(title_shows, "the whole title shows")
                 self.assertEqual((self.window.field.rows, self.window.field.cols), (9, 9))
                 self.assertTrue(find_action(self, self.window, "Small field").isChecked())
 
@@ -235,6 +267,7 @@ class PlayTest(WindowTest):
 class RecordTest(WindowTest):
     def win(self, moves):
         self.window.field = small_field()
+        self.window.tally.begin(self.window.tally.level)  # a new game
         self.window._reset_round()
         self.window.field.moves = moves
         self.click(8, 8)
@@ -254,6 +287,7 @@ class RecordTest(WindowTest):
             with self.subTest(label):
                 self.window.records.clear()
                 self.window.field = small_field()
+                self.window.tally.begin(self.window.tally.level)  # a new game
                 self.window._reset_round()
                 button = Qt.MouseButton.RightButton if label == "a flag" else Qt.MouseButton.LeftButton
                 self.click(*first, button=button)
@@ -266,13 +300,24 @@ class RecordTest(WindowTest):
     def test_undo_after_a_loss_shows_the_field_as_it_was(self):
         self.click(8, 8, Qt.MouseButton.RightButton)
         self.click(5, 5)
-        before = self.spots()
+        before = self.field_now(), self.view.grab().toImage()
         self.click(0, 4)
         self.assertEqual(self.window.field.state, LOST)
         find_action(self, self.window, "Undo").trigger()
         self.assertEqual(self.window.field.state, PLAYING)
-        self.assertEqual(self.spots(), before)
+        # The keyboard cursor stays where the losing click put it: bring it back to where it was,
+        # so that the two pictures differ only if the field does (whatever the font draws).
+        for key in [Qt.Key.Key_Down] * 5 + [Qt.Key.Key_Right]:
+            QTest.keyClick(self.view, key)
+        self.assertEqual(self.view.cursor, (5, 5))
+        field, picture = before
+        self.assertEqual(self.field_now(), field)
+        self.assertEqual(self.view.grab().toImage(), picture)
         self.assertFalse(self.window.status.banner)
+
+    def field_now(self):
+        field = self.window.field
+        return set(field.opened), set(field.flags), set(field.queries), field.exploded, field.state
 
     def test_records_view_counts_games_played_and_won(self):
         find_action(self, self.window, "Records").trigger()
@@ -284,10 +329,17 @@ class RecordTest(WindowTest):
         self.assertIn(RECORDS_RULE, text)
 
 
-class ReplayTest(WindowTest, ReplayChecks):
+class ReplayTest(WindowTest, ReplayChecks, RecordsChecks):
     def fresh_game(self):
         self.window.field = small_field()
+        self.window.tally.begin(self.window.tally.level)  # a new game
         self.window._reset_round()
+
+    def almost_won(self):
+        self.fresh_game()
+
+    def winning_move(self):
+        self.click(8, 8)
 
     def make_move(self):
         self.click(1, 1)
@@ -309,6 +361,30 @@ class SizeTest(WindowTest):
                 QApplication.processEvents()
                 cell, _, _ = self.view._geometry()
                 self.assertGreaterEqual(cell, quietfield.MIN_CELL * 0.97)
+
+    def test_the_largest_field_fits_a_small_screen_at_twice_the_scale(self):
+        # 1024x768 at scale 2: 512x384 device-independent pixels, less a panel.
+        area = QRect(0, 0, 512, 360)
+        with mock.patch.object(quietfield, "available_area", lambda _widget: area), \
+                mock.patch.object(gamekit, "available_area", lambda _widget: area):
+            w = quietfield.MainWindow(quietfield.MAX_ROWS, quietfield.MAX_COLS, 400, scratch_settings())
+            show_window(self, w, w.view)
+            settle()
+            extra_w, extra_h = gamekit.FRAME_RESERVE
+            for label, size in (("as opened", w.size()), ("at its least", w.minimumSizeHint())):
+                with self.subTest(label):
+                    self.assertLessEqual(size.width() + extra_w, area.width())
+                    self.assertLessEqual(size.height() + extra_h, area.height())
+            cell, _, _ = w.view._geometry()
+            self.assertGreaterEqual(cell, quietfield.FLOOR_CELL * 0.97, "cells big enough to read and click")
+            # The keyboard frame brings the far corner into view.
+            for key, steps in ((Qt.Key.Key_Right, quietfield.MAX_COLS), (Qt.Key.Key_Down, quietfield.MAX_ROWS)):
+                for _ in range(steps):
+                    QTest.keyClick(w.view, key)
+            settle()
+            corner = w.view.cell_rect(quietfield.MAX_ROWS - 1, quietfield.MAX_COLS - 1).center().toPoint()
+            seen = w.scroll.viewport().rect()
+            self.assertTrue(seen.contains(w.view.mapTo(w.scroll.viewport(), corner)))
 
     def test_changing_the_field_keeps_a_size_the_player_chose(self):
         w = self.window
@@ -335,8 +411,8 @@ class SizeTest(WindowTest):
         ]
         for label, args, level in cases:
             with self.subTest(label):
-                given = quietfield.parse_args(args) or (None, None, None)
-                w = quietfield.MainWindow(*given, settings=self.settings)
+                given, _ = quietfield.parse_args(args)
+                w = quietfield.MainWindow(*(given or (None, None, None)), settings=self.settings)
                 self.addCleanup(w.close)
                 self.assertEqual(w.level, level)
                 self.assertEqual((w.field.rows, w.field.cols), level[:2])
@@ -349,12 +425,58 @@ class SizeTest(WindowTest):
                 self.assertEqual(quietfield.stored_level(self.settings), quietfield.DEFAULT_LEVEL)
 
     def test_wrong_arguments_are_refused(self):
-        for args in (["--rows", "1"], ["--cols", "61"], ["--mines", "81"], ["--rows", "x"]):
+        for args in (["--rows", "1"], ["--cols", "61"], ["--mines", "81"], ["--rows", "x"], ["--kind", "easy"],
+                     ["--size", "3"]):
             with self.subTest(args=args), redirect_stderr(io.StringIO()), self.assertRaises(SystemExit):
                 quietfield.parse_args(args)
 
 
-class ShellTest(WindowTest, ShellChecks):
+class KindTest(WindowTest):
+    def test_fields_without_guessing_by_default_and_classic_on_request(self):
+        cases = [
+            # label, what is stored, the argument, the kind dealt
+            ("nothing chosen yet", None, [], quietfield.NO_GUESS),
+            ("classic chosen before", quietfield.CLASSIC, [], quietfield.CLASSIC),
+            ("a damaged choice", "sometimes", [], quietfield.NO_GUESS),
+            ("the argument wins", quietfield.CLASSIC, ["--kind", "no-guess"], quietfield.NO_GUESS),
+        ]
+        for label, stored, args, kind in cases:
+            with self.subTest(label):
+                settings = scratch_settings()
+                if stored:
+                    settings.setValue("field/kind", stored)
+                level, given = quietfield.parse_args(args)
+                self.assertIsNone(level)
+                w = quietfield.MainWindow(9, 9, 10, settings, kind=given)
+                self.addCleanup(w.close)
+                self.assertEqual(w.kind, kind)
+                self.assertEqual(w.field.no_guess, kind == quietfield.NO_GUESS)
+                w.open_cell(4, 4)
+                self.assertEqual(w.field.guess_free, kind == quietfield.NO_GUESS)
+
+    def test_the_menu_choice_is_kept_and_takes_effect_before_the_first_opening(self):
+        w = self.window
+        w.new_game()
+        find_action(self, w, "Classic").trigger()
+        self.assertFalse(w.field.no_guess)
+        self.assertEqual(self.settings.value("field/kind"), quietfield.CLASSIC)
+        w.open_cell(4, 4)
+        find_action(self, w, "Without guessing").trigger()
+        self.assertFalse(w.field.no_guess, "the game under way goes on as it was dealt")
+        w.new_game()
+        self.assertTrue(w.field.no_guess)
+
+    def test_a_field_too_crowded_for_reasoning_says_it_may_need_a_guess(self):
+        w = self.window
+        w.set_level(2, 2, 2)  # whatever the layout, the first number leaves a guess
+        w.open_cell(1, 1)
+        self.assertIn(quietfield.GUESS_NEEDED, w.status.text())
+        w.set_level(9, 9, 10)
+        w.open_cell(4, 4)
+        self.assertNotIn(quietfield.GUESS_NEEDED, w.status.text())
+
+
+class ShellTest(WindowTest, ShellChecks, PauseChecks):
     TITLE, APP_ID, VERSION = "Quiet Field", "quietfield", quietfield.VERSION
     RULES_WORDS = ("Open every cell that hides no mine", "arrow keys", "Game > Field size", "Game > Records")
 

@@ -7,7 +7,7 @@ from PyQt6.QtCore import QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from gamekit import (NO_RECORD, RECORDS_RULE, GameClock, Records, Replay, Speaker, StatusLine, add_action,
+from gamekit import (RECORDS_RULE, GameClock, Pause, Records, Replay, Speaker, StatusLine, Tally, add_action,
                      add_choice_menu, add_help_menu, add_redo_and_restart, clock, place_words, plural, run,
                      show_records, stored_choice)
 from glowgrid.grid import MAX_SIZE, MIN_SIZE, random_grid
@@ -106,8 +106,16 @@ class Board(QWidget):
 
     def cell_words(self):
         """The lamp under the cursor in words, for a screen reader."""
-        row, col = self.cursor
-        return f"{place_words(row, col)}: {'lit' if self.window_.grid.is_lit(row, col) else 'dark'}"
+        return f"{place_words(*self.cursor)}: {self.cell_text(*self.cursor)}"
+
+    def table_size(self):
+        return self.grid.size, self.grid.size
+
+    def cell_text(self, row, col):
+        return "lit" if self.grid.is_lit(row, col) else "dark"
+
+    def table_cursor(self):
+        return self.cursor
 
     def mouseDoubleClickEvent(self, event):
         # Qt sends this in place of a double click's second press; the first press already played.
@@ -142,6 +150,7 @@ class MainWindow(QMainWindow):
         super().__init__()
         self.settings = settings if settings is not None else QSettings()
         self.records = Records(self.settings)
+        self.tally = Tally(self.records)
         self.replay = Replay()
         self.clock = GameClock(self)
         self.size_ = size if size is not None else stored_choice(self.settings, "level/size", SIZES, 5)
@@ -156,9 +165,10 @@ class MainWindow(QMainWindow):
         layout.addWidget(self.board, 1)
         layout.addWidget(self.status)
         self.setCentralWidget(central)
-        self.speaker = Speaker(self.board, self.board.cell_words, self.status)
+        self.speaker = Speaker(self.board, self.board.cell_words, self.status, cells=self.board)
         self._menus()
         add_help_menu(self, "Glow Grid", RULES, VERSION)
+        self.tally.begin(self.level())
         self._reset_round()
         self.resize(520, 600)
         self.board.setFocus()
@@ -174,8 +184,10 @@ class MainWindow(QMainWindow):
         game.addSeparator()
         add_choice_menu(self, game, "&Size", [(n, f"{n} × {n}", None) for n in SIZES], self.size_,
                         lambda n: self.set_level(size=n))
-        add_choice_menu(self, game, "S&huffle", [(key, text, None) for key, text, _ in SHUFFLES], self.shuffle,
+        add_choice_menu(self, game, "Shu&ffle", [(key, text, None) for key, text, _ in SHUFFLES], self.shuffle,
                         lambda key: self.set_level(shuffle=key))
+        game.addSeparator()
+        self.pause = Pause(self, game, self.board, self.clock)
         game.addSeparator()
         add_action(self, game, "&Quit", "Ctrl+Q", self.close)
 
@@ -209,6 +221,7 @@ class MainWindow(QMainWindow):
 
     def new_game(self):
         self.grid = self._new_grid()
+        self.tally.begin(self.level())
         self._reset_round()
         self.refresh()
 
@@ -217,7 +230,7 @@ class MainWindow(QMainWindow):
             return
         if not self.clock.started():
             self.clock.start()
-            self.records.count(self.level(), "played")
+        self.tally.moved()
         self.replay.moved()
         self.grid.press(row, col)
         self.board.hint = None
@@ -262,7 +275,8 @@ class MainWindow(QMainWindow):
             cr, cc = self.board.cursor
             self.board.hint = min(presses, key=lambda rc: (abs(rc[0] - cr) + abs(rc[1] - cc), rc))
             self.assisted = True
-            self.refresh(f"Press the marked lamp: {plural(len(presses), 'press')} to go.")
+            self.refresh(f"Press the marked lamp, {place_words(*self.board.hint)}: "
+                         f"{plural(len(presses), 'press')} to go.")
         else:
             self.refresh("No hint: this board cannot be cleared.")
 
@@ -271,12 +285,7 @@ class MainWindow(QMainWindow):
         self.clock.set_over(True)
         seconds = self.clock.seconds()
         text = f"All dark in {plural(grid.moves, 'press')}, {clock(seconds)}."
-        self.records.count(self.level(), "won")
-        if self.assisted:
-            text += " " + NO_RECORD
-        else:
-            new = self.records.enter(self.level(), seconds, grid.moves)
-            text += " " + self.records.summary(self.level(), new, "press")
+        text += " " + self.tally.finished(True, seconds, grid.moves, self.assisted, "press")
         self.result = text + " Ctrl+N for a new board."
 
     def refresh(self, note=None):
