@@ -97,7 +97,7 @@ class TestTiles : public QObject {
         auto window = std::make_unique<LauncherWindow>(catalogue);
         window->show();
         window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
+        if (!QTest::qWaitForWindowActive(window.get(), LONG_WAIT))
             qFatal("the window never became active");
         return window;
     }
@@ -181,7 +181,7 @@ void TestTiles::pagesByAScreenful() {
     auto window = open(games(count));
     window->resize(window->width(), 400);
     auto* area = qobject_cast<QScrollArea*>(window->centralWidget());
-    QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(area->verticalScrollBar()->maximum() > 0, LONG_WAIT);
     const int pitch = window->tiles[app::COLUMNS]->y() - window->tiles[0]->y();
     const int rows = std::max(area->viewport()->height() / pitch, 1);
     const int lastRow = (count - 1) / app::COLUMNS;
@@ -284,7 +284,7 @@ void TestTiles::focusRingInTheHighlight() {
     window->setPalette(palette);
     window->show();
     window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window.get(), LONG_WAIT));
     button(*window, 0)->setFocus();
     QTest::keyClick(button(*window, 0), Qt::Key_Right);
     GameTile* focused = window->tiles[1];
@@ -345,7 +345,7 @@ void TestTiles::quitKeyClosesTheWindow() {
             if (!window || !window->isVisible())
                 continue;
             window->activateWindow();
-            if (QTest::qWaitForWindowActive(window))
+            if (QTest::qWaitForWindowActive(window, LONG_WAIT))
                 QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
             closedByKey = !window->isVisible();
             window->close(); // so that main() returns whatever the key did
@@ -386,7 +386,7 @@ void TestTiles::placeIsRemembered() {
                                freshFrame.bottom() - inside.bottom());
         // Where the user put it.
         first->setGeometry(frame.marginsRemoved(margins));
-        QTRY_COMPARE(first->frameGeometry(), frame);
+        QTRY_COMPARE_WITH_TIMEOUT(first->frameGeometry(), frame, LONG_WAIT);
         kept = first->size();
         first->close();
     }

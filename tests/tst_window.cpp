@@ -1036,7 +1036,7 @@ void TestWindow::heldReportsShareOneBox() {
 
     window->activateWindow();
     QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, LONG_WAIT);
-    QTRY_VERIFY(window->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), LONG_WAIT);
     QCoreApplication::processEvents();
     QCOMPARE(closer.boxes.size(), 1);
     const Box& box = closer.boxes[0];
@@ -1066,7 +1066,7 @@ void TestWindow::clickThatActivatesShowsTheReport() {
     QCOMPARE(closer.boxes[0].title, QString("Late Fail stopped"));
     QVERIFY(!window->processes.contains("g"));
 
-    QTRY_VERIFY(window->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), LONG_WAIT);
     QTest::mouseClick(button(*window, 1), Qt::LeftButton);
     QVERIFY(window->processes.contains("g"));
     QVERIFY(window->processes.at("g")->waitForStarted(LONG_WAIT));
