@@ -287,7 +287,8 @@ void TestPackage::debHoldsTheTreeRootOwnedAndReadOnly() {
 }
 
 // The games are installed as they are in the checkout, the kit among them once, less their
-// tests, the kit's test scaffolding and their Makefiles.
+// tests, the kit's test scaffolding, their Makefiles and what they say for the desktop entries
+// (desktop.json, which the build turns into entries of their own).
 void TestPackage::debInstallsOnlyWhatRuns() {
     const auto files = [](const QString& root) {
         QStringList found;
@@ -301,7 +302,7 @@ void TestPackage::debInstallsOnlyWhatRuns() {
     for (const auto& file : files(QString(ORRIMO_SOURCE_ROOT) + "/games")) {
         const QString name = QFileInfo(file).fileName();
         const bool kept = !name.startsWith("test_") && name != "Makefile" &&
-                          name != "gamekit_testing.py" &&
+                          name != "gamekit_testing.py" && name != "desktop.json" &&
                           !name.startsWith(".git") && !name.endsWith(".pyc") &&
                           !file.contains("__pycache__/");
         if (kept)
