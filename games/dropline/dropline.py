@@ -8,7 +8,7 @@ from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QRectF, Qt, QVariantA
 from PyQt6.QtGui import QColor, QFont, QFontMetrics, QPainter, QPalette, QPen
 
 from gamekit import NO_RECORD, RECORDS_RULE, plural, run, with_settings
-from gamekit_opponent import THINKING, OpponentView, OpponentWindow
+from gamekit_opponent import THINKING, OpponentView, OpponentWindow, level_argument
 import ai
 from board import COLS, ROWS, Board
 
@@ -350,19 +350,11 @@ class MainWindow(OpponentWindow):
         return self.note or "Your turn (red): click a column, or use ← → and Enter."
 
 
-def level_name(text):
-    """A level's name as the player may type it, in any case."""
-    for level in ai.LEVELS:
-        if text.lower() == level.name.lower():
-            return level.name
-    raise argparse.ArgumentTypeError(f"no level {text!r}: choose from {', '.join(l.name for l in ai.LEVELS)}")
-
-
 def parse_args(argv):
     """The settings given on the command line, as {settings key: value}; a wrong argument ends
     the program with a message and status 2."""
     parser = argparse.ArgumentParser(prog=APP_NAME, description="Line up four discs before the computer does.")
-    parser.add_argument("--level", type=level_name,
+    parser.add_argument("--level", type=level_argument(ai.LEVELS),
                         help="the computer's level: Easy, Casual, Medium or Hard (default: the last one chosen)")
     args = parser.parse_args(argv)
     return {} if args.level is None else {"level": args.level}

@@ -10,7 +10,7 @@ from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QFontMetrics, QPai
 from PyQt6.QtWidgets import QMessageBox
 
 from gamekit import NO_RECORD, RECORDS_RULE, place_words, run, with_settings
-from gamekit_opponent import THINKING, OpponentView, OpponentWindow
+from gamekit_opponent import THINKING, OpponentView, OpponentWindow, level_argument
 import ai
 from board import DARK, LIGHT, Board
 
@@ -444,19 +444,11 @@ class MainWindow(OpponentWindow):
                         "or use the arrow keys and Enter.")
 
 
-def level_name(text):
-    """A level's name as the player may type it, in any case."""
-    for level in ai.LEVELS:
-        if text.lower() == level.name.lower():
-            return level.name
-    raise argparse.ArgumentTypeError(f"no level {text!r}: choose from {', '.join(l.name for l in ai.LEVELS)}")
-
-
 def parse_args(argv):
     """The settings given on the command line, as {settings key: value}; a wrong argument ends
     the program with a message and status 2."""
     parser = argparse.ArgumentParser(prog=APP_NAME, description="Turn the computer's discs and own the board.")
-    parser.add_argument("--level", type=level_name,
+    parser.add_argument("--level", type=level_argument(ai.LEVELS),
                         help="the computer's level: Easy, Casual, Medium or Hard (default: the last one chosen)")
     parser.add_argument("--colour", choices=list(COLOUR_NAME.values()),
                         help="your colour; dark moves first (default: the last one chosen, else dark)")

@@ -7,6 +7,7 @@ the status line that says all of it ("The computer is thinking…").
 A game subclasses OpponentWindow and OpponentView and keeps only its board and its drawing.
 """
 
+import argparse
 import random
 import time
 
@@ -387,3 +388,13 @@ class OpponentWindow(QMainWindow):
     def closeEvent(self, event):
         self.shutdown()
         super().closeEvent(event)
+
+
+def level_argument(levels):
+    """An argparse type that takes a level's name as the player may type it, in any case."""
+    def level_name(text):
+        for level in levels:
+            if text.lower() == level.name.lower():
+                return level.name
+        raise argparse.ArgumentTypeError(f"no level {text!r}: choose from {', '.join(l.name for l in levels)}")
+    return level_name
