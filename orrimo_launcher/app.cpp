@@ -11,7 +11,6 @@
 #include "runner.h"
 #include "tile_card.h"
 #include "tile_grid.h"
-#include "window_state.h"
 #include "wrapped_label.h"
 
 #include <QAccessible>
@@ -231,7 +230,6 @@ LauncherWindow::LauncherWindow(const manifest::Catalogue& catalogue)
     for (GameTile* tile : tiles)
         keyed.push_back({tile, tile->button});
     new GridKeys(*area, std::move(keyed), COLUMNS);
-    remember_place(*this);
 }
 
 // One tile per game, four to a row, in catalogue order.

@@ -3,12 +3,10 @@
 // The tiles as cards and the window's desktop habits, in process on the offscreen platform:
 // the keyboard by the grid, a click anywhere on a card, its hover, press and focus ring drawn
 // from the palette, long words in blurbs, a blurb read once by screen readers, the platform's
-// Quit key, and the window's place and size remembered between runs. The program is its own
-// launcher in a temporary bundle (see window_harness.h).
+// Quit key. The program is its own launcher in a temporary bundle (see window_harness.h).
 
 #include "orrimo_launcher/app.h"
 #include "orrimo_launcher/tile_card.h"
-#include "orrimo_launcher/window_state.h"
 #include "window_harness.h"
 
 #include <QAccessible>
@@ -19,8 +17,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -74,7 +70,6 @@ class TestTiles : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
     void init();
 
     void keyboardByTheGrid_data();
@@ -89,8 +84,6 @@ class TestTiles : public QObject {
     void longWordsWrap();
     void blurbIsReadOnce();
     void quitKeyClosesTheWindow();
-    void placeIsRemembered_data();
-    void placeIsRemembered();
 
   private:
     std::unique_ptr<LauncherWindow> open(const manifest::Catalogue& catalogue) {
@@ -103,14 +96,8 @@ class TestTiles : public QObject {
     }
 };
 
-void TestTiles::initTestCase() {
-    // The remembered place goes to a settings file of the tests' own.
-    QStandardPaths::setTestModeEnabled(true);
-}
-
 void TestTiles::init() {
     resetBundle();
-    QSettings(app::SETTINGS_ORGANISATION, app::SETTINGS_APPLICATION).clear();
 }
 
 void TestTiles::keyboardByTheGrid_data() {
@@ -355,52 +342,6 @@ void TestTiles::quitKeyClosesTheWindow() {
     QVERIFY(closedByKey);
 }
 
-void TestTiles::placeIsRemembered_data() {
-    // The offscreen screens (harness::SCREENS), in logical pixels: 512x384 at 0 (1024x768 at
-    // scale 2), 1366x768 at 1024, 1024x768 at 2390, 683x384 at 3414.
-    QTest::addColumn<QRect>("frame");
-    QTest::addColumn<bool>("restored");
-    QTest::newRow("on the second screen") << QRect(1200, 100, 500, 400) << true;
-    QTest::newRow("on the primary screen") << QRect(30, 40, 400, 300) << true;
-    QTest::newRow("across two screens") << QRect(900, 100, 500, 400) << false;
-    QTest::newRow("beyond every screen") << QRect(9000, 100, 500, 400) << false;
-    QTest::newRow("taller than any screen") << QRect(1100, 0, 500, 900) << false;
-}
-
-// Closed, the window keeps its place and size; opened again, it takes them back where they
-// fit one of the screens now, and otherwise opens as it would the first time.
-void TestTiles::placeIsRemembered() {
-    QFETCH(QRect, frame);
-    QFETCH(bool, restored);
-    const auto catalogue = games(5);
-    QRect freshFrame;
-    QSize freshSize;
-    QSize kept;
-    {
-        auto first = open(catalogue);
-        freshFrame = first->frameGeometry();
-        freshSize = first->size();
-        const QRect inside = first->geometry();
-        const QMargins margins(inside.left() - freshFrame.left(), inside.top() - freshFrame.top(),
-                               freshFrame.right() - inside.right(),
-                               freshFrame.bottom() - inside.bottom());
-        // Where the user put it.
-        first->setGeometry(frame.marginsRemoved(margins));
-        QTRY_COMPARE_WITH_TIMEOUT(first->frameGeometry(), frame, LONG_WAIT);
-        kept = first->size();
-        first->close();
-    }
-    auto again = open(catalogue);
-    // The offscreen platform's frame is as wide as a device pixel of the screen the window is
-    // made on, so the frame's place and the window's own size are compared.
-    if (restored) {
-        QCOMPARE(again->frameGeometry().topLeft(), frame.topLeft());
-        QCOMPARE(again->size(), kept);
-    } else {
-        QCOMPARE(again->frameGeometry().topLeft(), freshFrame.topLeft());
-        QCOMPARE(again->size(), freshSize);
-    }
-}
 int main(int argc, char** argv) {
     return harness::main(argc, argv, [](int argc, char** argv) {
         TestTiles test;

@@ -5,7 +5,6 @@
 #include "fixture.h"
 #include "orrimo_launcher/deployment.h"
 #include "orrimo_launcher/launcher.h"
-#include "orrimo_launcher/window_state.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -22,7 +21,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -130,8 +128,6 @@ QString gameDir(const QString& id) {
 }
 
 void resetBundle() {
-    // No window opens where an earlier test's window was closed.
-    QSettings(app::SETTINGS_ORGANISATION, app::SETTINGS_APPLICATION).clear();
     QDir(rootDir() + "/games").removeRecursively();
     QDir().mkpath(rootDir() + "/games");
     catalogue({});
