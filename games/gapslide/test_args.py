@@ -31,7 +31,7 @@ class ArgsTest(unittest.TestCase):
     def test_anything_else_is_refused_with_a_message_and_status_2(self):
         cases = [
             # arguments, what the message says
-            (["--size", "6"], "invalid choice: 6"),
+            (["--size", "6"], "argument --size: invalid choice"),  # the value quoted or not by release
             (["--size", "big"], "invalid int value: 'big'"),
             (["--shuffle", "none"], "invalid choice: 'none'"),
             (["--level", "Easy"], "unrecognized arguments: --level Easy"),
@@ -41,7 +41,7 @@ class ArgsTest(unittest.TestCase):
     def test_the_game_itself_refuses_before_it_opens_a_window(self):
         done = run_game("gapslide", "--size", "9")
         self.assertEqual(done.returncode, 2)
-        self.assertIn("gapslide: error: argument --size: invalid choice: 9", done.stderr)
+        self.assertIn("gapslide: error: argument --size: invalid choice", done.stderr)
 
 
 if __name__ == "__main__":
