@@ -415,14 +415,19 @@ class StatusLineTest(unittest.TestCase):
                 self.assertGreaterEqual(contrast(back, text), 4.5)
 
 
+def board_window(test):
+    """A window whose board is a plain focusable widget with a status line under it."""
+    window = QMainWindow()
+    test.addCleanup(window.close)
+    view = QWidget(window)
+    view.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
+    window.setCentralWidget(view)
+    return window, view, gamekit.StatusLine(window)
+
+
 class SpeakerTest(unittest.TestCase):
     def test_name_and_description_follow_the_board(self):
-        window = QMainWindow()
-        self.addCleanup(window.close)
-        view = QWidget(window)
-        view.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
-        window.setCentralWidget(view)
-        status = gamekit.StatusLine(window)
+        window, view, status = board_window(self)
         cursor = [0]
         gamekit.Speaker(view, lambda: f"column {cursor[0] + 1}: empty", status, lambda: "Red to play.")
         status.show_text("Your turn.")
@@ -454,12 +459,7 @@ class BoardTableTest(unittest.TestCase):
             return self.cursor
 
     def test_the_table_follows_the_board_and_leaves_it_the_input(self):
-        window = QMainWindow()
-        self.addCleanup(window.close)
-        view = QWidget(window)
-        view.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
-        window.setCentralWidget(view)
-        status = gamekit.StatusLine(window)
+        window, view, status = board_window(self)
         cells = self.Cells()
         speaker = gamekit.Speaker(view, lambda: "a cell", status, cells=cells)
         window.resize(300, 200)
