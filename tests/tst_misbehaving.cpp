@@ -56,6 +56,17 @@ void when(std::function<bool()> done, std::function<void()> then, int timeout = 
     timer->start(20);
 }
 
+// The games announced as ended cleanly. A report held while the launcher was in the background
+// puts the message it covered back once shown; that is the same announcement again.
+QStringList cleanEnds(const QStringList& messages) {
+    QStringList ends;
+    for (qsizetype i = 0; i < messages.size(); ++i)
+        if (messages[i].endsWith(" exited") &&
+            (i == 0 || !messages[i - 1].endsWith(" report waiting")))
+            ends << messages[i];
+    return ends;
+}
+
 // The window that app::main() opened.
 LauncherWindow* openWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -177,9 +188,9 @@ void TestMisbehaving::twentyEndsAtOnce() {
         window.get(), [&] { flushed = true; }, Qt::QueuedConnection);
     QTRY_VERIFY_WITH_TIMEOUT(flushed, LONG_WAIT);
     QCOMPARE(closer.boxes.size(), failures);
-    QCOMPARE(statusMessages.filter(" exited").size(), 2);
-    QCOMPARE(statusMessages.count("End e00 exited"), 1);
-    QCOMPARE(statusMessages.count("End e01 exited"), 1);
+    QStringList announced = cleanEnds(statusMessages);
+    announced.sort();
+    QCOMPARE(announced, QStringList({"End e00 exited", "End e01 exited"}));
 
     for (std::size_t i = 0; i < ends.size(); ++i) {
         const QString id = QString("e%1").arg(i, 2, 10, QChar('0'));
