@@ -451,9 +451,8 @@ int main() {
         failure_line = error.what();
     }
 
-    std::unique_ptr<QApplication> created;
     if (!QCoreApplication::instance())
-        created = start_application(failure_line);
+        start_application(failure_line);
     // The desktop entry's id, so that a dock shows the launcher's own icon for its window.
     QGuiApplication::setDesktopFileName("org.orrimo.launcher");
     if (failure) {

@@ -79,12 +79,12 @@ class PlatformStartWatch {
 } // namespace
 
 // Qt needs a program name; nothing of the launcher's own command line reaches it.
-std::unique_ptr<QApplication> start_application(std::optional<std::string> instead) {
+void start_application(std::optional<std::string> instead) {
     static int argc = 1;
     static char name[] = "orrimo-launcher";
     static char* argv[] = {name, nullptr};
     const PlatformStartWatch watch(std::move(instead));
-    return std::make_unique<QApplication>(argc, argv);
+    new QApplication(argc, argv); // never deleted: the process ends with it alive
 }
 
 } // namespace orrimo_launcher::app

@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <memory>
 #include <unistd.h>
 
 namespace orrimo_launcher {
@@ -61,17 +60,21 @@ int run(const Arguments& arguments) {
     return runner::run_here(game, Arguments(arguments.begin() + 2, arguments.end()));
 }
 
-// The window and Qt are loaded only here, so the other modes start without them.
-int open_window() {
+// The window and Qt are loaded only here, so the other modes start without them. Once the
+// window is done, its outcome told and its games ended, the process ends here, with Qt still
+// running: Qt's teardown can hang for good on Wayland (Qt 6.4 stops its Wayland event thread
+// while a read of the display that the thread was woken to do is still pending, and its other
+// event thread waits for that read forever), and nothing of it is needed as the process ends.
+[[noreturn]] void open_window() {
     const auto window_main = reinterpret_cast<decltype(orrimo_window_main)*>(
         modules::load_entry(modules::WINDOW, "orrimo_window_main", "window"));
     char* error = nullptr;
     const int status = window_main(deployment::root().c_str(), deployment::own_executable().c_str(),
                                    deployment::module_dir().c_str(), &error);
-    const std::unique_ptr<char, decltype(&std::free)> owned(error, &std::free);
     if (status < 0)
-        throw Error(error ? error : "the window failed");
-    return status;
+        write_message(error ? error : "the window failed");
+    std::fflush(nullptr);
+    std::_Exit(status < 0 ? 1 : status);
 }
 
 } // namespace
@@ -83,7 +86,7 @@ int dispatch(const Arguments& arguments) {
         return list();
     if (!arguments.empty() && arguments.front() == "--run")
         return run(arguments);
-    return open_window();
+    open_window();
 }
 
 int entry(int argc, char** argv) {
