@@ -446,7 +446,7 @@ class Bench:
                 self.goal(f"{where}: peak memory until first frame (vs plain Qt program)",
                           mib(peaks["ours"]), mib(peaks["anchor"]),
                           peaks["ours"] / peaks["anchor"], PEAK_MEMORY,
-                          f"VmHWM, median of {pairs} interleaved pairs")
+                          f"VmHWM, median of {pairs} interleaved pairs", same=same)
                 if "floor" in peaks:
                     self.floors.append((f"{where}: peak memory (vs empty window)",
                                         mib(peaks["ours"]), mib(peaks["floor"]),
