@@ -265,17 +265,28 @@ void LauncherWindow::equal_columns(QWidget& holder) {
 // without it; a longer word breaks, rather than being cut off. Returns the columns' width.
 int LauncherWindow::fit_long_words(int width) {
     const int most = width + width / 2;
+    std::optional<WordWidths> widths;
+    // The blurbs' font is the same for every tile, unless a style says otherwise.
+    const auto widths_for = [&widths](const QLabel& label) -> WordWidths& {
+        if (!widths || !(widths->font() == label.font()))
+            widths.emplace(label.font());
+        return *widths;
+    };
+    std::vector<int> longest; // each tile's longest word
+    longest.reserve(tiles.size());
     for (const GameTile* tile : tiles) {
         const auto* label = tile->findChild<QLabel*>();
         const QMargins margins = tile->layout()->contentsMargins();
-        const int words = longest_word(label->text(), label->fontMetrics());
-        width = std::clamp(words + margins.left() + margins.right(), width, most);
+        longest.push_back(longest_word(label->text(), widths_for(*label)));
+        width = std::clamp(longest.back() + margins.left() + margins.right(), width, most);
     }
-    for (GameTile* tile : tiles) {
-        auto* label = tile->findChild<QLabel*>();
-        const QMargins margins = tile->layout()->contentsMargins();
-        const QString shown = breakable(label->text(), label->fontMetrics(),
-                                        width - margins.left() - margins.right());
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        auto* label = tiles[i]->findChild<QLabel*>();
+        const QMargins margins = tiles[i]->layout()->contentsMargins();
+        const int room = width - margins.left() - margins.right();
+        if (longest[i] <= room)
+            continue; // every word fits
+        const QString shown = breakable(label->text(), widths_for(*label), room);
         if (shown != label->text())
             label->setText(shown);
     }
