@@ -32,6 +32,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace orrimo_launcher::app {
 
@@ -211,14 +212,15 @@ QString about_html(const manifest::Catalogue& games) {
     return html;
 }
 
-LauncherWindow::LauncherWindow(const manifest::Catalogue& catalogue)
-    : QMainWindow(nullptr), games(catalogue) {
+LauncherWindow::LauncherWindow(manifest::Catalogue catalogue)
+    : QMainWindow(nullptr), games(std::move(catalogue)) {
     setWindowTitle("orrimo");
     new IconAfterFirstFrame(this);
     reports = new ReportRouter(this, statusBar());
     QAccessible::installFactory(hidden_from_readers);
     installEventFilter(new KeepStatus(this));
     new KeepFrameOnScreen(this);
+    tile_keys = new TileKeys(this);
     auto* area = scrolling(create_tiles());
     setCentralWidget(area);
     create_status_bar();
@@ -400,7 +402,7 @@ GameTile::GameTile(const manifest::Game& game, LauncherWindow& window, QWidget* 
 
     button = new QPushButton(button_text(catalogue_text(game.name)), this);
     button->setMinimumHeight(64);
-    button->installEventFilter(new TileKeys(button));
+    button->installEventFilter(window.tile_keys);
     connect(button, &QPushButton::clicked, this, [this] { guarded([this] { launch(); }); });
 
     // Screen readers read the blurb once, as the button's description (below).
@@ -475,7 +477,7 @@ int main() {
     // Whatever ends window mode before the window shows is told in the same box.
     std::unique_ptr<LauncherWindow> opened;
     try {
-        opened = std::make_unique<LauncherWindow>(games);
+        opened = std::make_unique<LauncherWindow>(std::move(games));
     } catch (const std::exception& error) {
         show_failure_box(error.what());
         throw;
