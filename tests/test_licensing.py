@@ -20,6 +20,7 @@ SOURCE = os.path.abspath(sys.argv.pop(1))
 EXEMPT = [
     ("*.json", "JSON has no comments: the manifest, the fuzzer's seeds and regressions"),
     ("*.md", "documentation, not a work of its own; debian/copyright covers it"),
+    ("*.png", "pictures (the screenshots in doc/): PNG has no comments; debian/copyright covers them"),
     ("LICENSE", "the licence itself"),
     ("debian/copyright", "the licence statement itself"),
     ("debian/changelog", "its format has no comments"),
