@@ -39,7 +39,7 @@ def record_series(game):
         # The simple player is whatever test_board's beginner is at the moment (a test may
         # swap it for another way of playing).
         beginner = getattr(test_board, "greedy_move", None) or test_board.simple_move
-        names = [p.name if p is not None else "beginner: " + beginner.__name__
+        names = [p.name if p is not None else f"beginner ({beginner.__name__})"
                  for p in (first, second)]
         games.append({"players": names, "seed": seed, "winner": winner})
         return winner
