@@ -4,8 +4,8 @@ how the stronger side fared, over the seeds the strength tests play.
 
 usage: /usr/bin/python3 bench/level_strength.py [GAME ...]   (default: dropline flipside)
 
-It runs each game's own test_strength_slow.py series, unchanged, with its play_out recording
-every game, so the figures are those the tests judge; each test's verdict is printed too. Each
+It runs each game's own test_strength_slow.py, unchanged, with its play_out recording every
+game, so the figures are those the tests judge; each test's verdict is printed too. Each
 game runs in a process of its own, since the games' modules share names (ai, board).
 """
 
@@ -17,9 +17,6 @@ import unittest
 from unittest import mock
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SERIES = ("test_each_level_clearly_beats_the_one_below",
-          "test_a_beginner_beats_easy_more_often_than_not_and_casual_less",
-          "test_beginners_beat_easy_more_often_than_not_and_casual_less")
 
 
 def record_series(game):
@@ -46,14 +43,13 @@ def record_series(game):
 
     verdicts = {}
     with mock.patch.object(test_strength_slow, "play_out", play_out):
-        loader = unittest.TestLoader()
-        for name in SERIES:
-            if not hasattr(test_strength_slow.StrengthTest, name):
-                continue
+        tests = unittest.TestLoader().loadTestsFromTestCase(test_strength_slow.StrengthTest)
+        for test in tests:
             result = unittest.TestResult()
-            loader.loadTestsFromName(name, test_strength_slow.StrengthTest).run(result)
-            verdicts[name] = "ok" if result.wasSuccessful() else "FAILED: " + "; ".join(
-                str(test) for test, _ in result.failures + result.errors)
+            test.run(result)
+            verdicts[test.id().rsplit(".", 1)[1]] = (
+                "ok" if result.wasSuccessful() else "FAILED: " + "; ".join(
+                    str(failed) for failed, _ in result.failures + result.errors))
     level_names = [level.name for level in ai.LEVELS]
     return {"games": games, "verdicts": verdicts, "levels": level_names}
 
