@@ -12,6 +12,14 @@ from typing import NamedTuple
 
 from board import COLS, FULL, HEIGHT, ROWS, bit, has_four
 
+
+
+def QT_TRANSLATE_NOOP(context, text):
+    """Marks a text for Qt's translation tools, as Qt's own function of that name does: the
+    window translates a level's name and words when it shows them.  This module needs no Qt."""
+    return text
+
+
 WIN = 1_000_000
 ORDER = (3, 2, 4, 1, 5, 0, 6)  # centre columns first: they take part in most lines
 WEIGHTS = (0, 1, 8, 60, 0)      # value of an open line holding 0..4 of one side's discs
@@ -36,10 +44,11 @@ class Level(NamedTuple):
 # Each level wins most games against the one below it, and a player who only takes a win and
 # blocks a line of three beats Easy more often than not (test_strength_slow.py).
 LEVELS = (
-    Level("Easy", 1, 1_000, 40, 0.5, "new to the game, start here"),
-    Level("Casual", 2, 3_000, 12, 0.2, "you win on Easy"),
-    Level("Medium", 3, 10_000, 4, words="you win on Casual"),
-    Level("Hard", 8, 60_000, 0, words="hard to beat"),
+    Level(QT_TRANSLATE_NOOP("levels", "Easy"), 1, 1_000, 40, 0.5,
+          QT_TRANSLATE_NOOP("levels", "new to the game, start here")),
+    Level(QT_TRANSLATE_NOOP("levels", "Casual"), 2, 3_000, 12, 0.2, QT_TRANSLATE_NOOP("levels", "you win on Easy")),
+    Level(QT_TRANSLATE_NOOP("levels", "Medium"), 3, 10_000, 4, words=QT_TRANSLATE_NOOP("levels", "you win on Casual")),
+    Level(QT_TRANSLATE_NOOP("levels", "Hard"), 8, 60_000, 0, words=QT_TRANSLATE_NOOP("levels", "hard to beat")),
 )
 DEFAULT_LEVEL = 2  # Medium, until the player chooses
 

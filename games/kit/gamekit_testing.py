@@ -32,6 +32,8 @@ for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
 APP = QApplication.instance() or QApplication([])
 
 import gamekit  # noqa: E402  (after the environment above)
+# As a game's start installs them: under the tests' C locale, the English plural forms.
+gamekit.install_translators(APP)
 GUARD = 300.0  # seconds before a wait gives up: a guard against hanging that no loaded machine reaches
 
 
