@@ -10,14 +10,9 @@ an idle machine and on a busy one; only the time it takes differs."""
 import random
 from typing import NamedTuple
 
+from PyQt6.QtCore import QT_TRANSLATE_NOOP  # the levels' names and words, which the window shows
+
 from board import COLS, FULL, HEIGHT, ROWS, bit, has_four
-
-
-
-def QT_TRANSLATE_NOOP(context, text):
-    """Marks a text for Qt's translation tools, as Qt's own function of that name does: the
-    window translates a level's name and words when it shows them.  This module needs no Qt."""
-    return text
 
 
 WIN = 1_000_000

@@ -8,8 +8,8 @@ from PyQt6.QtCore import (QT_TRANSLATE_NOOP, QAbstractAnimation, QCoreApplicatio
                           QVariantAnimation)
 from PyQt6.QtGui import QColor, QFont, QFontMetrics, QPainter, QPalette, QPen
 
-from gamekit import NO_RECORD, run, translated, units, with_settings
-from gamekit_opponent import THINKING, OpponentView, OpponentWindow, level_argument, level_name
+from gamekit import NEW_GAME_KEY, NO_RECORD, run, translated, units, with_settings
+from gamekit_opponent import COMPUTERS_TURN, THINKING, OpponentView, OpponentWindow, level_argument, level_name
 import ai
 from board import COLS, ROWS, Board
 
@@ -354,7 +354,7 @@ class MainWindow(OpponentWindow):
             else:
                 text = QCoreApplication.translate("dropline", "You lined up four in {moves} and win on {level}.")
             text = text.format(moves=moves, level=level, no_record=translated(NO_RECORD))
-            return text + " " + QCoreApplication.translate("dropline", "Ctrl+N for a new game.")
+            return text + " " + translated(NEW_GAME_KEY)
         if board.winner == COMPUTER:
             return QCoreApplication.translate(
                 "dropline", "The computer lined up four. Ctrl+Z takes back your move, Ctrl+N starts a new game.")
@@ -363,7 +363,7 @@ class MainWindow(OpponentWindow):
         if self.thinking:
             return translated(THINKING) + (f" {self.note}" if self.note else "")
         if board.turn == COMPUTER:
-            return self.note or QCoreApplication.translate("dropline", "The computer's turn.")
+            return self.note or translated(COMPUTERS_TURN)
         return self.note or QCoreApplication.translate("dropline",
                                                        "Your turn (red): click a column, or use ← → and Enter.")
 

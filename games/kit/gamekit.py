@@ -35,6 +35,15 @@ BANNER_TEXT = QColor("#ffffff")
 # One rule for every game's records, said the same way in each How to play.
 RECORDS_RULE = QT_TRANSLATE_NOOP("gamekit", "A game in which a hint or a take-back was used sets no record.")
 NO_RECORD = QT_TRANSLATE_NOOP("gamekit", "A hint or a take-back was used, so no record.")
+# The entries of the Game menu and the words that every game shares, translated where shown.
+GAME_MENU = QT_TRANSLATE_NOOP("gamekit", "&Game")
+NEW_GAME = QT_TRANSLATE_NOOP("gamekit", "&New game")
+UNDO_MOVE = QT_TRANSLATE_NOOP("gamekit", "&Undo move")
+HINT = QT_TRANSLATE_NOOP("gamekit", "&Hint")
+RECORDS = QT_TRANSLATE_NOOP("gamekit", "&Records…")
+QUIT = QT_TRANSLATE_NOOP("gamekit", "&Quit")
+LOOKING_FOR_HINT = QT_TRANSLATE_NOOP("gamekit", "Looking for a hint…")
+NEW_GAME_KEY = QT_TRANSLATE_NOOP("gamekit", "Ctrl+N for a new game.")
 SMOKE_VARIABLE = "ORRIMO_GAME_SMOKE"
 SMOKE_MARKER = "ORRIMO_GAME_SHOWN"
 # The game's own directory: the first entry of the module search path, however the game was
@@ -682,6 +691,12 @@ class Pause(QObject):
 
 def place_words(row, col):
     return QCoreApplication.translate("gamekit", "row {row}, column {column}").format(row=row + 1, column=col + 1)
+
+
+def place_and_content(row, col, content):
+    """A square and what is on it, in words: "row 2, column 3: empty"."""
+    return QCoreApplication.translate("gamekit", "{place}: {content}").format(place=place_words(row, col),
+                                                                             content=content)
 
 
 def add_action(window, menu, text, shortcut, slot):

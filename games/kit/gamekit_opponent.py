@@ -15,14 +15,16 @@ from PyQt6.QtCore import QT_TRANSLATE_NOOP, QCoreApplication, QSettings, Qt, pyq
 from PyQt6.QtGui import QAction, QActionGroup, QKeySequence, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from gamekit import (RECORDS_RULE, Records, Replay, Search, Tally, Speaker, StatusLine, add_action, add_help_menu,
-                     add_redo_and_restart, show_records, tally_words, translated)
+from gamekit import (GAME_MENU, HINT, LOOKING_FOR_HINT, NEW_GAME, QUIT, RECORDS, RECORDS_RULE, UNDO_MOVE, Records,
+                     Replay, Search, Tally, Speaker, StatusLine, add_action, add_help_menu, add_redo_and_restart,
+                     show_records, tally_words, translated)
 
 WAIT = QT_TRANSLATE_NOOP("gamekit", "Wait for the computer's move.")
 # No person answers a move in less: input that comes this soon after the computer's reply
 # lands was meant for before it (a double press, a click already on its way) and is no move.
 REPLY_GUARD = 0.3
 THINKING = QT_TRANSLATE_NOOP("gamekit", "The computer is thinking…")
+COMPUTERS_TURN = QT_TRANSLATE_NOOP("gamekit", "The computer's turn.")
 # The context in which each game marks its levels' names and the words on whom they suit.
 LEVELS_CONTEXT = "levels"
 
@@ -145,11 +147,9 @@ class OpponentWindow(QMainWindow):
         self.refresh()
 
     def _build_menus(self):
-        game = self.menuBar().addMenu(QCoreApplication.translate("gamekit", "&Game"))
-        self.new_action = add_action(self, game, QCoreApplication.translate("gamekit", "&New game"),
-                                     QKeySequence.StandardKey.New, self.new_game)
-        self.undo_action = add_action(self, game, QCoreApplication.translate("gamekit", "&Undo move"),
-                                      QKeySequence.StandardKey.Undo, self.undo)
+        game = self.menuBar().addMenu(translated(GAME_MENU))
+        self.new_action = add_action(self, game, translated(NEW_GAME), QKeySequence.StandardKey.New, self.new_game)
+        self.undo_action = add_action(self, game, translated(UNDO_MOVE), QKeySequence.StandardKey.Undo, self.undo)
         self.redo_action, _ = add_redo_and_restart(self, game, self.redo, self.restart)
         game.addSeparator()
         level_menu = game.addMenu(QCoreApplication.translate("gamekit", "&Level"))
@@ -168,11 +168,10 @@ class OpponentWindow(QMainWindow):
             level_menu.addAction(action)
             self.level_actions.append(action)
         self.add_choices(game)
-        add_action(self, game, QCoreApplication.translate("gamekit", "&Hint"), "H", self.show_hint)
-        add_action(self, game, QCoreApplication.translate("gamekit", "&Records…"), None, self.show_records)
+        add_action(self, game, translated(HINT), "H", self.show_hint)
+        add_action(self, game, translated(RECORDS), None, self.show_records)
         game.addSeparator()
-        add_action(self, game, QCoreApplication.translate("gamekit", "&Quit"), QKeySequence.StandardKey.Quit,
-                   self.close)
+        add_action(self, game, translated(QUIT), QKeySequence.StandardKey.Quit, self.close)
         add_help_menu(self, self.TITLE, self.help_text(), self.VERSION)
 
     def help_text(self):
@@ -221,7 +220,7 @@ class OpponentWindow(QMainWindow):
             return
         board, rng = board.copy(), random.Random(len(board.history))
         self.hint_search.start(lambda cancelled: self.find_hint(board, rng, cancelled))
-        self.note = QCoreApplication.translate("gamekit", "Looking for a hint…")
+        self.note = translated(LOOKING_FOR_HINT)
         self.refresh()
 
     def find_hint(self, board, rng, cancelled):

@@ -149,11 +149,6 @@ letzte Scheibe des Computers.&lt;br&gt;
       <translation>Du hast vier in einer Reihe in {moves} und gewinnst auf {level}.</translation>
     </message>
     <message>
-      <location filename="../dropline.py" line="357" />
-      <source>Ctrl+N for a new game.</source>
-      <translation>Strg+N für ein neues Spiel.</translation>
-    </message>
-    <message>
       <location filename="../dropline.py" line="359" />
       <source>The computer lined up four. Ctrl+Z takes back your move, Ctrl+N starts a new game.</source>
       <translation>Der Computer hat vier in einer Reihe. Strg+Z nimmt deinen Zug zurück, Strg+N beginnt ein neues Spiel.</translation>
@@ -164,11 +159,6 @@ letzte Scheibe des Computers.&lt;br&gt;
       <translation>Unentschieden: Der Rahmen ist voll. Strg+N für ein neues Spiel.</translation>
     </message>
     <message>
-      <location filename="../dropline.py" line="366" />
-      <source>The computer's turn.</source>
-      <translation>Der Computer ist am Zug.</translation>
-    </message>
-    <message>
       <location filename="../dropline.py" line="367" />
       <source>Your turn (red): click a column, or use ← → and Enter.</source>
       <translation>Du bist dran (rot): Klicke eine Spalte an oder nutze ← → und Eingabe.</translation>
@@ -177,42 +167,42 @@ letzte Scheibe des Computers.&lt;br&gt;
   <context>
     <name>levels</name>
     <message>
-      <location filename="../ai.py" line="47" />
+      <location filename="../ai.py" line="42" />
       <source>Easy</source>
       <translation>Leicht</translation>
     </message>
     <message>
-      <location filename="../ai.py" line="48" />
+      <location filename="../ai.py" line="43" />
       <source>new to the game, start here</source>
       <translation>neu im Spiel? Hier anfangen</translation>
     </message>
     <message>
-      <location filename="../ai.py" line="49" />
+      <location filename="../ai.py" line="44" />
       <source>Casual</source>
       <translation>Entspannt</translation>
     </message>
     <message>
-      <location filename="../ai.py" line="49" />
+      <location filename="../ai.py" line="44" />
       <source>you win on Easy</source>
       <translation>du gewinnst auf Leicht</translation>
     </message>
     <message>
-      <location filename="../ai.py" line="50" />
+      <location filename="../ai.py" line="45" />
       <source>Medium</source>
       <translation>Mittel</translation>
     </message>
     <message>
-      <location filename="../ai.py" line="50" />
+      <location filename="../ai.py" line="45" />
       <source>you win on Casual</source>
       <translation>du gewinnst auf Entspannt</translation>
     </message>
     <message>
-      <location filename="../ai.py" line="51" />
+      <location filename="../ai.py" line="46" />
       <source>Hard</source>
       <translation>Schwer</translation>
     </message>
     <message>
-      <location filename="../ai.py" line="51" />
+      <location filename="../ai.py" line="46" />
       <source>hard to beat</source>
       <translation>schwer zu schlagen</translation>
     </message>

@@ -137,11 +137,6 @@ computer's last disc.&lt;br&gt;
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../dropline.py" line="357" />
-      <source>Ctrl+N for a new game.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
       <location filename="../dropline.py" line="359" />
       <source>The computer lined up four. Ctrl+Z takes back your move, Ctrl+N starts a new game.</source>
       <translation type="unfinished" />
@@ -149,11 +144,6 @@ computer's last disc.&lt;br&gt;
     <message>
       <location filename="../dropline.py" line="362" />
       <source>Draw: the frame is full. Ctrl+N for a new game.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../dropline.py" line="366" />
-      <source>The computer's turn.</source>
       <translation type="unfinished" />
     </message>
     <message>
@@ -165,42 +155,42 @@ computer's last disc.&lt;br&gt;
   <context>
     <name>levels</name>
     <message>
-      <location filename="../ai.py" line="47" />
+      <location filename="../ai.py" line="42" />
       <source>Easy</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../ai.py" line="48" />
+      <location filename="../ai.py" line="43" />
       <source>new to the game, start here</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../ai.py" line="49" />
+      <location filename="../ai.py" line="44" />
       <source>Casual</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../ai.py" line="49" />
+      <location filename="../ai.py" line="44" />
       <source>you win on Easy</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../ai.py" line="50" />
+      <location filename="../ai.py" line="45" />
       <source>Medium</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../ai.py" line="50" />
+      <location filename="../ai.py" line="45" />
       <source>you win on Casual</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../ai.py" line="51" />
+      <location filename="../ai.py" line="46" />
       <source>Hard</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../ai.py" line="51" />
+      <location filename="../ai.py" line="46" />
       <source>hard to beat</source>
       <translation type="unfinished" />
     </message>

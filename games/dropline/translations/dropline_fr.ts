@@ -149,11 +149,6 @@ dernier pion de l’ordinateur.&lt;br&gt;
       <translation>Vous avez aligné quatre pions en {moves} et gagnez en {level}.</translation>
     </message>
     <message>
-      <location filename="../dropline.py" line="357" />
-      <source>Ctrl+N for a new game.</source>
-      <translation>Ctrl+N pour une nouvelle partie.</translation>
-    </message>
-    <message>
       <location filename="../dropline.py" line="359" />
       <source>The computer lined up four. Ctrl+Z takes back your move, Ctrl+N starts a new game.</source>
       <translation>L’ordinateur a aligné quatre pions. Ctrl+Z annule votre coup, Ctrl+N commence une nouvelle partie.</translation>
@@ -164,11 +159,6 @@ dernier pion de l’ordinateur.&lt;br&gt;
       <translation>Partie nulle : le cadre est plein. Ctrl+N pour une nouvelle partie.</translation>
     </message>
     <message>
-      <location filename="../dropline.py" line="366" />
-      <source>The computer's turn.</source>
-      <translation>Au tour de l’ordinateur.</translation>
-    </message>
-    <message>
       <location filename="../dropline.py" line="367" />
       <source>Your turn (red): click a column, or use ← → and Enter.</source>
       <translation>À vous (rouge) : cliquez sur une colonne, ou utilisez ← → et Entrée.</translation>
@@ -177,42 +167,42 @@ dernier pion de l’ordinateur.&lt;br&gt;
   <context>
     <name>levels</name>
     <message>
-      <location filename="../ai.py" line="47" />
+      <location filename="../ai.py" line="42" />
       <source>Easy</source>
       <translation>Facile</translation>
     </message>
     <message>
-      <location filename="../ai.py" line="48" />
+      <location filename="../ai.py" line="43" />
       <source>new to the game, start here</source>
       <translation>nouveau venu ? commencez ici</translation>
     </message>
     <message>
-      <location filename="../ai.py" line="49" />
+      <location filename="../ai.py" line="44" />
       <source>Casual</source>
       <translation>Tranquille</translation>
     </message>
     <message>
-      <location filename="../ai.py" line="49" />
+      <location filename="../ai.py" line="44" />
       <source>you win on Easy</source>
       <translation>vous gagnez en Facile</translation>
     </message>
     <message>
-      <location filename="../ai.py" line="50" />
+      <location filename="../ai.py" line="45" />
       <source>Medium</source>
       <translation>Moyen</translation>
     </message>
     <message>
-      <location filename="../ai.py" line="50" />
+      <location filename="../ai.py" line="45" />
       <source>you win on Casual</source>
       <translation>vous gagnez en Tranquille</translation>
     </message>
     <message>
-      <location filename="../ai.py" line="51" />
+      <location filename="../ai.py" line="46" />
       <source>Hard</source>
       <translation>Difficile</translation>
     </message>
     <message>
-      <location filename="../ai.py" line="51" />
+      <location filename="../ai.py" line="46" />
       <source>hard to beat</source>
       <translation>difficile à battre</translation>
     </message>

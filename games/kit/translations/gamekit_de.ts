@@ -18,8 +18,48 @@
       <source>A hint or a take-back was used, so no record.</source>
       <translation>Ein Tipp oder eine Zurücknahme wurde genutzt, also kein Rekord.</translation>
     </message>
+    <message>
+      <location filename="../gamekit.py" line="39" />
+      <source>&amp;Game</source>
+      <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="40" />
+      <source>&amp;New game</source>
+      <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="41" />
+      <source>&amp;Undo move</source>
+      <translation>Zug &amp;zurücknehmen</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="42" />
+      <source>&amp;Hint</source>
+      <translation>T&amp;ipp</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="43" />
+      <source>&amp;Records…</source>
+      <translation>&amp;Rekorde …</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="44" />
+      <source>&amp;Quit</source>
+      <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="45" />
+      <source>Looking for a hint…</source>
+      <translation>Suche einen Tipp …</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="46" />
+      <source>Ctrl+N for a new game.</source>
+      <translation>Strg+N für ein neues Spiel.</translation>
+    </message>
     <message numerus="yes">
-      <location filename="../gamekit.py" line="168" />
+      <location filename="../gamekit.py" line="177" />
       <source>%n press(es)</source>
       <translation>
         <numerusform>%n Zug</numerusform>
@@ -27,7 +67,7 @@
       </translation>
     </message>
     <message numerus="yes">
-      <location filename="../gamekit.py" line="170" />
+      <location filename="../gamekit.py" line="179" />
       <source>%n opening(s)</source>
       <translation>
         <numerusform>%n Zug</numerusform>
@@ -35,7 +75,7 @@
       </translation>
     </message>
     <message numerus="yes">
-      <location filename="../gamekit.py" line="172" />
+      <location filename="../gamekit.py" line="181" />
       <source>%n move(s)</source>
       <translation>
         <numerusform>%n Zug</numerusform>
@@ -43,207 +83,202 @@
       </translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="178" />
+      <location filename="../gamekit.py" line="187" />
       <source>fewest moves {count}</source>
       <translation>wenigste Züge {count}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="178" />
+      <location filename="../gamekit.py" line="187" />
       <source>New fewest moves!</source>
       <translation>Neuer Rekord an wenigsten Zügen!</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="179" />
+      <location filename="../gamekit.py" line="188" />
       <source>New best time and fewest moves!</source>
       <translation>Neue Bestzeit und neuer Rekord an wenigsten Zügen!</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="180" />
+      <location filename="../gamekit.py" line="189" />
       <source>fewest presses {count}</source>
       <translation>wenigste Züge {count}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="181" />
+      <location filename="../gamekit.py" line="190" />
       <source>New fewest presses!</source>
       <translation>Neuer Rekord an wenigsten Zügen!</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="182" />
+      <location filename="../gamekit.py" line="191" />
       <source>New best time and fewest presses!</source>
       <translation>Neue Bestzeit und neuer Rekord an wenigsten Zügen!</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="183" />
+      <location filename="../gamekit.py" line="192" />
       <source>fewest openings {count}</source>
       <translation>wenigste Züge {count}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="184" />
+      <location filename="../gamekit.py" line="193" />
       <source>New fewest openings!</source>
       <translation>Neuer Rekord an wenigsten Zügen!</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="185" />
+      <location filename="../gamekit.py" line="194" />
       <source>New best time and fewest openings!</source>
       <translation>Neue Bestzeit und neuer Rekord an wenigsten Zügen!</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="254" />
+      <location filename="../gamekit.py" line="263" />
       <source>; best time {time}</source>
       <translation>; Bestzeit {time}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="258" />
+      <location filename="../gamekit.py" line="267" />
       <source>No games played yet.</source>
       <translation>Noch keine Partie gespielt.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="286" />
+      <location filename="../gamekit.py" line="295" />
       <source>New best time!</source>
       <translation>Neue Bestzeit!</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="290" />
+      <location filename="../gamekit.py" line="299" />
       <source>Best: {count}.</source>
       <translation>Bestwert: {count}.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="292" />
+      <location filename="../gamekit.py" line="301" />
       <source>Best: {time}, {count}.</source>
       <translation>Bestwert: {time}, {count}.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="299" />
+      <location filename="../gamekit.py" line="308" />
       <source>{level}: {played} played, {won} won</source>
       <translation>{level}: {played} gespielt, {won} gewonnen</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="409" />
+      <location filename="../gamekit.py" line="418" />
       <source>Paused</source>
       <translation>Pause</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="513" />
+      <location filename="../gamekit.py" line="522" />
       <source>{paused} {time}</source>
       <translation>{paused} {time}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="518" />
+      <location filename="../gamekit.py" line="527" />
       <source>The clock stops while the game is paused, the window is in the background or a dialog is open.</source>
       <translation>Die Uhr steht, solange das Spiel pausiert, das Fenster im Hintergrund oder ein Dialog offen ist.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="569" />
+      <location filename="../gamekit.py" line="578" />
       <source>Board</source>
       <translation>Spielbrett</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="645" />
+      <location filename="../gamekit.py" line="654" />
       <source>Paused: the board is hidden and the clock stopped. Press P to go on.</source>
       <translation>Pause: Das Spielbrett ist verborgen und die Uhr angehalten. Mit P geht es weiter.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="646" />
+      <location filename="../gamekit.py" line="655" />
       <source>P pauses the game: the board is hidden and the clock stopped until P again.</source>
       <translation>P pausiert das Spiel: Das Spielbrett ist verborgen und die Uhr angehalten, bis P erneut gedrückt wird.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="658" />
+      <location filename="../gamekit.py" line="667" />
       <source>&amp;Pause</source>
       <translation>&amp;Pause</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="684" />
+      <location filename="../gamekit.py" line="693" />
       <source>row {row}, column {column}</source>
       <translation>Zeile {row}, Spalte {column}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="715" />
+      <location filename="../gamekit.py" line="698" />
+      <source>{place}: {content}</source>
+      <translation>{place}: {content}</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="730" />
       <source>Ctrl+Shift+Z or Ctrl+Y plays a move taken back again; Ctrl+R restarts the game from its start, which counts as a take-back.</source>
       <translation>Strg+Umschalt+Z oder Strg+Y spielt einen zurückgenommenen Zug erneut; Strg+R beginnt die Partie von vorn, was als Zurücknahme zählt.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="722" />
+      <location filename="../gamekit.py" line="737" />
       <source>Re&amp;do</source>
       <translation>&amp;Wiederholen</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="723" />
+      <location filename="../gamekit.py" line="738" />
       <source>Res&amp;tart</source>
       <translation>Von &amp;vorn</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="775" />
+      <location filename="../gamekit.py" line="790" />
       <source>&amp;Help</source>
       <translation>&amp;Hilfe</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="776" />
+      <location filename="../gamekit.py" line="791" />
       <source>&amp;How to play</source>
       <translation>&amp;Spielanleitung</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="780" />
+      <location filename="../gamekit.py" line="795" />
       <source>How to play {game}</source>
       <translation>Spielanleitung: {game}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="784" />
+      <location filename="../gamekit.py" line="799" />
       <source>&amp;About {game}</source>
       <translation>Ü&amp;ber {game}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="785" />
+      <location filename="../gamekit.py" line="800" />
       <source>About {game}</source>
       <translation>Über {game}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="807" />
+      <location filename="../gamekit.py" line="822" />
       <source>Records</source>
       <translation>Rekorde</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="808" />
+      <location filename="../gamekit.py" line="823" />
       <source>Clear records…</source>
       <translation>Rekorde löschen …</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="822" />
-      <location filename="../gamekit.py" line="814" />
+      <location filename="../gamekit.py" line="837" />
+      <location filename="../gamekit.py" line="829" />
       <source>Clear records</source>
       <translation>Rekorde löschen</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="815" />
+      <location filename="../gamekit.py" line="830" />
       <source>Clear every record of this game: games played and won, best times and fewest moves?
 This cannot be undone.</source>
       <translation>Alle Rekorde dieses Spiels löschen: gespielte und gewonnene Partien, Bestzeiten und wenigste Züge?
 Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-      <location filename="../gamekit_opponent.py" line="21" />
+      <location filename="../gamekit_opponent.py" line="22" />
       <source>Wait for the computer's move.</source>
       <translation>Warte auf den Zug des Computers.</translation>
     </message>
     <message>
-      <location filename="../gamekit_opponent.py" line="25" />
+      <location filename="../gamekit_opponent.py" line="26" />
       <source>The computer is thinking…</source>
       <translation>Der Computer überlegt …</translation>
     </message>
     <message>
-      <location filename="../gamekit_opponent.py" line="148" />
-      <source>&amp;Game</source>
-      <translation>&amp;Spiel</translation>
-    </message>
-    <message>
-      <location filename="../gamekit_opponent.py" line="149" />
-      <source>&amp;New game</source>
-      <translation>&amp;Neues Spiel</translation>
-    </message>
-    <message>
-      <location filename="../gamekit_opponent.py" line="151" />
-      <source>&amp;Undo move</source>
-      <translation>Zug &amp;zurücknehmen</translation>
+      <location filename="../gamekit_opponent.py" line="27" />
+      <source>The computer's turn.</source>
+      <translation>Der Computer ist am Zug.</translation>
     </message>
     <message>
       <location filename="../gamekit_opponent.py" line="155" />
@@ -256,42 +291,22 @@ Das lässt sich nicht rückgängig machen.</translation>
       <translation>&amp;{level} ({whom})</translation>
     </message>
     <message>
-      <location filename="../gamekit_opponent.py" line="171" />
-      <source>&amp;Hint</source>
-      <translation>T&amp;ipp</translation>
-    </message>
-    <message>
-      <location filename="../gamekit_opponent.py" line="172" />
-      <source>&amp;Records…</source>
-      <translation>&amp;Rekorde …</translation>
-    </message>
-    <message>
-      <location filename="../gamekit_opponent.py" line="174" />
-      <source>&amp;Quit</source>
-      <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-      <location filename="../gamekit_opponent.py" line="224" />
-      <source>Looking for a hint…</source>
-      <translation>Suche einen Tipp …</translation>
-    </message>
-    <message>
-      <location filename="../gamekit_opponent.py" line="234" />
+      <location filename="../gamekit_opponent.py" line="233" />
       <source>Hint: {move}.</source>
       <translation>Tipp: {move}.</translation>
     </message>
     <message>
-      <location filename="../gamekit_opponent.py" line="251" />
+      <location filename="../gamekit_opponent.py" line="250" />
       <source>The computer could not move ({fault}). Ctrl+Z takes your move back, Ctrl+N starts a new game.</source>
       <translation>Der Computer konnte nicht ziehen ({fault}). Strg+Z nimmt deinen Zug zurück, Strg+N beginnt ein neues Spiel.</translation>
     </message>
     <message>
-      <location filename="../gamekit_opponent.py" line="311" />
+      <location filename="../gamekit_opponent.py" line="310" />
       <source>There is no move of yours to take back.</source>
       <translation>Du hast keinen Zug, der sich zurücknehmen ließe.</translation>
     </message>
     <message>
-      <location filename="../gamekit_opponent.py" line="326" />
+      <location filename="../gamekit_opponent.py" line="325" />
       <source>There is no move taken back to play again.</source>
       <translation>Es gibt keinen zurückgenommenen Zug zum Wiederholen.</translation>
     </message>

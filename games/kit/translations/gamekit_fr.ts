@@ -18,8 +18,48 @@
       <source>A hint or a take-back was used, so no record.</source>
       <translation>Un indice ou une annulation a servi : pas de record.</translation>
     </message>
+    <message>
+      <location filename="../gamekit.py" line="39" />
+      <source>&amp;Game</source>
+      <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="40" />
+      <source>&amp;New game</source>
+      <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="41" />
+      <source>&amp;Undo move</source>
+      <translation>&amp;Annuler le coup</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="42" />
+      <source>&amp;Hint</source>
+      <translation>&amp;Indice</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="43" />
+      <source>&amp;Records…</source>
+      <translation>Re&amp;cords…</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="44" />
+      <source>&amp;Quit</source>
+      <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="45" />
+      <source>Looking for a hint…</source>
+      <translation>Recherche d’un indice…</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="46" />
+      <source>Ctrl+N for a new game.</source>
+      <translation>Ctrl+N pour une nouvelle partie.</translation>
+    </message>
     <message numerus="yes">
-      <location filename="../gamekit.py" line="168" />
+      <location filename="../gamekit.py" line="177" />
       <source>%n press(es)</source>
       <translation>
         <numerusform>%n pression</numerusform>
@@ -27,7 +67,7 @@
       </translation>
     </message>
     <message numerus="yes">
-      <location filename="../gamekit.py" line="170" />
+      <location filename="../gamekit.py" line="179" />
       <source>%n opening(s)</source>
       <translation>
         <numerusform>%n ouverture</numerusform>
@@ -35,7 +75,7 @@
       </translation>
     </message>
     <message numerus="yes">
-      <location filename="../gamekit.py" line="172" />
+      <location filename="../gamekit.py" line="181" />
       <source>%n move(s)</source>
       <translation>
         <numerusform>%n coup</numerusform>
@@ -43,207 +83,202 @@
       </translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="178" />
+      <location filename="../gamekit.py" line="187" />
       <source>fewest moves {count}</source>
       <translation>moins de coups {count}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="178" />
+      <location filename="../gamekit.py" line="187" />
       <source>New fewest moves!</source>
       <translation>Nouveau record du moins de coups !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="179" />
+      <location filename="../gamekit.py" line="188" />
       <source>New best time and fewest moves!</source>
       <translation>Nouveau meilleur temps et nouveau record du moins de coups !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="180" />
+      <location filename="../gamekit.py" line="189" />
       <source>fewest presses {count}</source>
       <translation>moins de pressions {count}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="181" />
+      <location filename="../gamekit.py" line="190" />
       <source>New fewest presses!</source>
       <translation>Nouveau record du moins de pressions !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="182" />
+      <location filename="../gamekit.py" line="191" />
       <source>New best time and fewest presses!</source>
       <translation>Nouveau meilleur temps et nouveau record du moins de pressions !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="183" />
+      <location filename="../gamekit.py" line="192" />
       <source>fewest openings {count}</source>
       <translation>moins d’ouvertures {count}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="184" />
+      <location filename="../gamekit.py" line="193" />
       <source>New fewest openings!</source>
       <translation>Nouveau record du moins d’ouvertures !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="185" />
+      <location filename="../gamekit.py" line="194" />
       <source>New best time and fewest openings!</source>
       <translation>Nouveau meilleur temps et nouveau record du moins d’ouvertures !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="254" />
+      <location filename="../gamekit.py" line="263" />
       <source>; best time {time}</source>
       <translation> ; meilleur temps {time}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="258" />
+      <location filename="../gamekit.py" line="267" />
       <source>No games played yet.</source>
       <translation>Aucune partie jouée pour l’instant.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="286" />
+      <location filename="../gamekit.py" line="295" />
       <source>New best time!</source>
       <translation>Nouveau meilleur temps !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="290" />
+      <location filename="../gamekit.py" line="299" />
       <source>Best: {count}.</source>
       <translation>Record : {count}.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="292" />
+      <location filename="../gamekit.py" line="301" />
       <source>Best: {time}, {count}.</source>
       <translation>Record : {time}, {count}.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="299" />
+      <location filename="../gamekit.py" line="308" />
       <source>{level}: {played} played, {won} won</source>
       <translation>{level} : {played} jouées, {won} gagnées</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="409" />
+      <location filename="../gamekit.py" line="418" />
       <source>Paused</source>
       <translation>En pause</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="513" />
+      <location filename="../gamekit.py" line="522" />
       <source>{paused} {time}</source>
       <translation>{paused} {time}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="518" />
+      <location filename="../gamekit.py" line="527" />
       <source>The clock stops while the game is paused, the window is in the background or a dialog is open.</source>
       <translation>L’horloge s’arrête tant que la partie est en pause, que la fenêtre est en arrière-plan ou qu’une boîte de dialogue est ouverte.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="569" />
+      <location filename="../gamekit.py" line="578" />
       <source>Board</source>
       <translation>Plateau</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="645" />
+      <location filename="../gamekit.py" line="654" />
       <source>Paused: the board is hidden and the clock stopped. Press P to go on.</source>
       <translation>En pause : le plateau est masqué et l’horloge arrêtée. Appuyez sur P pour continuer.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="646" />
+      <location filename="../gamekit.py" line="655" />
       <source>P pauses the game: the board is hidden and the clock stopped until P again.</source>
       <translation>P met la partie en pause : le plateau est masqué et l’horloge arrêtée jusqu’au prochain appui sur P.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="658" />
+      <location filename="../gamekit.py" line="667" />
       <source>&amp;Pause</source>
       <translation>&amp;Pause</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="684" />
+      <location filename="../gamekit.py" line="693" />
       <source>row {row}, column {column}</source>
       <translation>ligne {row}, colonne {column}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="715" />
+      <location filename="../gamekit.py" line="698" />
+      <source>{place}: {content}</source>
+      <translation>{place} : {content}</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="730" />
       <source>Ctrl+Shift+Z or Ctrl+Y plays a move taken back again; Ctrl+R restarts the game from its start, which counts as a take-back.</source>
       <translation>Ctrl+Maj+Z ou Ctrl+Y rejoue un coup annulé ; Ctrl+R reprend la partie depuis le début, ce qui compte comme une annulation.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="722" />
+      <location filename="../gamekit.py" line="737" />
       <source>Re&amp;do</source>
       <translation>&amp;Rétablir</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="723" />
+      <location filename="../gamekit.py" line="738" />
       <source>Res&amp;tart</source>
       <translation>Reco&amp;mmencer</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="775" />
+      <location filename="../gamekit.py" line="790" />
       <source>&amp;Help</source>
       <translation>&amp;Aide</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="776" />
+      <location filename="../gamekit.py" line="791" />
       <source>&amp;How to play</source>
       <translation>&amp;Règles du jeu</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="780" />
+      <location filename="../gamekit.py" line="795" />
       <source>How to play {game}</source>
       <translation>Règles du jeu : {game}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="784" />
+      <location filename="../gamekit.py" line="799" />
       <source>&amp;About {game}</source>
       <translation>À &amp;propos de {game}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="785" />
+      <location filename="../gamekit.py" line="800" />
       <source>About {game}</source>
       <translation>À propos de {game}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="807" />
+      <location filename="../gamekit.py" line="822" />
       <source>Records</source>
       <translation>Records</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="808" />
+      <location filename="../gamekit.py" line="823" />
       <source>Clear records…</source>
       <translation>Effacer les records…</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="822" />
-      <location filename="../gamekit.py" line="814" />
+      <location filename="../gamekit.py" line="837" />
+      <location filename="../gamekit.py" line="829" />
       <source>Clear records</source>
       <translation>Effacer les records</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="815" />
+      <location filename="../gamekit.py" line="830" />
       <source>Clear every record of this game: games played and won, best times and fewest moves?
 This cannot be undone.</source>
       <translation>Effacer tous les records de ce jeu : parties jouées et gagnées, meilleurs temps et moins de coups ?
 Cette opération est irréversible.</translation>
     </message>
     <message>
-      <location filename="../gamekit_opponent.py" line="21" />
+      <location filename="../gamekit_opponent.py" line="22" />
       <source>Wait for the computer's move.</source>
       <translation>Attendez le coup de l’ordinateur.</translation>
     </message>
     <message>
-      <location filename="../gamekit_opponent.py" line="25" />
+      <location filename="../gamekit_opponent.py" line="26" />
       <source>The computer is thinking…</source>
       <translation>L’ordinateur réfléchit…</translation>
     </message>
     <message>
-      <location filename="../gamekit_opponent.py" line="148" />
-      <source>&amp;Game</source>
-      <translation>&amp;Jeu</translation>
-    </message>
-    <message>
-      <location filename="../gamekit_opponent.py" line="149" />
-      <source>&amp;New game</source>
-      <translation>&amp;Nouvelle partie</translation>
-    </message>
-    <message>
-      <location filename="../gamekit_opponent.py" line="151" />
-      <source>&amp;Undo move</source>
-      <translation>&amp;Annuler le coup</translation>
+      <location filename="../gamekit_opponent.py" line="27" />
+      <source>The computer's turn.</source>
+      <translation>Au tour de l’ordinateur.</translation>
     </message>
     <message>
       <location filename="../gamekit_opponent.py" line="155" />
@@ -256,42 +291,22 @@ Cette opération est irréversible.</translation>
       <translation>&amp;{level} ({whom})</translation>
     </message>
     <message>
-      <location filename="../gamekit_opponent.py" line="171" />
-      <source>&amp;Hint</source>
-      <translation>&amp;Indice</translation>
-    </message>
-    <message>
-      <location filename="../gamekit_opponent.py" line="172" />
-      <source>&amp;Records…</source>
-      <translation>Re&amp;cords…</translation>
-    </message>
-    <message>
-      <location filename="../gamekit_opponent.py" line="174" />
-      <source>&amp;Quit</source>
-      <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-      <location filename="../gamekit_opponent.py" line="224" />
-      <source>Looking for a hint…</source>
-      <translation>Recherche d’un indice…</translation>
-    </message>
-    <message>
-      <location filename="../gamekit_opponent.py" line="234" />
+      <location filename="../gamekit_opponent.py" line="233" />
       <source>Hint: {move}.</source>
       <translation>Indice : {move}.</translation>
     </message>
     <message>
-      <location filename="../gamekit_opponent.py" line="251" />
+      <location filename="../gamekit_opponent.py" line="250" />
       <source>The computer could not move ({fault}). Ctrl+Z takes your move back, Ctrl+N starts a new game.</source>
       <translation>L’ordinateur n’a pas pu jouer ({fault}). Ctrl+Z annule votre coup, Ctrl+N commence une nouvelle partie.</translation>
     </message>
     <message>
-      <location filename="../gamekit_opponent.py" line="311" />
+      <location filename="../gamekit_opponent.py" line="310" />
       <source>There is no move of yours to take back.</source>
       <translation>Vous n’avez aucun coup à annuler.</translation>
     </message>
     <message>
-      <location filename="../gamekit_opponent.py" line="326" />
+      <location filename="../gamekit_opponent.py" line="325" />
       <source>There is no move taken back to play again.</source>
       <translation>Aucun coup annulé à rejouer.</translation>
     </message>
