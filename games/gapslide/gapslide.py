@@ -9,10 +9,11 @@ from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import GAP, plan, shuffled
-from gamekit import (GAME_MENU, HINT, LOOKING_FOR_HINT, NEW_GAME, NEW_GAME_KEY, QUIT, RECORDS, RECORDS_RULE, UNDO_MOVE,
-                     GameClock, Pause, Motion, Records, Replay, Search, Speaker, StatusLine, Tally, add_action,
-                     add_choice_menu, add_help_menu, add_redo_and_restart, clock, place_and_content, place_words,
-                     run, show_records, stored_choice, translated, units)
+from gamekit import (GAME_MENU, HINT, LOOKING_FOR_HINT, NEW_GAME, NEW_GAME_KEY, NOTHING_TO_REDO, QUIT, RECORDS,
+                     RECORDS_RULE, SHUFFLE_MENU, SIZE_MENU, UNDO_MOVE, GameClock, Pause, Motion, Records, Replay,
+                     Search, Speaker, StatusLine, Tally, add_action, add_choice_menu, add_help_menu,
+                     add_redo_and_restart, clock, place_and_content, place_words, run, show_records,
+                     size_and_shuffle, stored_choice, translated, units)
 
 SIZES = (3, 4, 5)
 # Shuffle depth: how many random steps the gap takes from the solved frame (None: thorough).
@@ -242,9 +243,9 @@ class MainWindow(QMainWindow):
         add_action(self, game, translated(HINT), "H", self.show_hint)
         add_action(self, game, translated(RECORDS), None, self.show_records)
         game.addSeparator()
-        add_choice_menu(self, game, QCoreApplication.translate("gapslide", "&Size"),
+        add_choice_menu(self, game, translated(SIZE_MENU),
                         [(n, f"{n} × {n}", f"Ctrl+{n}") for n in SIZES], self.size_, lambda n: self.set_level(size=n))
-        add_choice_menu(self, game, QCoreApplication.translate("gapslide", "Shu&ffle"),
+        add_choice_menu(self, game, translated(SHUFFLE_MENU),
                         [(key, translated(text, "gapslide"), None) for key, text, _ in SHUFFLES], self.shuffle,
                         lambda key: self.set_level(shuffle=key))
         game.addSeparator()
@@ -256,8 +257,7 @@ class MainWindow(QMainWindow):
         return f"{self.size_}x{self.size_}-{self.shuffle}"
 
     def show_records(self):
-        name = QCoreApplication.translate("gapslide", "{size} × {size}, {shuffle}")
-        levels = [(f"{n}x{n}-{key}", name.format(size=n, shuffle=translated(text, "gapslide").replace("&", "")))
+        levels = [(f"{n}x{n}-{key}", size_and_shuffle(n, translated(text, "gapslide")))
                   for n in SIZES for key, text, _ in SHUFFLES]
         show_records(self, self.records.text(levels), self.records.clear)
 
@@ -340,7 +340,7 @@ class MainWindow(QMainWindow):
     def redo(self):
         state = self.replay.redo()
         if state is None:
-            self.refresh(QCoreApplication.translate("gapslide", "Nothing to redo."))
+            self.refresh(translated(NOTHING_TO_REDO))
             return
         before = self._places()
         self.board = state

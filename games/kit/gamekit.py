@@ -44,6 +44,16 @@ RECORDS = QT_TRANSLATE_NOOP("gamekit", "&Records…")
 QUIT = QT_TRANSLATE_NOOP("gamekit", "&Quit")
 LOOKING_FOR_HINT = QT_TRANSLATE_NOOP("gamekit", "Looking for a hint…")
 NEW_GAME_KEY = QT_TRANSLATE_NOOP("gamekit", "Ctrl+N for a new game.")
+NOTHING_TO_REDO = QT_TRANSLATE_NOOP("gamekit", "Nothing to redo.")
+# The two choices of a puzzle's level, and a level by both, as the Records box names it.
+SIZE_MENU = QT_TRANSLATE_NOOP("gamekit", "&Size")
+SHUFFLE_MENU = QT_TRANSLATE_NOOP("gamekit", "Shu&ffle")
+
+
+def size_and_shuffle(size, shuffle):
+    """A puzzle's level in words: its size and `shuffle`, the Shuffle menu's entry for it."""
+    return QCoreApplication.translate("gamekit", "{size} × {size}, {shuffle}").format(size=size,
+                                                                                     shuffle=shuffle.replace("&", ""))
 SMOKE_VARIABLE = "ORRIMO_GAME_SMOKE"
 SMOKE_MARKER = "ORRIMO_GAME_SHOWN"
 # The game's own directory: the first entry of the module search path, however the game was

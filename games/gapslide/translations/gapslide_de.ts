@@ -4,32 +4,32 @@
   <context>
     <name>gapslide</name>
     <message>
-      <location filename="../gapslide.py" line="19" />
+      <location filename="../gapslide.py" line="20" />
       <source>&amp;Light (12 steps)</source>
       <translation>&amp;Leicht (12 Schritte)</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="20" />
+      <location filename="../gapslide.py" line="21" />
       <source>&amp;Medium (40 steps)</source>
       <translation>&amp;Mittel (40 Schritte)</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="21" />
+      <location filename="../gapslide.py" line="22" />
       <source>&amp;Full</source>
       <translation>&amp;Gründlich</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="36" />
+      <location filename="../gapslide.py" line="37" />
       <source>That tile is not in line with the gap.</source>
       <translation>Dieses Plättchen steht nicht in einer Linie mit der Lücke.</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="37" />
+      <location filename="../gapslide.py" line="38" />
       <source>That is the gap itself: click a tile in its row or column to push it in.</source>
       <translation>Das ist die Lücke selbst: Klicke ein Plättchen in ihrer Zeile oder Spalte an, um es hineinzuschieben.</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="39" />
+      <location filename="../gapslide.py" line="40" />
       <source>Slide the numbered tiles back into order: 1, 2, 3 … from the top left, row by row, with the gap in the bottom right corner.
 
 A tile next to the gap slides into it. Click a tile in line with the gap to push it and the tiles between along.
@@ -50,17 +50,17 @@ Dunkle Plättchen mit einem Strich unter der Zahl liegen schon an ihrem Platz.
 Spiel &gt; Größe und Spiel &gt; Mischen legen die Stufe fest; die Bestzeit und die wenigsten Züge jeder Stufe werden festgehalten. {rule}</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="145" />
+      <location filename="../gapslide.py" line="146" />
       <source>the gap is at {place}</source>
       <translation>die Lücke ist bei {place}</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="155" />
+      <location filename="../gapslide.py" line="156" />
       <source>the gap</source>
       <translation>die Lücke</translation>
     </message>
     <message numerus="yes">
-      <location filename="../gapslide.py" line="158" />
+      <location filename="../gapslide.py" line="159" />
       <source>%n column(s) left</source>
       <translation>
         <numerusform>%n Spalte links</numerusform>
@@ -68,7 +68,7 @@ Spiel &gt; Größe und Spiel &gt; Mischen legen die Stufe fest; die Bestzeit und
       </translation>
     </message>
     <message numerus="yes">
-      <location filename="../gapslide.py" line="159" />
+      <location filename="../gapslide.py" line="160" />
       <source>%n column(s) right</source>
       <translation>
         <numerusform>%n Spalte rechts</numerusform>
@@ -76,7 +76,7 @@ Spiel &gt; Größe und Spiel &gt; Mischen legen die Stufe fest; die Bestzeit und
       </translation>
     </message>
     <message numerus="yes">
-      <location filename="../gapslide.py" line="160" />
+      <location filename="../gapslide.py" line="161" />
       <source>%n row(s) above</source>
       <translation>
         <numerusform>%n Zeile darüber</numerusform>
@@ -84,7 +84,7 @@ Spiel &gt; Größe und Spiel &gt; Mischen legen die Stufe fest; die Bestzeit und
       </translation>
     </message>
     <message numerus="yes">
-      <location filename="../gapslide.py" line="161" />
+      <location filename="../gapslide.py" line="162" />
       <source>%n row(s) below</source>
       <translation>
         <numerusform>%n Zeile darunter</numerusform>
@@ -92,54 +92,34 @@ Spiel &gt; Größe und Spiel &gt; Mischen legen die Stufe fest; die Bestzeit und
       </translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="163" />
+      <location filename="../gapslide.py" line="164" />
       <source>{across} and {down} of its place</source>
       <translation>{across} und {down} seines Platzes</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="166" />
+      <location filename="../gapslide.py" line="167" />
       <source>{offset} of its place</source>
       <translation>{offset} seines Platzes</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="169" />
+      <location filename="../gapslide.py" line="170" />
       <source>in its place</source>
       <translation>an seinem Platz</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="170" />
+      <location filename="../gapslide.py" line="171" />
       <source>tile {tile}, {where}</source>
       <translation>Plättchen {tile}, {where}</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="215" />
+      <location filename="../gapslide.py" line="216" />
       <source>No hint: {fault}</source>
       <translation>Kein Tipp: {fault}</translation>
-    </message>
-    <message>
-      <location filename="../gapslide.py" line="245" />
-      <source>&amp;Size</source>
-      <translation>&amp;Größe</translation>
-    </message>
-    <message>
-      <location filename="../gapslide.py" line="247" />
-      <source>Shu&amp;ffle</source>
-      <translation>&amp;Mischen</translation>
-    </message>
-    <message>
-      <location filename="../gapslide.py" line="259" />
-      <source>{size} × {size}, {shuffle}</source>
-      <translation>{size} × {size}, {shuffle}</translation>
     </message>
     <message>
       <location filename="../gapslide.py" line="301" />
       <source>No tile on that side of the gap.</source>
       <translation>Auf dieser Seite der Lücke ist kein Plättchen.</translation>
-    </message>
-    <message>
-      <location filename="../gapslide.py" line="343" />
-      <source>Nothing to redo.</source>
-      <translation>Nichts zu wiederholen.</translation>
     </message>
     <message>
       <location filename="../gapslide.py" line="381" />

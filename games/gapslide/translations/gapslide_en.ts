@@ -4,32 +4,32 @@
   <context>
     <name>gapslide</name>
     <message>
-      <location filename="../gapslide.py" line="19" />
+      <location filename="../gapslide.py" line="20" />
       <source>&amp;Light (12 steps)</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gapslide.py" line="20" />
+      <location filename="../gapslide.py" line="21" />
       <source>&amp;Medium (40 steps)</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gapslide.py" line="21" />
+      <location filename="../gapslide.py" line="22" />
       <source>&amp;Full</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gapslide.py" line="36" />
+      <location filename="../gapslide.py" line="37" />
       <source>That tile is not in line with the gap.</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gapslide.py" line="37" />
+      <location filename="../gapslide.py" line="38" />
       <source>That is the gap itself: click a tile in its row or column to push it in.</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gapslide.py" line="39" />
+      <location filename="../gapslide.py" line="40" />
       <source>Slide the numbered tiles back into order: 1, 2, 3 … from the top left, row by row, with the gap in the bottom right corner.
 
 A tile next to the gap slides into it. Click a tile in line with the gap to push it and the tiles between along.
@@ -42,17 +42,17 @@ Game &gt; Size and Game &gt; Shuffle set the level; the best time and the fewest
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gapslide.py" line="145" />
+      <location filename="../gapslide.py" line="146" />
       <source>the gap is at {place}</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gapslide.py" line="155" />
+      <location filename="../gapslide.py" line="156" />
       <source>the gap</source>
       <translation type="unfinished" />
     </message>
     <message numerus="yes">
-      <location filename="../gapslide.py" line="158" />
+      <location filename="../gapslide.py" line="159" />
       <source>%n column(s) left</source>
       <translation>
         <numerusform>%n column left</numerusform>
@@ -60,7 +60,7 @@ Game &gt; Size and Game &gt; Shuffle set the level; the best time and the fewest
       </translation>
     </message>
     <message numerus="yes">
-      <location filename="../gapslide.py" line="159" />
+      <location filename="../gapslide.py" line="160" />
       <source>%n column(s) right</source>
       <translation>
         <numerusform>%n column right</numerusform>
@@ -68,7 +68,7 @@ Game &gt; Size and Game &gt; Shuffle set the level; the best time and the fewest
       </translation>
     </message>
     <message numerus="yes">
-      <location filename="../gapslide.py" line="160" />
+      <location filename="../gapslide.py" line="161" />
       <source>%n row(s) above</source>
       <translation>
         <numerusform>%n row above</numerusform>
@@ -76,7 +76,7 @@ Game &gt; Size and Game &gt; Shuffle set the level; the best time and the fewest
       </translation>
     </message>
     <message numerus="yes">
-      <location filename="../gapslide.py" line="161" />
+      <location filename="../gapslide.py" line="162" />
       <source>%n row(s) below</source>
       <translation>
         <numerusform>%n row below</numerusform>
@@ -84,53 +84,33 @@ Game &gt; Size and Game &gt; Shuffle set the level; the best time and the fewest
       </translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="163" />
+      <location filename="../gapslide.py" line="164" />
       <source>{across} and {down} of its place</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gapslide.py" line="166" />
+      <location filename="../gapslide.py" line="167" />
       <source>{offset} of its place</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gapslide.py" line="169" />
+      <location filename="../gapslide.py" line="170" />
       <source>in its place</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gapslide.py" line="170" />
+      <location filename="../gapslide.py" line="171" />
       <source>tile {tile}, {where}</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gapslide.py" line="215" />
+      <location filename="../gapslide.py" line="216" />
       <source>No hint: {fault}</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gapslide.py" line="245" />
-      <source>&amp;Size</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gapslide.py" line="247" />
-      <source>Shu&amp;ffle</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gapslide.py" line="259" />
-      <source>{size} × {size}, {shuffle}</source>
       <translation type="unfinished" />
     </message>
     <message>
       <location filename="../gapslide.py" line="301" />
       <source>No tile on that side of the gap.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gapslide.py" line="343" />
-      <source>Nothing to redo.</source>
       <translation type="unfinished" />
     </message>
     <message>

@@ -4,32 +4,32 @@
   <context>
     <name>gapslide</name>
     <message>
-      <location filename="../gapslide.py" line="19" />
+      <location filename="../gapslide.py" line="20" />
       <source>&amp;Light (12 steps)</source>
       <translation>&amp;Légère (12 étapes)</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="20" />
+      <location filename="../gapslide.py" line="21" />
       <source>&amp;Medium (40 steps)</source>
       <translation>&amp;Moyenne (40 étapes)</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="21" />
+      <location filename="../gapslide.py" line="22" />
       <source>&amp;Full</source>
       <translation>&amp;Complète</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="36" />
+      <location filename="../gapslide.py" line="37" />
       <source>That tile is not in line with the gap.</source>
       <translation>Cette tuile n’est pas alignée avec le trou.</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="37" />
+      <location filename="../gapslide.py" line="38" />
       <source>That is the gap itself: click a tile in its row or column to push it in.</source>
       <translation>C’est le trou lui-même : cliquez sur une tuile de sa ligne ou de sa colonne pour l’y pousser.</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="39" />
+      <location filename="../gapslide.py" line="40" />
       <source>Slide the numbered tiles back into order: 1, 2, 3 … from the top left, row by row, with the gap in the bottom right corner.
 
 A tile next to the gap slides into it. Click a tile in line with the gap to push it and the tiles between along.
@@ -50,17 +50,17 @@ Les tuiles foncées avec un trait sous le numéro sont déjà à leur place.
 Jeu &gt; Taille et Jeu &gt; Mélange règlent le niveau ; le meilleur temps et le moins de coups de chaque niveau sont conservés. {rule}</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="145" />
+      <location filename="../gapslide.py" line="146" />
       <source>the gap is at {place}</source>
       <translation>le trou est en {place}</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="155" />
+      <location filename="../gapslide.py" line="156" />
       <source>the gap</source>
       <translation>le trou</translation>
     </message>
     <message numerus="yes">
-      <location filename="../gapslide.py" line="158" />
+      <location filename="../gapslide.py" line="159" />
       <source>%n column(s) left</source>
       <translation>
         <numerusform>%n colonne à gauche</numerusform>
@@ -68,7 +68,7 @@ Jeu &gt; Taille et Jeu &gt; Mélange règlent le niveau ; le meilleur temps et 
       </translation>
     </message>
     <message numerus="yes">
-      <location filename="../gapslide.py" line="159" />
+      <location filename="../gapslide.py" line="160" />
       <source>%n column(s) right</source>
       <translation>
         <numerusform>%n colonne à droite</numerusform>
@@ -76,7 +76,7 @@ Jeu &gt; Taille et Jeu &gt; Mélange règlent le niveau ; le meilleur temps et 
       </translation>
     </message>
     <message numerus="yes">
-      <location filename="../gapslide.py" line="160" />
+      <location filename="../gapslide.py" line="161" />
       <source>%n row(s) above</source>
       <translation>
         <numerusform>%n ligne au-dessus</numerusform>
@@ -84,7 +84,7 @@ Jeu &gt; Taille et Jeu &gt; Mélange règlent le niveau ; le meilleur temps et 
       </translation>
     </message>
     <message numerus="yes">
-      <location filename="../gapslide.py" line="161" />
+      <location filename="../gapslide.py" line="162" />
       <source>%n row(s) below</source>
       <translation>
         <numerusform>%n ligne au-dessous</numerusform>
@@ -92,54 +92,34 @@ Jeu &gt; Taille et Jeu &gt; Mélange règlent le niveau ; le meilleur temps et 
       </translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="163" />
+      <location filename="../gapslide.py" line="164" />
       <source>{across} and {down} of its place</source>
       <translation>{across} et {down} de sa place</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="166" />
+      <location filename="../gapslide.py" line="167" />
       <source>{offset} of its place</source>
       <translation>{offset} de sa place</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="169" />
+      <location filename="../gapslide.py" line="170" />
       <source>in its place</source>
       <translation>à sa place</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="170" />
+      <location filename="../gapslide.py" line="171" />
       <source>tile {tile}, {where}</source>
       <translation>tuile {tile}, {where}</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="215" />
+      <location filename="../gapslide.py" line="216" />
       <source>No hint: {fault}</source>
       <translation>Pas d’indice : {fault}</translation>
-    </message>
-    <message>
-      <location filename="../gapslide.py" line="245" />
-      <source>&amp;Size</source>
-      <translation>&amp;Taille</translation>
-    </message>
-    <message>
-      <location filename="../gapslide.py" line="247" />
-      <source>Shu&amp;ffle</source>
-      <translation>Mélan&amp;ge</translation>
-    </message>
-    <message>
-      <location filename="../gapslide.py" line="259" />
-      <source>{size} × {size}, {shuffle}</source>
-      <translation>{size} × {size}, {shuffle}</translation>
     </message>
     <message>
       <location filename="../gapslide.py" line="301" />
       <source>No tile on that side of the gap.</source>
       <translation>Aucune tuile de ce côté du trou.</translation>
-    </message>
-    <message>
-      <location filename="../gapslide.py" line="343" />
-      <source>Nothing to redo.</source>
-      <translation>Rien à rétablir.</translation>
     </message>
     <message>
       <location filename="../gapslide.py" line="381" />

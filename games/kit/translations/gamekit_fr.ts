@@ -58,8 +58,28 @@
       <source>Ctrl+N for a new game.</source>
       <translation>Ctrl+N pour une nouvelle partie.</translation>
     </message>
+    <message>
+      <location filename="../gamekit.py" line="47" />
+      <source>Nothing to redo.</source>
+      <translation>Rien à rétablir.</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="49" />
+      <source>&amp;Size</source>
+      <translation>&amp;Taille</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="50" />
+      <source>Shu&amp;ffle</source>
+      <translation>Mélan&amp;ge</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="55" />
+      <source>{size} × {size}, {shuffle}</source>
+      <translation>{size} × {size}, {shuffle}</translation>
+    </message>
     <message numerus="yes">
-      <location filename="../gamekit.py" line="177" />
+      <location filename="../gamekit.py" line="187" />
       <source>%n press(es)</source>
       <translation>
         <numerusform>%n pression</numerusform>
@@ -67,7 +87,7 @@
       </translation>
     </message>
     <message numerus="yes">
-      <location filename="../gamekit.py" line="179" />
+      <location filename="../gamekit.py" line="189" />
       <source>%n opening(s)</source>
       <translation>
         <numerusform>%n ouverture</numerusform>
@@ -75,7 +95,7 @@
       </translation>
     </message>
     <message numerus="yes">
-      <location filename="../gamekit.py" line="181" />
+      <location filename="../gamekit.py" line="191" />
       <source>%n move(s)</source>
       <translation>
         <numerusform>%n coup</numerusform>
@@ -83,183 +103,183 @@
       </translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="187" />
+      <location filename="../gamekit.py" line="197" />
       <source>fewest moves {count}</source>
       <translation>moins de coups {count}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="187" />
+      <location filename="../gamekit.py" line="197" />
       <source>New fewest moves!</source>
       <translation>Nouveau record du moins de coups !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="188" />
+      <location filename="../gamekit.py" line="198" />
       <source>New best time and fewest moves!</source>
       <translation>Nouveau meilleur temps et nouveau record du moins de coups !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="189" />
+      <location filename="../gamekit.py" line="199" />
       <source>fewest presses {count}</source>
       <translation>moins de pressions {count}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="190" />
+      <location filename="../gamekit.py" line="200" />
       <source>New fewest presses!</source>
       <translation>Nouveau record du moins de pressions !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="191" />
+      <location filename="../gamekit.py" line="201" />
       <source>New best time and fewest presses!</source>
       <translation>Nouveau meilleur temps et nouveau record du moins de pressions !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="192" />
+      <location filename="../gamekit.py" line="202" />
       <source>fewest openings {count}</source>
       <translation>moins d’ouvertures {count}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="193" />
+      <location filename="../gamekit.py" line="203" />
       <source>New fewest openings!</source>
       <translation>Nouveau record du moins d’ouvertures !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="194" />
+      <location filename="../gamekit.py" line="204" />
       <source>New best time and fewest openings!</source>
       <translation>Nouveau meilleur temps et nouveau record du moins d’ouvertures !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="263" />
+      <location filename="../gamekit.py" line="273" />
       <source>; best time {time}</source>
       <translation> ; meilleur temps {time}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="267" />
+      <location filename="../gamekit.py" line="277" />
       <source>No games played yet.</source>
       <translation>Aucune partie jouée pour l’instant.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="295" />
+      <location filename="../gamekit.py" line="305" />
       <source>New best time!</source>
       <translation>Nouveau meilleur temps !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="299" />
+      <location filename="../gamekit.py" line="309" />
       <source>Best: {count}.</source>
       <translation>Record : {count}.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="301" />
+      <location filename="../gamekit.py" line="311" />
       <source>Best: {time}, {count}.</source>
       <translation>Record : {time}, {count}.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="308" />
+      <location filename="../gamekit.py" line="318" />
       <source>{level}: {played} played, {won} won</source>
       <translation>{level} : {played} jouées, {won} gagnées</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="418" />
+      <location filename="../gamekit.py" line="428" />
       <source>Paused</source>
       <translation>En pause</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="522" />
+      <location filename="../gamekit.py" line="532" />
       <source>{paused} {time}</source>
       <translation>{paused} {time}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="527" />
+      <location filename="../gamekit.py" line="537" />
       <source>The clock stops while the game is paused, the window is in the background or a dialog is open.</source>
       <translation>L’horloge s’arrête tant que la partie est en pause, que la fenêtre est en arrière-plan ou qu’une boîte de dialogue est ouverte.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="578" />
+      <location filename="../gamekit.py" line="588" />
       <source>Board</source>
       <translation>Plateau</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="654" />
+      <location filename="../gamekit.py" line="664" />
       <source>Paused: the board is hidden and the clock stopped. Press P to go on.</source>
       <translation>En pause : le plateau est masqué et l’horloge arrêtée. Appuyez sur P pour continuer.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="655" />
+      <location filename="../gamekit.py" line="665" />
       <source>P pauses the game: the board is hidden and the clock stopped until P again.</source>
       <translation>P met la partie en pause : le plateau est masqué et l’horloge arrêtée jusqu’au prochain appui sur P.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="667" />
+      <location filename="../gamekit.py" line="677" />
       <source>&amp;Pause</source>
       <translation>&amp;Pause</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="693" />
+      <location filename="../gamekit.py" line="703" />
       <source>row {row}, column {column}</source>
       <translation>ligne {row}, colonne {column}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="698" />
+      <location filename="../gamekit.py" line="708" />
       <source>{place}: {content}</source>
       <translation>{place} : {content}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="730" />
+      <location filename="../gamekit.py" line="740" />
       <source>Ctrl+Shift+Z or Ctrl+Y plays a move taken back again; Ctrl+R restarts the game from its start, which counts as a take-back.</source>
       <translation>Ctrl+Maj+Z ou Ctrl+Y rejoue un coup annulé ; Ctrl+R reprend la partie depuis le début, ce qui compte comme une annulation.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="737" />
+      <location filename="../gamekit.py" line="747" />
       <source>Re&amp;do</source>
       <translation>&amp;Rétablir</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="738" />
+      <location filename="../gamekit.py" line="748" />
       <source>Res&amp;tart</source>
       <translation>Reco&amp;mmencer</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="790" />
+      <location filename="../gamekit.py" line="800" />
       <source>&amp;Help</source>
       <translation>&amp;Aide</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="791" />
+      <location filename="../gamekit.py" line="801" />
       <source>&amp;How to play</source>
       <translation>&amp;Règles du jeu</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="795" />
+      <location filename="../gamekit.py" line="805" />
       <source>How to play {game}</source>
       <translation>Règles du jeu : {game}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="799" />
+      <location filename="../gamekit.py" line="809" />
       <source>&amp;About {game}</source>
       <translation>À &amp;propos de {game}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="800" />
+      <location filename="../gamekit.py" line="810" />
       <source>About {game}</source>
       <translation>À propos de {game}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="822" />
+      <location filename="../gamekit.py" line="832" />
       <source>Records</source>
       <translation>Records</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="823" />
+      <location filename="../gamekit.py" line="833" />
       <source>Clear records…</source>
       <translation>Effacer les records…</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="837" />
-      <location filename="../gamekit.py" line="829" />
+      <location filename="../gamekit.py" line="847" />
+      <location filename="../gamekit.py" line="839" />
       <source>Clear records</source>
       <translation>Effacer les records</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="830" />
+      <location filename="../gamekit.py" line="840" />
       <source>Clear every record of this game: games played and won, best times and fewest moves?
 This cannot be undone.</source>
       <translation>Effacer tous les records de ce jeu : parties jouées et gagnées, meilleurs temps et moins de coups ?
