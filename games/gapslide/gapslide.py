@@ -9,7 +9,7 @@ from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import GAP, plan, shuffled
-from gamekit import (GAME_MENU, HINT, LOOKING_FOR_HINT, NEW_GAME, NEW_GAME_KEY, NOTHING_TO_REDO, QUIT, RECORDS,
+from gamekit import (GAME_MENU, HINT_ENTRY, LOOKING_FOR_HINT, NEW_GAME, NEW_GAME_KEY, NO_HINT, NOTHING_TO_REDO, QUIT, RECORDS,
                      RECORDS_RULE, SHUFFLE_MENU, SIZE_MENU, UNDO_MOVE, GameClock, Pause, Motion, Records, Replay,
                      Search, Speaker, StatusLine, Tally, add_action, add_choice_menu, add_help_menu,
                      add_redo_and_restart, clock, place_and_content, place_words, run, show_records,
@@ -213,7 +213,7 @@ class MainWindow(QMainWindow):
         self.hint_search = Search(self)
         self.hint_search.found.connect(self._hint_planned)
         self.hint_search.failed.connect(
-            lambda message: self.refresh(QCoreApplication.translate("gapslide", "No hint: {fault}").format(fault=message)))
+            lambda message: self.refresh(translated(NO_HINT).format(fault=message)))
         self.clock = GameClock(self)
         self.size_ = stored_choice(self.settings, "level/size", SIZES, 4)
         self.shuffle = stored_choice(self.settings, "level/shuffle", [key for key, _, _ in SHUFFLES], "full")
@@ -240,7 +240,7 @@ class MainWindow(QMainWindow):
         add_action(self, game, translated(NEW_GAME), "Ctrl+N", self.new_game)
         add_action(self, game, translated(UNDO_MOVE), "Ctrl+Z", self.undo)
         add_redo_and_restart(self, game, self.redo, self.restart)
-        add_action(self, game, translated(HINT), "H", self.show_hint)
+        add_action(self, game, translated(HINT_ENTRY), "H", self.show_hint)
         add_action(self, game, translated(RECORDS), None, self.show_records)
         game.addSeparator()
         add_choice_menu(self, game, translated(SIZE_MENU),

@@ -39,12 +39,13 @@ NO_RECORD = QT_TRANSLATE_NOOP("gamekit", "A hint or a take-back was used, so no 
 GAME_MENU = QT_TRANSLATE_NOOP("gamekit", "&Game")
 NEW_GAME = QT_TRANSLATE_NOOP("gamekit", "&New game")
 UNDO_MOVE = QT_TRANSLATE_NOOP("gamekit", "&Undo move")
-HINT = QT_TRANSLATE_NOOP("gamekit", "&Hint")
+HINT_ENTRY = QT_TRANSLATE_NOOP("gamekit", "&Hint")
 RECORDS = QT_TRANSLATE_NOOP("gamekit", "&Records…")
 QUIT = QT_TRANSLATE_NOOP("gamekit", "&Quit")
 LOOKING_FOR_HINT = QT_TRANSLATE_NOOP("gamekit", "Looking for a hint…")
 NEW_GAME_KEY = QT_TRANSLATE_NOOP("gamekit", "Ctrl+N for a new game.")
 NOTHING_TO_REDO = QT_TRANSLATE_NOOP("gamekit", "Nothing to redo.")
+NO_HINT = QT_TRANSLATE_NOOP("gamekit", "No hint: {fault}")
 # The two choices of a puzzle's level, and a level by both, as the Records box names it.
 SIZE_MENU = QT_TRANSLATE_NOOP("gamekit", "&Size")
 SHUFFLE_MENU = QT_TRANSLATE_NOOP("gamekit", "Shu&ffle")
@@ -305,7 +306,10 @@ class Records:
             parts.append(QCoreApplication.translate("gamekit", "New best time!"))
         if "moves" in new:
             parts.append(unit_words(unit, 1))
-        if best_seconds is None:
+        if best_moves is None:  # a game whose record is not a count of moves
+            if best_seconds is not None:
+                parts.append(QCoreApplication.translate("gamekit", "Best: {time}.").format(time=clock(best_seconds)))
+        elif best_seconds is None:
             parts.append(QCoreApplication.translate("gamekit", "Best: {count}.").format(count=units(unit, best_moves)))
         else:
             best = QCoreApplication.translate("gamekit", "Best: {time}, {count}.")
@@ -740,12 +744,13 @@ REDO_KEYS = ("Ctrl+Shift+Z", "Ctrl+Y")
 SHARED_KEYS = QT_TRANSLATE_NOOP("gamekit", "Ctrl+Shift+Z or Ctrl+Y plays a move taken back again; Ctrl+R "
                                 "restarts the game from its start, which counts as a take-back.")
 RESTART_KEY = "Ctrl+R"
+RESTART = QT_TRANSLATE_NOOP("gamekit", "Res&tart")
 
 
 def add_redo_and_restart(window, menu, redo, restart):
     """Game > Redo (Ctrl+Shift+Z or Ctrl+Y) and Game > Restart, to go with the game's Undo."""
     return (add_action(window, menu, QCoreApplication.translate("gamekit", "Re&do"), REDO_KEYS, redo),
-            add_action(window, menu, QCoreApplication.translate("gamekit", "Res&tart"), RESTART_KEY, restart))
+            add_action(window, menu, translated(RESTART), RESTART_KEY, restart))
 
 
 class Replay:

@@ -15,7 +15,7 @@ from PyQt6.QtCore import QT_TRANSLATE_NOOP, QCoreApplication, QSettings, Qt, pyq
 from PyQt6.QtGui import QAction, QActionGroup, QKeySequence, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from gamekit import (GAME_MENU, HINT, LOOKING_FOR_HINT, NEW_GAME, QUIT, RECORDS, RECORDS_RULE, UNDO_MOVE, Records,
+from gamekit import (GAME_MENU, HINT_ENTRY, LOOKING_FOR_HINT, NEW_GAME, QUIT, RECORDS, RECORDS_RULE, UNDO_MOVE, Records,
                      Replay, Search, Tally, Speaker, StatusLine, add_action, add_help_menu, add_redo_and_restart,
                      show_records, tally_words, translated)
 
@@ -168,7 +168,7 @@ class OpponentWindow(QMainWindow):
             level_menu.addAction(action)
             self.level_actions.append(action)
         self.add_choices(game)
-        add_action(self, game, translated(HINT), "H", self.show_hint)
+        add_action(self, game, translated(HINT_ENTRY), "H", self.show_hint)
         add_action(self, game, translated(RECORDS), None, self.show_records)
         game.addSeparator()
         add_action(self, game, translated(QUIT), QKeySequence.StandardKey.Quit, self.close)

@@ -112,11 +112,6 @@ Spiel &gt; Größe und Spiel &gt; Mischen legen die Stufe fest; die Bestzeit und
       <translation>Plättchen {tile}, {where}</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="216" />
-      <source>No hint: {fault}</source>
-      <translation>Kein Tipp: {fault}</translation>
-    </message>
-    <message>
       <location filename="../gapslide.py" line="301" />
       <source>No tile on that side of the gap.</source>
       <translation>Auf dieser Seite der Lücke ist kein Plättchen.</translation>

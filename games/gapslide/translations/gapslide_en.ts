@@ -104,11 +104,6 @@ Game &gt; Size and Game &gt; Shuffle set the level; the best time and the fewest
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gapslide.py" line="216" />
-      <source>No hint: {fault}</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
       <location filename="../gapslide.py" line="301" />
       <source>No tile on that side of the gap.</source>
       <translation type="unfinished" />

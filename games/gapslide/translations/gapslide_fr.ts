@@ -112,11 +112,6 @@ Jeu &gt; Taille et Jeu &gt; Mélange règlent le niveau ; le meilleur temps et 
       <translation>tuile {tile}, {where}</translation>
     </message>
     <message>
-      <location filename="../gapslide.py" line="216" />
-      <source>No hint: {fault}</source>
-      <translation>Pas d’indice : {fault}</translation>
-    </message>
-    <message>
       <location filename="../gapslide.py" line="301" />
       <source>No tile on that side of the gap.</source>
       <translation>Aucune tuile de ce côté du trou.</translation>

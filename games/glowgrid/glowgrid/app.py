@@ -7,7 +7,7 @@ from PyQt6.QtCore import QT_TRANSLATE_NOOP, QCoreApplication, QRectF, QSettings,
 from PyQt6.QtGui import QColor, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from gamekit import (GAME_MENU, HINT, NOTHING_TO_REDO, QUIT, RECORDS, RECORDS_RULE, SHUFFLE_MENU, SIZE_MENU, GameClock,
+from gamekit import (GAME_MENU, HINT_ENTRY, NOTHING_TO_REDO, QUIT, RECORDS, RECORDS_RULE, SHUFFLE_MENU, SIZE_MENU, GameClock,
                      Pause, Records, Replay, Speaker, StatusLine, Tally, add_action, add_choice_menu, add_help_menu,
                      add_redo_and_restart, clock, place_and_content, place_words, run, show_records,
                      size_and_shuffle, stored_choice, translated, units)
@@ -182,7 +182,7 @@ class MainWindow(QMainWindow):
         add_action(self, game, QCoreApplication.translate("glowgrid", "&New board"), "Ctrl+N", self.new_game)
         add_action(self, game, QCoreApplication.translate("glowgrid", "&Undo press"), "Ctrl+Z", self.undo)
         add_redo_and_restart(self, game, self.redo, self.restart)
-        add_action(self, game, translated(HINT), "H", self.show_hint)
+        add_action(self, game, translated(HINT_ENTRY), "H", self.show_hint)
         add_action(self, game, translated(RECORDS), None, self.show_records)
         game.addSeparator()
         add_choice_menu(self, game, translated(SIZE_MENU), [(n, f"{n} × {n}", None) for n in SIZES], self.size_,

@@ -64,22 +64,27 @@
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="49" />
-      <source>&amp;Size</source>
+      <location filename="../gamekit.py" line="48" />
+      <source>No hint: {fault}</source>
       <translation type="unfinished" />
     </message>
     <message>
       <location filename="../gamekit.py" line="50" />
+      <source>&amp;Size</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="51" />
       <source>Shu&amp;ffle</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="55" />
+      <location filename="../gamekit.py" line="56" />
       <source>{size} × {size}, {shuffle}</source>
       <translation type="unfinished" />
     </message>
     <message numerus="yes">
-      <location filename="../gamekit.py" line="187" />
+      <location filename="../gamekit.py" line="188" />
       <source>%n press(es)</source>
       <translation>
         <numerusform>%n press</numerusform>
@@ -87,7 +92,7 @@
       </translation>
     </message>
     <message numerus="yes">
-      <location filename="../gamekit.py" line="189" />
+      <location filename="../gamekit.py" line="190" />
       <source>%n opening(s)</source>
       <translation>
         <numerusform>%n opening</numerusform>
@@ -95,7 +100,7 @@
       </translation>
     </message>
     <message numerus="yes">
-      <location filename="../gamekit.py" line="191" />
+      <location filename="../gamekit.py" line="192" />
       <source>%n move(s)</source>
       <translation>
         <numerusform>%n move</numerusform>
@@ -103,183 +108,188 @@
       </translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="197" />
+      <location filename="../gamekit.py" line="198" />
       <source>fewest moves {count}</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="197" />
+      <location filename="../gamekit.py" line="198" />
       <source>New fewest moves!</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="198" />
+      <location filename="../gamekit.py" line="199" />
       <source>New best time and fewest moves!</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="199" />
+      <location filename="../gamekit.py" line="200" />
       <source>fewest presses {count}</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="200" />
+      <location filename="../gamekit.py" line="201" />
       <source>New fewest presses!</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="201" />
+      <location filename="../gamekit.py" line="202" />
       <source>New best time and fewest presses!</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="202" />
+      <location filename="../gamekit.py" line="203" />
       <source>fewest openings {count}</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="203" />
+      <location filename="../gamekit.py" line="204" />
       <source>New fewest openings!</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="204" />
+      <location filename="../gamekit.py" line="205" />
       <source>New best time and fewest openings!</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="273" />
+      <location filename="../gamekit.py" line="274" />
       <source>; best time {time}</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="277" />
+      <location filename="../gamekit.py" line="278" />
       <source>No games played yet.</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="305" />
+      <location filename="../gamekit.py" line="306" />
       <source>New best time!</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="309" />
+      <location filename="../gamekit.py" line="311" />
+      <source>Best: {time}.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="313" />
       <source>Best: {count}.</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="311" />
+      <location filename="../gamekit.py" line="315" />
       <source>Best: {time}, {count}.</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="318" />
+      <location filename="../gamekit.py" line="322" />
       <source>{level}: {played} played, {won} won</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="428" />
+      <location filename="../gamekit.py" line="432" />
       <source>Paused</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="532" />
+      <location filename="../gamekit.py" line="536" />
       <source>{paused} {time}</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="537" />
+      <location filename="../gamekit.py" line="541" />
       <source>The clock stops while the game is paused, the window is in the background or a dialog is open.</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="588" />
+      <location filename="../gamekit.py" line="592" />
       <source>Board</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="664" />
+      <location filename="../gamekit.py" line="668" />
       <source>Paused: the board is hidden and the clock stopped. Press P to go on.</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="665" />
+      <location filename="../gamekit.py" line="669" />
       <source>P pauses the game: the board is hidden and the clock stopped until P again.</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="677" />
+      <location filename="../gamekit.py" line="681" />
       <source>&amp;Pause</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="703" />
+      <location filename="../gamekit.py" line="707" />
       <source>row {row}, column {column}</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="708" />
+      <location filename="../gamekit.py" line="712" />
       <source>{place}: {content}</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="740" />
+      <location filename="../gamekit.py" line="744" />
       <source>Ctrl+Shift+Z or Ctrl+Y plays a move taken back again; Ctrl+R restarts the game from its start, which counts as a take-back.</source>
       <translation type="unfinished" />
     </message>
     <message>
       <location filename="../gamekit.py" line="747" />
-      <source>Re&amp;do</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="748" />
       <source>Res&amp;tart</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="800" />
-      <source>&amp;Help</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="801" />
-      <source>&amp;How to play</source>
+      <location filename="../gamekit.py" line="752" />
+      <source>Re&amp;do</source>
       <translation type="unfinished" />
     </message>
     <message>
       <location filename="../gamekit.py" line="805" />
-      <source>How to play {game}</source>
+      <source>&amp;Help</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="809" />
-      <source>&amp;About {game}</source>
+      <location filename="../gamekit.py" line="806" />
+      <source>&amp;How to play</source>
       <translation type="unfinished" />
     </message>
     <message>
       <location filename="../gamekit.py" line="810" />
+      <source>How to play {game}</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="814" />
+      <source>&amp;About {game}</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="815" />
       <source>About {game}</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="832" />
+      <location filename="../gamekit.py" line="837" />
       <source>Records</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="833" />
+      <location filename="../gamekit.py" line="838" />
       <source>Clear records…</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="847" />
-      <location filename="../gamekit.py" line="839" />
+      <location filename="../gamekit.py" line="852" />
+      <location filename="../gamekit.py" line="844" />
       <source>Clear records</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="840" />
+      <location filename="../gamekit.py" line="845" />
       <source>Clear every record of this game: games played and won, best times and fewest moves?
 This cannot be undone.</source>
       <translation type="unfinished" />

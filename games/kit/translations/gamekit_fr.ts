@@ -64,22 +64,27 @@
       <translation>Rien à rétablir.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="49" />
+      <location filename="../gamekit.py" line="48" />
+      <source>No hint: {fault}</source>
+      <translation>Pas d’indice : {fault}</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="50" />
       <source>&amp;Size</source>
       <translation>&amp;Taille</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="50" />
+      <location filename="../gamekit.py" line="51" />
       <source>Shu&amp;ffle</source>
       <translation>Mélan&amp;ge</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="55" />
+      <location filename="../gamekit.py" line="56" />
       <source>{size} × {size}, {shuffle}</source>
       <translation>{size} × {size}, {shuffle}</translation>
     </message>
     <message numerus="yes">
-      <location filename="../gamekit.py" line="187" />
+      <location filename="../gamekit.py" line="188" />
       <source>%n press(es)</source>
       <translation>
         <numerusform>%n pression</numerusform>
@@ -87,7 +92,7 @@
       </translation>
     </message>
     <message numerus="yes">
-      <location filename="../gamekit.py" line="189" />
+      <location filename="../gamekit.py" line="190" />
       <source>%n opening(s)</source>
       <translation>
         <numerusform>%n ouverture</numerusform>
@@ -95,7 +100,7 @@
       </translation>
     </message>
     <message numerus="yes">
-      <location filename="../gamekit.py" line="191" />
+      <location filename="../gamekit.py" line="192" />
       <source>%n move(s)</source>
       <translation>
         <numerusform>%n coup</numerusform>
@@ -103,183 +108,188 @@
       </translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="197" />
+      <location filename="../gamekit.py" line="198" />
       <source>fewest moves {count}</source>
       <translation>moins de coups {count}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="197" />
+      <location filename="../gamekit.py" line="198" />
       <source>New fewest moves!</source>
       <translation>Nouveau record du moins de coups !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="198" />
+      <location filename="../gamekit.py" line="199" />
       <source>New best time and fewest moves!</source>
       <translation>Nouveau meilleur temps et nouveau record du moins de coups !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="199" />
+      <location filename="../gamekit.py" line="200" />
       <source>fewest presses {count}</source>
       <translation>moins de pressions {count}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="200" />
+      <location filename="../gamekit.py" line="201" />
       <source>New fewest presses!</source>
       <translation>Nouveau record du moins de pressions !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="201" />
+      <location filename="../gamekit.py" line="202" />
       <source>New best time and fewest presses!</source>
       <translation>Nouveau meilleur temps et nouveau record du moins de pressions !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="202" />
+      <location filename="../gamekit.py" line="203" />
       <source>fewest openings {count}</source>
       <translation>moins d’ouvertures {count}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="203" />
+      <location filename="../gamekit.py" line="204" />
       <source>New fewest openings!</source>
       <translation>Nouveau record du moins d’ouvertures !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="204" />
+      <location filename="../gamekit.py" line="205" />
       <source>New best time and fewest openings!</source>
       <translation>Nouveau meilleur temps et nouveau record du moins d’ouvertures !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="273" />
+      <location filename="../gamekit.py" line="274" />
       <source>; best time {time}</source>
       <translation> ; meilleur temps {time}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="277" />
+      <location filename="../gamekit.py" line="278" />
       <source>No games played yet.</source>
       <translation>Aucune partie jouée pour l’instant.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="305" />
+      <location filename="../gamekit.py" line="306" />
       <source>New best time!</source>
       <translation>Nouveau meilleur temps !</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="309" />
+      <location filename="../gamekit.py" line="311" />
+      <source>Best: {time}.</source>
+      <translation>Record : {time}.</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="313" />
       <source>Best: {count}.</source>
       <translation>Record : {count}.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="311" />
+      <location filename="../gamekit.py" line="315" />
       <source>Best: {time}, {count}.</source>
       <translation>Record : {time}, {count}.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="318" />
+      <location filename="../gamekit.py" line="322" />
       <source>{level}: {played} played, {won} won</source>
       <translation>{level} : {played} jouées, {won} gagnées</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="428" />
+      <location filename="../gamekit.py" line="432" />
       <source>Paused</source>
       <translation>En pause</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="532" />
+      <location filename="../gamekit.py" line="536" />
       <source>{paused} {time}</source>
       <translation>{paused} {time}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="537" />
+      <location filename="../gamekit.py" line="541" />
       <source>The clock stops while the game is paused, the window is in the background or a dialog is open.</source>
       <translation>L’horloge s’arrête tant que la partie est en pause, que la fenêtre est en arrière-plan ou qu’une boîte de dialogue est ouverte.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="588" />
+      <location filename="../gamekit.py" line="592" />
       <source>Board</source>
       <translation>Plateau</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="664" />
+      <location filename="../gamekit.py" line="668" />
       <source>Paused: the board is hidden and the clock stopped. Press P to go on.</source>
       <translation>En pause : le plateau est masqué et l’horloge arrêtée. Appuyez sur P pour continuer.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="665" />
+      <location filename="../gamekit.py" line="669" />
       <source>P pauses the game: the board is hidden and the clock stopped until P again.</source>
       <translation>P met la partie en pause : le plateau est masqué et l’horloge arrêtée jusqu’au prochain appui sur P.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="677" />
+      <location filename="../gamekit.py" line="681" />
       <source>&amp;Pause</source>
       <translation>&amp;Pause</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="703" />
+      <location filename="../gamekit.py" line="707" />
       <source>row {row}, column {column}</source>
       <translation>ligne {row}, colonne {column}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="708" />
+      <location filename="../gamekit.py" line="712" />
       <source>{place}: {content}</source>
       <translation>{place} : {content}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="740" />
+      <location filename="../gamekit.py" line="744" />
       <source>Ctrl+Shift+Z or Ctrl+Y plays a move taken back again; Ctrl+R restarts the game from its start, which counts as a take-back.</source>
       <translation>Ctrl+Maj+Z ou Ctrl+Y rejoue un coup annulé ; Ctrl+R reprend la partie depuis le début, ce qui compte comme une annulation.</translation>
     </message>
     <message>
       <location filename="../gamekit.py" line="747" />
-      <source>Re&amp;do</source>
-      <translation>&amp;Rétablir</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="748" />
       <source>Res&amp;tart</source>
       <translation>Reco&amp;mmencer</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="800" />
+      <location filename="../gamekit.py" line="752" />
+      <source>Re&amp;do</source>
+      <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+      <location filename="../gamekit.py" line="805" />
       <source>&amp;Help</source>
       <translation>&amp;Aide</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="801" />
+      <location filename="../gamekit.py" line="806" />
       <source>&amp;How to play</source>
       <translation>&amp;Règles du jeu</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="805" />
+      <location filename="../gamekit.py" line="810" />
       <source>How to play {game}</source>
       <translation>Règles du jeu : {game}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="809" />
+      <location filename="../gamekit.py" line="814" />
       <source>&amp;About {game}</source>
       <translation>À &amp;propos de {game}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="810" />
+      <location filename="../gamekit.py" line="815" />
       <source>About {game}</source>
       <translation>À propos de {game}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="832" />
+      <location filename="../gamekit.py" line="837" />
       <source>Records</source>
       <translation>Records</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="833" />
+      <location filename="../gamekit.py" line="838" />
       <source>Clear records…</source>
       <translation>Effacer les records…</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="847" />
-      <location filename="../gamekit.py" line="839" />
+      <location filename="../gamekit.py" line="852" />
+      <location filename="../gamekit.py" line="844" />
       <source>Clear records</source>
       <translation>Effacer les records</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="840" />
+      <location filename="../gamekit.py" line="845" />
       <source>Clear every record of this game: games played and won, best times and fewest moves?
 This cannot be undone.</source>
       <translation>Effacer tous les records de ce jeu : parties jouées et gagnées, meilleurs temps et moins de coups ?
