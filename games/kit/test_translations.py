@@ -5,6 +5,7 @@ translation is left of a text gone from the sources; and every translation keeps
 placeholders, markup and menu letter."""
 
 import collections
+import json
 import os
 import re
 import shutil
@@ -142,6 +143,14 @@ class CataloguesTest(unittest.TestCase):
         for name, _, ts_file, language in self.catalogue_files():
             with self.subTest(catalogue=name, language=language):
                 self.assertEqual(mismatches(ts_file), [])
+
+    def test_every_game_tells_the_desktop_of_itself_in_each_language(self):
+        # The generator checks each translation is whole; here, that each language has one.
+        for game in sorted(os.listdir(GAMES)):
+            path = os.path.join(GAMES, game, "desktop.json")
+            if os.path.isfile(path):
+                with self.subTest(game=game), open(path, encoding="utf-8") as file:
+                    self.assertEqual(sorted(json.load(file).get("translations", {})), sorted(translations.LANGUAGES))
 
     def test_each_catalogue_says_its_language(self):
         # lrelease takes the plural forms from it: French has its own rule for 0.
