@@ -117,6 +117,9 @@ int GridKeys::page_rows() const {
 void GridKeys::focus(int index) {
     const Tile& tile = tiles_[index];
     tile.button->setFocus(Qt::TabFocusReason);
+    // Qt 6.11 takes the focus ring away again when the focus moves by a key other than Tab or
+    // an arrow, so it is asked for once the focus has landed.
+    tile.button->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     area_.ensureWidgetVisible(tile.tile, 0, 0);
 }
 
