@@ -756,8 +756,8 @@ def shown_texts(window):
 
 
 def mnemonic_clashes(menu):
-    """The menus of `menu` (a menu bar or a menu), by their path, in which two entries have
-    the same & letter."""
+    """The entries of `menu` (a menu bar or a menu) and of its submenus that share their &
+    letter with another of the same menu, as a list of texts for each letter given twice."""
     clashes = []
     letters = {}
     for action in menu.actions():
@@ -767,7 +767,7 @@ def mnemonic_clashes(menu):
         if action.menu() is not None:
             clashes += mnemonic_clashes(action.menu())
     twice = [texts for texts in letters.values() if len(texts) > 1]
-    return clashes + ([twice] if twice else [])
+    return clashes + twice
 
 
 def cut_texts(window):

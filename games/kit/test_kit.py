@@ -14,7 +14,9 @@ from gamekit_testing import GUARD, contrast, scratch_settings, show_window, wait
 from PyQt6.QtCore import Qt  # noqa: E402
 from PyQt6.QtGui import QColor, QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
-from PyQt6.QtWidgets import QMainWindow, QMessageBox, QTableView, QWidget  # noqa: E402
+from PyQt6.QtWidgets import QLabel, QMainWindow, QMessageBox, QTableView, QWidget  # noqa: E402
+
+import gamekit_testing  # noqa: E402
 
 import gamekit  # noqa: E402
 
@@ -59,6 +61,28 @@ class ActionsTest(unittest.TestCase):
                 self.assertTrue({"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+R", "F1"} <= keys,
                                 f"{sorted(keys)}\n{result.stderr[-2000:]}")
                 self.assertTrue(any(text.startswith("Records") for text in actions), sorted(actions))
+
+
+class LanguageChecksTest(unittest.TestCase):
+    """The checks that every game's window passes in each language find what they look for."""
+
+    def test_cut_texts_and_letters_given_twice_are_found(self):
+        window = QMainWindow()
+        game = window.menuBar().addMenu("&Game")
+        for text in ("&New", "&Next", "&Quit"):
+            game.addAction(text)
+        for number in range(8):  # more than the menu bar has room for
+            window.menuBar().addMenu(f"A menu with a long title {number}")
+        label = QLabel("A text far longer than its label is wide", window)
+        label.setFixedWidth(40)
+        window.setCentralWidget(label)
+        window.resize(320, 200)
+        show_window(self, window, window)
+        cut = gamekit_testing.cut_texts(window)
+        self.assertIn("label: A text far longer than its label is wide", cut)
+        self.assertIn("menu title: A menu with a long title 7", cut)
+        self.assertNotIn("menu title: &Game", cut)
+        self.assertEqual(gamekit_testing.mnemonic_clashes(window.menuBar()), [["&New", "&Next"]])
 
 
 class SearchTest(unittest.TestCase):
