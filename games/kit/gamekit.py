@@ -3,7 +3,8 @@
 the desktop, a window that fits the screen, a status line that doubles as the end
 banner, records kept per user with each game's tally in them and the Records box, the
 Help menu, redo and restart, a clock that pauses and the player's Pause, short motion, a search thread for work that must not block the
-window, a board's words and table for screen readers, and the start-up check hook.
+window, a board's words and table for screen readers, the start-up check hook, and the
+translators that give all of it, and the game's own texts, in the user's language.
 
 The kit lies once, in games/kit/, beside the games.  A game finds it on its module
 search path right after its own directory: the launcher's run mode puts it there, and
@@ -49,12 +50,6 @@ NO_HINT = QT_TRANSLATE_NOOP("gamekit", "No hint: {fault}")
 # The two choices of a puzzle's level, and a level by both, as the Records box names it.
 SIZE_MENU = QT_TRANSLATE_NOOP("gamekit", "&Size")
 SHUFFLE_MENU = QT_TRANSLATE_NOOP("gamekit", "Shu&ffle")
-
-
-def size_and_shuffle(size, shuffle):
-    """A puzzle's level in words: its size and `shuffle`, the Shuffle menu's entry for it."""
-    return QCoreApplication.translate("gamekit", "{size} × {size}, {shuffle}").format(size=size,
-                                                                                     shuffle=shuffle.replace("&", ""))
 SMOKE_VARIABLE = "ORRIMO_GAME_SMOKE"
 SMOKE_MARKER = "ORRIMO_GAME_SHOWN"
 # The game's own directory: the first entry of the module search path, however the game was
@@ -72,6 +67,12 @@ KIT_CATALOGUE = "gamekit"
 def translated(text, context="gamekit", count=-1):
     """`text` in the user's language; for a text marked with QT_TRANSLATE_NOOP in `context`."""
     return QCoreApplication.translate(context, text, None, count)
+
+
+def size_and_shuffle(size, shuffle):
+    """A puzzle's level in words: its size and `shuffle`, the Shuffle menu's entry for it."""
+    words = QCoreApplication.translate("gamekit", "{size} × {size}, {shuffle}")
+    return words.format(size=size, shuffle=shuffle.replace("&", ""))
 
 
 def install_translators(app, locale=None, game_dir=None):

@@ -9,9 +9,9 @@ import tempfile
 import threading
 import unittest
 
-from gamekit_testing import GUARD, contrast, scratch_settings, show_window, wait_until, with_kit  # first: it sets up Qt
+from gamekit_testing import APP, GUARD, contrast, scratch_settings, show_window, wait_until, with_kit  # first: it sets up Qt
 
-from PyQt6.QtCore import Qt  # noqa: E402
+from PyQt6.QtCore import QLocale, Qt  # noqa: E402
 from PyQt6.QtGui import QColor, QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QLabel, QMainWindow, QMessageBox, QTableView, QWidget  # noqa: E402
@@ -168,6 +168,24 @@ class TextsTest(unittest.TestCase):
         for seconds, text in ((0, "0:00"), (59.9, "0:59"), (61, "1:01"), (3600, "60:00"), (-5, "0:00")):
             with self.subTest(seconds=seconds):
                 self.assertEqual(gamekit.clock(seconds), text)
+
+
+class TranslatorsTest(unittest.TestCase):
+    def test_the_locale_chooses_the_language_and_english_keeps_its_plurals(self):
+        # French counts 0 as one, English and German as many.
+        for locale, board, two, none in (("de_DE", "Spielbrett", "2 Züge", "0 Züge"),
+                                         ("fr_FR", "Plateau", "2 coups", "0 coup"),
+                                         ("fr_CA", "Plateau", "2 coups", "0 coup"),
+                                         ("en_GB", "Board", "2 moves", "0 moves"),
+                                         ("C", "Board", "2 moves", "0 moves")):
+            with self.subTest(locale=locale):
+                installed = gamekit.install_translators(APP, QLocale(locale))
+                try:
+                    self.assertEqual(gamekit.translated("Board"), board)
+                    self.assertEqual((gamekit.units("move", 2), gamekit.units("move", 0)), (two, none))
+                finally:
+                    for translator in installed:
+                        APP.removeTranslator(translator)
 
 
 class RecordsTest(unittest.TestCase):
