@@ -25,6 +25,8 @@ EXEMPT = [
     ("debian/copyright", "the licence statement itself"),
     ("debian/changelog", "its format has no comments"),
     ("debian/source/format", "its format has no comments"),
+    ("games/*/translations/*.ts", "Qt's translation sources, written whole by the extraction tool, which keeps "
+     "no comment"),
 ]
 
 # Where in a file the line must stand: after a shebang or an XML declaration at most.
