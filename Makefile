@@ -8,6 +8,10 @@ PACKAGES := build-essential dpkg-dev file cmake ninja-build pkg-config git qt6-b
 	python3-pyqt6 libsimdjson-dev xauth xvfb
 # The games' icons on the tiles, drawn with Qt's SVG module.
 PACKAGES += qt6-svg-dev
+# The games' translations: Qt's lrelease compiles them, pylupdate6 extracts their texts afresh
+# (packaging/translations.py, and the test that every text is translated), and the German and
+# French locales the games are tested in.
+PACKAGES += qt6-l10n-tools pyqt6-dev-tools locales-all
 # The memory-check tests. (The sanitizer build uses the C++ compiler above.)
 PACKAGES += valgrind
 # Packages: icon rendering, desktop entry and AppStream validators, lintian, and GLib's Python
@@ -40,6 +44,10 @@ all: build
 # Debian 13 on; before, it came with libqt6svg6. Installed where the release has it.
 SVG_ICON_ENGINE := $(wildcard /usr/lib/*/qt6/plugins/iconengines/libqsvgicon.so)
 OPTIONAL_PACKAGES := $(if $(SVG_ICON_ENGINE),,qt6-svg-plugins)
+# Qt's own texts (its buttons, its key names) in other languages, for the games: Debian 12 calls
+# the package qt6-translations-l10n, later releases qttranslations6-l10n. Whichever the release has.
+QT_TRANSLATIONS := $(wildcard /usr/share/qt6/translations/qtbase_de.qm)
+OPTIONAL_PACKAGES += $(if $(QT_TRANSLATIONS),,qttranslations6-l10n qt6-translations-l10n)
 
 # Installs only what is missing; quick when nothing is.
 deps:

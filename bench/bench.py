@@ -446,7 +446,7 @@ class Bench:
                 self.goal(f"{where}: peak memory until first frame (vs plain Qt program)",
                           mib(peaks["ours"]), mib(peaks["anchor"]),
                           peaks["ours"] / peaks["anchor"], PEAK_MEMORY,
-                          f"VmHWM, median of {pairs} interleaved pairs")
+                          f"VmHWM, median of {pairs} interleaved pairs", same=same)
                 if "floor" in peaks:
                     self.floors.append((f"{where}: peak memory (vs empty window)",
                                         mib(peaks["ours"]), mib(peaks["floor"]),
@@ -534,12 +534,33 @@ class Bench:
                                   ms(plain.cpu_median - compiled.cpu_median),
                                   f"{mega(counts[False])} / {mega(counts[True])}",
                                   f"{plain.spread()} / {compiled.spread()} ms"))
+        self.clicks_to_frame(bundles[True], catalogue, kit)
         if "hopcross" in starts:
             others = statistics.median(count for game, count in starts.items()
                                        if game != "hopcross")
             self.goal("--run hopcross until its first frame (vs the median of the other games)",
                       mega(starts["hopcross"]), mega(others), starts["hopcross"] / others, 1.1,
                       "instructions, callgrind")
+
+    def clicks_to_frame(self, bundle: Bundle, catalogue: list, kit: Path) -> None:
+        """Each real game from a click on its tile until its first frame, against `python3 -m`
+        in its directory until its first frame, in turn in the window's process (wall clock:
+        the click's cost lies in two processes)."""
+        stamp = self.work / "frame-stamp"
+        for game in catalogue:
+            times = self.drive(bundle, "frame", self.plan.game_pairs, {
+                "ORRIMO_BENCH_GAME": game["name"], "ORRIMO_BENCH_STAMP": str(stamp),
+                "ORRIMO_BENCH_CHILD_PRELOAD": str(self.helpers / "first_frame.so"),
+                "ORRIMO_BENCH_ANCHOR": json.dumps([sys.executable, "-m", game["module"]]),
+                "ORRIMO_BENCH_ANCHOR_DIR": str(bundle.game_dir(game["id"])),
+                "ORRIMO_BENCH_ANCHOR_PATH": str(kit)})
+            click = Times([ns / 1e9 for ns in times["click_ns"]])
+            anchor = Times([ns / 1e9 for ns in times["shell_ns"]])
+            self.goal(f"window: click on {game['id']} until its first frame, compiled (vs "
+                      f"python3 -m in its directory)", ms(click.median), ms(anchor.median),
+                      click.median / anchor.median, 1.0,
+                      f"wall, {self.plan.game_pairs} interleaved pairs in process",
+                      f"ours {click.spread()}, anchor {anchor.spread()} ms")
 
     def drive(self, bundle: Bundle, mode: str, runs: int, settings: dict) -> dict:
         out = self.work / f"drive-{mode}.json"

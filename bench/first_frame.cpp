@@ -8,11 +8,14 @@
 //
 // With ORRIMO_BENCH_PEAK set it first appends the process's peak resident size (VmHWM, in KiB)
 // to the file it names. The rusage a parent gets is no use here: it counts the parent's own
-// size from before the exec.
+// size from before the exec. With ORRIMO_BENCH_FRAME_STAMP set it writes the time of the first
+// frame (CLOCK_MONOTONIC, in nanoseconds) to the file it names, for a parent that times a start
+// until the first frame from its own clock.
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -33,6 +36,18 @@ void record_peak(const char* file) {
         if (std::strncmp(line, "VmHWM:", 6) == 0)
             std::fprintf(out, "%ld\n", std::strtol(line + 6, nullptr, 10));
     std::fclose(status);
+    std::fclose(out);
+}
+
+void record_time(const char* file) {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    std::FILE* out = std::fopen(file, "w");
+    if (!out) {
+        std::fprintf(stderr, "first_frame: cannot record the time in %s\n", file);
+        ::_exit(3);
+    }
+    std::fprintf(out, "%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
     std::fclose(out);
 }
 
@@ -57,6 +72,8 @@ extern "C" void orrimo_bench_flush(void* store, const void* region, void* window
         ::_exit(3);
     }
     real(store, region, window, offset);
+    if (const char* file = std::getenv("ORRIMO_BENCH_FRAME_STAMP"))
+        record_time(file);
     if (const char* file = std::getenv("ORRIMO_BENCH_PEAK"))
         record_peak(file);
     std::fflush(stdout);

@@ -4,8 +4,9 @@
 // writes it. It reads the catalogue with QJsonDocument and shows the same tiles (a button with
 // the game's icon and name, its blurb in a word-wrapped label, the credit as a tool tip, the
 // button disabled when the game is not installed), in the same equal columns and scroll area,
-// with the same menu and status bar, at the same size, so that its first frame is the
-// launcher's pixel for pixel. Its icons come from Qt's own SVG icon engine.
+// with the same menu and status bar, at the same size, each tile drawn as the same card (a
+// rounded frame behind a flat button), so that its first frame is the launcher's pixel for
+// pixel. Its icons come from Qt's own SVG icon engine.
 //
 // usage: plain_window DATA_DIR   (the directory holding games.json and games/)
 
@@ -22,12 +23,14 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 
@@ -35,16 +38,38 @@ namespace {
 
 constexpr int COLUMNS = 4;
 
+// A quarter of the way from one colour to another.
+QColor tint(const QColor& from, const QColor& to) {
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * 0.25),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * 0.25),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * 0.25));
+}
+
+// A card: a rounded frame in a tint of the text colour on the base colour, behind the tile.
+class Card : public QWidget {
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor base = palette().color(QPalette::Base);
+        painter.setPen(QPen(tint(base, palette().color(QPalette::Text)), 1));
+        painter.setBrush(base);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
+    }
+};
+
 QWidget* tile(const QJsonObject& game, const QString& data) {
-    auto* tile = new QWidget;
+    auto* tile = new Card;
     auto* layout = new QVBoxLayout(tile);
 
     // An ampersand in a name is shown, not taken for a shortcut.
     auto* button =
         new QPushButton(game["name"].toString().replace(u'&', QStringLiteral("&&")), tile);
     button->setMinimumHeight(64);
+    button->setFlat(true);
     auto* label = new QLabel(game["blurb"].toString(), tile);
     label->setTextFormat(Qt::PlainText);
+    label->setForegroundRole(QPalette::Text);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignTop);
     layout->addWidget(button);
@@ -134,5 +159,10 @@ int main(int argc, char** argv) {
         std::min(height + chrome, room.height()));
 
     window.show();
+    // The window system puts its frame around the window, outside its size: where the frame
+    // would leave the screen, the window is made smaller (Qt's offscreen platform has one).
+    const QMargins frame = window.windowHandle()->frameMargins();
+    window.resize(window.size().boundedTo(
+        room - QSize(frame.left() + frame.right(), frame.top() + frame.bottom())));
     return QApplication::exec();
 }

@@ -11,6 +11,12 @@
 //       shell would (posix_spawn, wait), and click the tile. Each time, the time from the start
 //       or the click until the game's first line ran. The game writes its CLOCK_MONOTONIC time
 //       in nanoseconds to ORRIMO_BENCH_STAMP as its first line.
+//   ORRIMO_BENCH_MODE=frame  ORRIMO_BENCH_RUNS times, alternately: start the anchor command
+//       ORRIMO_BENCH_ANCHOR (a JSON array) in the directory ORRIMO_BENCH_ANCHOR_DIR, with
+//       PYTHONPATH=ORRIMO_BENCH_ANCHOR_PATH, and click the tile. Each time, the time from the
+//       start or the click until the game's first frame. The games started, the launcher's and
+//       the anchor, preload ORRIMO_BENCH_CHILD_PRELOAD (first_frame.so), which writes the time
+//       of their first frame to ORRIMO_BENCH_STAMP and ends them there.
 //   ORRIMO_BENCH_MODE=flood  ORRIMO_BENCH_RUNS times: click a game that writes a lot to both of
 //       its streams; the launcher's resident size before the click and its peak until the game
 //       has ended.
@@ -21,17 +27,21 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QProcess>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -75,6 +85,18 @@ class Driver : public QObject {
         if (mode_ == "click") {
             id_ = setting("ORRIMO_BENCH_GAME_ID");
             stamp_ = setting("ORRIMO_BENCH_STAMP");
+        } else if (mode_ == "frame") {
+            stamp_ = setting("ORRIMO_BENCH_STAMP");
+            anchor_dir_ = setting("ORRIMO_BENCH_ANCHOR_DIR");
+            anchor_path_ = setting("ORRIMO_BENCH_ANCHOR_PATH");
+            for (const QJsonValue word :
+                 QJsonDocument::fromJson(setting("ORRIMO_BENCH_ANCHOR").toUtf8()).array())
+                anchor_ << word.toString();
+            if (anchor_.isEmpty())
+                fail("ORRIMO_BENCH_ANCHOR is no command");
+            // Every game started from here on ends at its first frame and says when it was.
+            qputenv("LD_PRELOAD", setting("ORRIMO_BENCH_CHILD_PRELOAD").toLocal8Bit());
+            qputenv("ORRIMO_BENCH_FRAME_STAMP", stamp_.toLocal8Bit());
         }
     }
 
@@ -93,8 +115,8 @@ class Driver : public QObject {
     void next() {
         if (done_ == runs_)
             return finish();
-        if (mode_ == "click") {
-            shell_.append(from_shell());
+        if (mode_ == "click" || mode_ == "frame") {
+            shell_.append(mode_ == "click" ? from_shell() : from_anchor());
             click([this](qint64 clicked) { clicks_.append(first_line() - clicked); });
         } else {
             // The peak resident size counts from here (clear_refs: 5 resets it).
@@ -148,6 +170,40 @@ class Driver : public QObject {
         return first_line() - started;
     }
 
+    // The anchor command started in its directory, until the game's first frame.
+    qint64 from_anchor() {
+        std::vector<std::string> words;
+        for (const QString& word : anchor_)
+            words.push_back(QFile::encodeName(word).toStdString());
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        // The kit on the module search path of the anchor only: the launcher's games find it
+        // themselves.
+        const std::string path = "PYTHONPATH=" + QFile::encodeName(anchor_path_).toStdString();
+        std::vector<char*> env{const_cast<char*>(path.c_str())};
+        for (char** entry = environ; *entry; ++entry)
+            if (std::strncmp(*entry, "PYTHONPATH=", 11) != 0)
+                env.push_back(*entry);
+        env.push_back(nullptr);
+        const std::string dir = QFile::encodeName(anchor_dir_).toStdString();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+        const qint64 started = now_ns();
+        pid_t pid;
+        const int spawned =
+            ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0)
+            fail("cannot start " + anchor_.front());
+        int status;
+        if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            fail("the anchor failed");
+        return first_line() - started;
+    }
+
     qint64 first_line() {
         QFile file(stamp_);
         if (!file.open(QIODevice::ReadOnly))
@@ -177,7 +233,8 @@ class Driver : public QObject {
         ::_exit(0);
     }
 
-    QString mode_, name_, out_, id_, stamp_;
+    QString mode_, name_, out_, id_, stamp_, anchor_dir_, anchor_path_;
+    QStringList anchor_;
     int runs_;
     int done_ = 0;
     QPushButton* button_ = nullptr;

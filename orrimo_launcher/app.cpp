@@ -32,6 +32,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace orrimo_launcher::app {
 
@@ -211,14 +212,15 @@ QString about_html(const manifest::Catalogue& games) {
     return html;
 }
 
-LauncherWindow::LauncherWindow(const manifest::Catalogue& catalogue)
-    : QMainWindow(nullptr), games(catalogue) {
+LauncherWindow::LauncherWindow(manifest::Catalogue catalogue)
+    : QMainWindow(nullptr), games(std::move(catalogue)) {
     setWindowTitle("orrimo");
     new IconAfterFirstFrame(this);
     reports = new ReportRouter(this, statusBar());
     QAccessible::installFactory(hidden_from_readers);
     installEventFilter(new KeepStatus(this));
     new KeepFrameOnScreen(this);
+    tile_keys = new TileKeys(this);
     auto* area = scrolling(create_tiles());
     setCentralWidget(area);
     create_status_bar();
@@ -265,17 +267,28 @@ void LauncherWindow::equal_columns(QWidget& holder) {
 // without it; a longer word breaks, rather than being cut off. Returns the columns' width.
 int LauncherWindow::fit_long_words(int width) {
     const int most = width + width / 2;
+    std::optional<WordWidths> widths;
+    // The blurbs' font is the same for every tile, unless a style says otherwise.
+    const auto widths_for = [&widths](const QLabel& label) -> WordWidths& {
+        if (!widths || !(widths->font() == label.font()))
+            widths.emplace(label.font());
+        return *widths;
+    };
+    std::vector<int> longest; // each tile's longest word
+    longest.reserve(tiles.size());
     for (const GameTile* tile : tiles) {
         const auto* label = tile->findChild<QLabel*>();
         const QMargins margins = tile->layout()->contentsMargins();
-        const int words = longest_word(label->text(), label->fontMetrics());
-        width = std::clamp(words + margins.left() + margins.right(), width, most);
+        longest.push_back(longest_word(label->text(), widths_for(*label)));
+        width = std::clamp(longest.back() + margins.left() + margins.right(), width, most);
     }
-    for (GameTile* tile : tiles) {
-        auto* label = tile->findChild<QLabel*>();
-        const QMargins margins = tile->layout()->contentsMargins();
-        const QString shown = breakable(label->text(), label->fontMetrics(),
-                                        width - margins.left() - margins.right());
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        auto* label = tiles[i]->findChild<QLabel*>();
+        const QMargins margins = tiles[i]->layout()->contentsMargins();
+        const int room = width - margins.left() - margins.right();
+        if (longest[i] <= room)
+            continue; // every word fits
+        const QString shown = breakable(label->text(), widths_for(*label), room);
         if (shown != label->text())
             label->setText(shown);
     }
@@ -389,7 +402,7 @@ GameTile::GameTile(const manifest::Game& game, LauncherWindow& window, QWidget* 
 
     button = new QPushButton(button_text(catalogue_text(game.name)), this);
     button->setMinimumHeight(64);
-    button->installEventFilter(new TileKeys(button));
+    button->installEventFilter(window.tile_keys);
     connect(button, &QPushButton::clicked, this, [this] { guarded([this] { launch(); }); });
 
     // Screen readers read the blurb once, as the button's description (below).
@@ -463,7 +476,7 @@ int main() {
     // Whatever ends window mode before the window shows is told in the same box.
     std::unique_ptr<LauncherWindow> opened;
     try {
-        opened = std::make_unique<LauncherWindow>(games);
+        opened = std::make_unique<LauncherWindow>(std::move(games));
     } catch (const std::exception& error) {
         show_failure_box(error.what());
         throw;

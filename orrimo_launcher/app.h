@@ -46,7 +46,7 @@ class LauncherWindow : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit LauncherWindow(const manifest::Catalogue& games);
+    explicit LauncherWindow(manifest::Catalogue games);
 
     void show_about();
     // Starts the game in a child process of its own, unless it is already running.
@@ -62,6 +62,8 @@ class LauncherWindow : public QMainWindow {
     std::map<std::string, QProcess*> processes;
     const manifest::Catalogue games;
     std::vector<GameTile*> tiles;
+    // The keys on every tile's button, one filter for all of them.
+    QObject* tile_keys = nullptr;
 
   private:
     QWidget* create_tiles();
@@ -84,7 +86,8 @@ class GameTile : public QWidget {
 
     void launch();
 
-    const manifest::Game game;
+    // The window's own entry: the window outlives its tiles, and its catalogue never changes.
+    const manifest::Game& game;
     // The window that built the tile, which is not its Qt parent. (This hides QWidget::window()
     // inside the tile, which the tile never needs.)
     LauncherWindow& window;

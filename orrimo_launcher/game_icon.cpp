@@ -44,6 +44,12 @@ bool load(QSvgRenderer& renderer, const QByteArray& svg) {
     return renderer.load(svg) && !renderer.defaultSize().isEmpty();
 }
 
+// The SVG file's bytes, or nothing where it cannot be read.
+QByteArray read_file(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // The drawing at the largest size that fits in `size` with its own proportions, on a
 // transparent ground, as Qt draws an SVG icon.
 QImage render(const QByteArray& svg, const QSize& size) {
@@ -60,18 +66,19 @@ QImage render(const QByteArray& svg, const QSize& size) {
     return image;
 }
 
-// Keeps the file's bytes, not the parsed drawing, so that an icon costs no more than its file
-// until it is shown; it is parsed again only to be drawn, once for each size and mode.
+// Keeps the file's path, neither its bytes nor the parsed drawing, so that an icon costs no
+// more than its path until it is shown (a catalogue of thousands of games shows a few dozen at
+// once); the file is read and parsed again only to be drawn, once for each size and mode.
 class SvgIconEngine : public QIconEngine {
   public:
-    explicit SvgIconEngine(QByteArray svg) : svg_(std::move(svg)) {}
+    explicit SvgIconEngine(QString path) : path_(std::move(path)) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         const auto key = std::make_tuple(size.width(), size.height(), mode, state);
         const auto kept = drawn_.find(key);
         if (kept != drawn_.end())
             return kept->second;
-        QPixmap pixmap = QPixmap::fromImage(render(svg_, size));
+        QPixmap pixmap = QPixmap::fromImage(render(read_file(path_), size));
         if (!pixmap.isNull() && mode != QIcon::Normal) {
             // What Qt's own icons do for a mode other than the normal one.
             QStyleOption option;
@@ -93,24 +100,20 @@ class SvgIconEngine : public QIconEngine {
         painter->drawPixmap(rect, drawn);
     }
 
-    QIconEngine* clone() const override { return new SvgIconEngine(svg_); }
+    QIconEngine* clone() const override { return new SvgIconEngine(path_); }
 
   private:
-    QByteArray svg_;
+    QString path_;
     std::map<std::tuple<int, int, QIcon::Mode, QIcon::State>, QPixmap> drawn_;
 };
 
 } // namespace
 
 QIcon game_icon(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray svg = file.readAll();
     QSvgRenderer renderer;
-    if (!load(renderer, svg))
+    if (!load(renderer, read_file(path)))
         return {};
-    return QIcon(new SvgIconEngine(std::move(svg)));
+    return QIcon(new SvgIconEngine(path));
 }
 
 } // namespace orrimo_launcher::app

@@ -4,7 +4,6 @@
 
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -126,20 +125,29 @@ static const QRegularExpression& word_pattern() {
     return word;
 }
 
-int longest_word(const QString& text, const QFontMetrics& metrics) {
+int WordWidths::operator()(const QString& word) {
+    const auto found = known_.constFind(word);
+    if (found != known_.cend())
+        return *found;
+    const int width = metrics_.horizontalAdvance(word);
+    known_.insert(word, width);
+    return width;
+}
+
+int longest_word(const QString& text, WordWidths& widths) {
     int longest = 0;
     for (auto match = word_pattern().globalMatch(text); match.hasNext();)
-        longest = std::max(longest, metrics.horizontalAdvance(match.next().captured()));
+        longest = std::max(longest, widths(match.next().captured()));
     return longest;
 }
 
-QString breakable(const QString& text, const QFontMetrics& metrics, int width) {
+QString breakable(const QString& text, WordWidths& widths, int width) {
     const QRegularExpression& word = word_pattern();
     QString result;
     qsizetype done = 0;
     for (auto match = word.globalMatch(text); match.hasNext();) {
         const auto found = match.next();
-        if (metrics.horizontalAdvance(found.captured()) <= width)
+        if (widths(found.captured()) <= width)
             continue;
         result += text.mid(done, found.capturedStart() - done);
         const QString long_word = found.captured();

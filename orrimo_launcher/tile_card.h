@@ -2,11 +2,13 @@
 
 #pragma once
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
 class QAccessibleInterface;
-class QFontMetrics;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -37,11 +39,27 @@ class CardLook : public QObject {
     bool pressed_ = false;
 };
 
-// The width of the widest word of `text` in `metrics`.
-int longest_word(const QString& text, const QFontMetrics& metrics);
-// `text` with a place to break between every two characters of each word wider than `width`
-// in `metrics`, so that a word-wrapped label breaks a long word instead of cutting it off.
-QString breakable(const QString& text, const QFontMetrics& metrics, int width);
+// Widths of words in one font. Each word is measured once however many texts hold it: shaping
+// a word is the dearest step of laying out the blurbs, and a catalogue's blurbs share most of
+// their words.
+class WordWidths {
+  public:
+    explicit WordWidths(const QFont& font) : font_(font), metrics_(font) {}
+
+    const QFont& font() const { return font_; }
+    int operator()(const QString& word);
+
+  private:
+    QFont font_;
+    QFontMetrics metrics_;
+    QHash<QString, int> known_;
+};
+
+// The width of the widest word of `text`.
+int longest_word(const QString& text, WordWidths& widths);
+// `text` with a place to break between every two characters of each word wider than `width`,
+// so that a word-wrapped label breaks a long word instead of cutting it off.
+QString breakable(const QString& text, WordWidths& widths, int width);
 
 // Screen readers are shown nothing of `widget`: call before anything is set on it that a
 // screen reader is told of (a label's text), as its accessible interface is made then.

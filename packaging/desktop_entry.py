@@ -16,7 +16,9 @@ launcher would never find installed, gets no action and a warning. A game that s
 (games/<id>/icon.svg beside the manifest) has its action show it, by the name the package
 installs it under in the icon theme: org.orrimo.<id>. What a game says of itself to desktops
 and software centres beyond its name and blurb (summary, description, keywords, categories)
-is its games/<id>/desktop.json; a game without one is described by its blurb alone.
+is its games/<id>/desktop.json; a game without one is described by its blurb alone. Its
+"translations" give the same texts, the blurb among them, in each language (Comment[de],
+<summary xml:lang="de">); a game's name is its own and stays as it is.
 """
 
 import collections
@@ -229,6 +231,7 @@ def desktop_entry(template, games, warn, icon=lambda game_id: None):
 # ---- Each game's own desktop entry and AppStream component ----
 
 PREFIX = "org.orrimo."
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"  # written as xml:lang
 DESCRIPTION_FILE = "desktop.json"
 # Desktops take a file's name for its id, and a dock matches a window's app id to it: one
 # element of a reverse-DNS name, as D-Bus names have them.
@@ -268,7 +271,7 @@ def read_description(games_dir, game):
             raise ManifestError(f"{path}: {error}") from error
         if not isinstance(description, dict):
             raise ManifestError(f"{path}: needs an object")
-        unknown = set(description) - {"categories", "summary", "keywords", "description"}
+        unknown = set(description) - {"categories", "summary", "keywords", "description", "translations"}
         if unknown:
             raise ManifestError(f"{path}: unknown key {sorted(unknown)[0]!r}")
     categories = texts(description, "categories", path)
@@ -278,9 +281,40 @@ def read_description(games_dir, game):
     summary = description.get("summary", game.blurb.strip().rstrip("."))
     if not isinstance(summary, str):
         raise ManifestError(f'{path}: "summary" must be a text')
-    return {"categories": categories, "summary": summary,
-            "keywords": texts(description, "keywords", path),
-            "description": texts(description, "description", path) or [game.blurb]}
+    result = {"categories": categories, "summary": summary,
+              "keywords": texts(description, "keywords", path),
+              "description": texts(description, "description", path) or [game.blurb]}
+    result["translations"] = read_translations(description.get("translations", {}), result, path)
+    return result
+
+
+# What a language's translation of a game's words holds: the blurb, the summary, the keywords
+# and the paragraphs of the description, the same number of them.
+TRANSLATED = ("comment", "summary", "keywords", "description")
+LANGUAGE = re.compile(r"[a-z]{2,3}(_[A-Z]{2})?")
+
+
+def read_translations(translations, english, path):
+    """{language: {comment, summary, keywords, description}}, checked to be whole."""
+    if not isinstance(translations, dict):
+        raise ManifestError(f'{path}: "translations" must be an object of languages')
+    result = {}
+    for language, words in sorted(translations.items()):
+        where = f'{path}: translation "{language}"'
+        if not LANGUAGE.fullmatch(language):
+            raise ManifestError(f"{where}: not a language code such as de or pt_BR")
+        if not isinstance(words, dict) or set(words) != set(TRANSLATED):
+            raise ManifestError(f"{where}: needs exactly {', '.join(TRANSLATED)}")
+        for key in ("comment", "summary"):
+            if not isinstance(words[key], str) or not words[key].strip():
+                raise ManifestError(f'{where}: "{key}" must be a text')
+        for key in ("keywords", "description"):
+            texts(words, key, where)
+        if len(words["description"]) != len(english["description"]):
+            raise ManifestError(f"{where}: needs {len(english['description'])} paragraphs of description, "
+                                "as many as the English one")
+        result[language] = words
+    return result
 
 
 def own_entries(games, games_dir, warn):
@@ -305,9 +339,11 @@ def list_value(words):
 
 def game_desktop_entry(game, description, icon_name):
     label = game.name if game.name.strip() else game.id
+    translations = description["translations"]
     lines = ["[Desktop Entry]", "Type=Application", f"Name={escape_string(label)}"]
     if game.blurb.strip():
         lines.append(f"Comment={escape_string(game.blurb)}")
+        lines += [f"Comment[{language}]={escape_string(words['comment'])}" for language, words in translations.items()]
     lines += [
         "Exec=" + " ".join(exec_argument(word) for word in (LAUNCHER, "--run", game.id)),
         f"Icon={icon_name or 'org.orrimo.launcher'}",
@@ -319,6 +355,7 @@ def game_desktop_entry(game, description, icon_name):
     ]
     if description["keywords"]:
         lines.append("Keywords=" + list_value(description["keywords"]))
+        lines += [f"Keywords[{language}]=" + list_value(words["keywords"]) for language, words in translations.items()]
     return "\n".join(lines) + "\n"
 
 
@@ -331,10 +368,15 @@ def game_metainfo(game, description, launcher):
         if element.tag in ("metadata_license", "project_license"):
             component.append(element)
     ElementTree.SubElement(component, "name").text = game.name if game.name.strip() else game.id
+    translations = description["translations"]
     ElementTree.SubElement(component, "summary").text = description["summary"]
+    for language, words in translations.items():
+        ElementTree.SubElement(component, "summary", {LANG: language}).text = words["summary"]
     about = ElementTree.SubElement(component, "description")
-    for paragraph in description["description"]:
+    for number, paragraph in enumerate(description["description"]):
         ElementTree.SubElement(about, "p").text = paragraph
+        for language, words in translations.items():
+            ElementTree.SubElement(about, "p", {LANG: language}).text = words["description"][number]
     ElementTree.SubElement(component, "launchable", type="desktop-id").text = (
         PREFIX + game.id + ".desktop")
     for element in launcher:
@@ -347,6 +389,9 @@ def game_metainfo(game, description, launcher):
         keywords = ElementTree.SubElement(component, "keywords")
         for keyword in description["keywords"]:
             ElementTree.SubElement(keywords, "keyword").text = keyword
+        for language, words in translations.items():
+            for keyword in words["keywords"]:
+                ElementTree.SubElement(keywords, "keyword", {LANG: language}).text = keyword
     ElementTree.indent(component, space="  ")
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             + ElementTree.tostring(component, encoding="unicode") + "\n")

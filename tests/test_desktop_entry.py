@@ -317,7 +317,7 @@ class GameEntriesTest(unittest.TestCase):
     def entry(self, game_id):
         keys = GLib.KeyFile()
         keys.load_from_file(os.path.join(self.out, f"org.orrimo.{game_id}.desktop"),
-                            GLib.KeyFileFlags.NONE)
+                            GLib.KeyFileFlags.KEEP_TRANSLATIONS)
         return keys
 
     def metainfo(self, game_id):
@@ -363,6 +363,24 @@ class GameEntriesTest(unittest.TestCase):
             self.assertIn(part, metainfo)
         # The launcher's words on its release are not the game's.
         self.assertNotIn("First release", metainfo)
+
+    def test_translated_game(self):
+        german = {"comment": "Alle Lampen aus.", "summary": "Lampen ausschalten", "keywords": ["Lichter", "Lampen"],
+                  "description": ["Eins & <zwei>.", "Drei."]}
+        self.add_game("lamps", {"summary": "Switch the lamps off", "keywords": ["lights"],
+                                "description": ["One.", "Three."], "translations": {"de": german}})
+        self.generate([("lamps", "Lamps", "Switch every lamp off.")])
+        self.assert_valid()
+        keys = self.entry("lamps")
+        group = "Desktop Entry"
+        self.assertEqual(keys.get_locale_string(group, "Comment", "de"), "Alle Lampen aus.")
+        self.assertEqual(keys.get_locale_string_list(group, "Keywords", "de"), ["Lichter", "Lampen"])
+        self.assertEqual(keys.get_string(group, "Comment"), "Switch every lamp off.")
+        metainfo = self.metainfo("lamps")
+        for part in ('<summary xml:lang="de">Lampen ausschalten</summary>', "<p>One.</p>",
+                     '<p xml:lang="de">Eins &amp; &lt;zwei&gt;.</p>', '<p xml:lang="de">Drei.</p>',
+                     '<keyword xml:lang="de">Lampen</keyword>'):
+            self.assertIn(part, metainfo)
 
     def test_undescribed_game_is_told_by_its_blurb(self):
         self.add_game("plain")
@@ -428,6 +446,14 @@ class GameEntriesTest(unittest.TestCase):
             "categories not texts": {"categories": "LogicGame"},
             "empty keyword": {"keywords": [""]},
             "summary not a text": {"summary": 3},
+            "translations not an object": {"translations": ["de"]},
+            "a language that is no code": {"translations": {"de/../x": {}}},
+            "a translation that leaves out a text": {"translations": {"de": {"comment": "a", "summary": "b",
+                                                                              "keywords": ["c"]}}},
+            "a translation with a paragraph too many": {"description": ["One."], "translations": {"de": {
+                "comment": "a", "summary": "b", "keywords": ["c"], "description": ["Eins.", "Zwei."]}}},
+            "an empty translated summary": {"translations": {"de": {
+                "comment": "a", "summary": " ", "keywords": ["c"], "description": ["Eins."]}}},
         }
         for case, description in cases.items():
             with self.subTest(case):

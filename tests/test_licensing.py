@@ -20,10 +20,13 @@ SOURCE = os.path.abspath(sys.argv.pop(1))
 EXEMPT = [
     ("*.json", "JSON has no comments: the manifest, the fuzzer's seeds and regressions"),
     ("*.md", "documentation, not a work of its own; debian/copyright covers it"),
+    ("*.png", "pictures (the screenshots in doc/): PNG has no comments; debian/copyright covers them"),
     ("LICENSE", "the licence itself"),
     ("debian/copyright", "the licence statement itself"),
     ("debian/changelog", "its format has no comments"),
     ("debian/source/format", "its format has no comments"),
+    ("games/*/translations/*.ts", "Qt's translation sources, written whole by the extraction tool, which keeps "
+     "no comment"),
 ]
 
 # Where in a file the line must stand: after a shebang or an XML declaration at most.

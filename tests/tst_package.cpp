@@ -287,8 +287,9 @@ void TestPackage::debHoldsTheTreeRootOwnedAndReadOnly() {
 }
 
 // The games are installed as they are in the checkout, the kit among them once, less their
-// tests, the kit's test scaffolding, their Makefiles and what they say for the desktop entries
-// (desktop.json, which the build turns into entries of their own).
+// tests, the kit's test scaffolding, their Makefiles, what they say for the desktop entries
+// (desktop.json, which the build turns into entries of their own) and the sources of their
+// translations (the .ts files, which the build compiles into the .qm files installed).
 void TestPackage::debInstallsOnlyWhatRuns() {
     const auto files = [](const QString& root) {
         QStringList found;
@@ -303,6 +304,7 @@ void TestPackage::debInstallsOnlyWhatRuns() {
         const QString name = QFileInfo(file).fileName();
         const bool kept = !name.startsWith("test_") && name != "Makefile" &&
                           name != "gamekit_testing.py" && name != "desktop.json" &&
+                          !name.endsWith(".ts") &&
                           !name.startsWith(".git") && !name.endsWith(".pyc") &&
                           !file.contains("__pycache__/");
         if (kept)

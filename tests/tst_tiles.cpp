@@ -81,6 +81,7 @@ class TestTiles : public QObject {
     void cardAnswersToHoverAndPress();
     void focusRingInTheHighlight_data();
     void focusRingInTheHighlight();
+    void longWordsWrap_data();
     void longWordsWrap();
     void blurbIsReadOnce();
     void quitKeyClosesTheWindow();
@@ -294,21 +295,36 @@ void TestTiles::focusRingInTheHighlight() {
     QVERIFY(other.pixelColor(0, middle) != highlight);
 }
 
-// A word too long for the column breaks instead of being cut off; the button's description
-// keeps the text as it is.
+// A word too long for the column breaks instead of being cut off, in every blurb that holds
+// it (a word is measured once for all of them); the button's description keeps the text as it
+// is.
+void TestTiles::longWordsWrap_data() {
+    QTest::addColumn<int>("holding");
+    QTest::newRow("one blurb") << 1;
+    QTest::newRow("three blurbs") << 3;
+}
+
 void TestTiles::longWordsWrap() {
+    QFETCH(int, holding);
     const QString word = QString("Pneumonoultramicroscopicsilicovolcanoconiosis").repeated(3);
-    auto entry = game("g", "Long");
-    entry["blurb"] = "A " + word + " word.";
-    addGame("g", QUICK);
-    auto window = open(catalogue({entry}));
-    QLabel* label = blurb(window->tiles[0]);
-    QCOMPARE(label->text().remove(QChar(0x200B)), "A " + word + " word.");
-    QVERIFY(label->height() > 2 * label->fontMetrics().height());
-    const int room = label->contentsRect().width();
-    for (const QString& piece : label->text().split(QRegularExpression("[ \u200B]")))
-        QVERIFY2(label->fontMetrics().horizontalAdvance(piece) <= room, qPrintable(piece));
-    QCOMPARE(window->tiles[0]->button->accessibleDescription(), "A " + word + " word.");
+    QJsonArray entries;
+    for (int i = 0; i < holding; ++i) {
+        const QString id = QString("g%1").arg(i);
+        auto entry = game(id, "Long");
+        entry["blurb"] = "A " + word + " word.";
+        entries.append(entry);
+        addGame(id, QUICK);
+    }
+    auto window = open(catalogue(entries));
+    for (GameTile* tile : window->tiles) {
+        QLabel* label = blurb(tile);
+        QCOMPARE(label->text().remove(QChar(0x200B)), "A " + word + " word.");
+        QVERIFY(label->height() > 2 * label->fontMetrics().height());
+        const int room = label->contentsRect().width();
+        for (const QString& piece : label->text().split(QRegularExpression("[ \u200B]")))
+            QVERIFY2(label->fontMetrics().horizontalAdvance(piece) <= room, qPrintable(piece));
+        QCOMPARE(tile->button->accessibleDescription(), "A " + word + " word.");
+    }
 }
 
 // A screen reader finds the blurb once: as the description of the tile's button.

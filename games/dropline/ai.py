@@ -10,7 +10,10 @@ an idle machine and on a busy one; only the time it takes differs."""
 import random
 from typing import NamedTuple
 
+from PyQt6.QtCore import QT_TRANSLATE_NOOP  # the levels' names and words, which the window shows
+
 from board import COLS, FULL, HEIGHT, ROWS, bit, has_four
+
 
 WIN = 1_000_000
 ORDER = (3, 2, 4, 1, 5, 0, 6)  # centre columns first: they take part in most lines
@@ -36,10 +39,11 @@ class Level(NamedTuple):
 # Each level wins most games against the one below it, and a player who only takes a win and
 # blocks a line of three beats Easy more often than not (test_strength_slow.py).
 LEVELS = (
-    Level("Easy", 1, 1_000, 40, 0.5, "new to the game, start here"),
-    Level("Casual", 2, 3_000, 12, 0.2, "you win on Easy"),
-    Level("Medium", 3, 10_000, 4, words="you win on Casual"),
-    Level("Hard", 8, 60_000, 0, words="hard to beat"),
+    Level(QT_TRANSLATE_NOOP("levels", "Easy"), 1, 1_000, 40, 0.5,
+          QT_TRANSLATE_NOOP("levels", "new to the game, start here")),
+    Level(QT_TRANSLATE_NOOP("levels", "Casual"), 2, 3_000, 12, 0.2, QT_TRANSLATE_NOOP("levels", "you win on Easy")),
+    Level(QT_TRANSLATE_NOOP("levels", "Medium"), 3, 10_000, 4, words=QT_TRANSLATE_NOOP("levels", "you win on Casual")),
+    Level(QT_TRANSLATE_NOOP("levels", "Hard"), 8, 60_000, 0, words=QT_TRANSLATE_NOOP("levels", "hard to beat")),
 )
 DEFAULT_LEVEL = 2  # Medium, until the player chooses
 

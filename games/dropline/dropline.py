@@ -4,11 +4,12 @@
 import argparse
 import sys
 
-from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QRectF, Qt, QVariantAnimation
+from PyQt6.QtCore import (QT_TRANSLATE_NOOP, QAbstractAnimation, QCoreApplication, QEasingCurve, QRectF, Qt,
+                          QVariantAnimation)
 from PyQt6.QtGui import QColor, QFont, QFontMetrics, QPainter, QPalette, QPen
 
-from gamekit import NO_RECORD, RECORDS_RULE, plural, run, with_settings
-from gamekit_opponent import THINKING, OpponentView, OpponentWindow, level_argument
+from gamekit import NEW_GAME_KEY, NO_RECORD, run, translated, units, with_settings
+from gamekit_opponent import COMPUTERS_TURN, THINKING, OpponentView, OpponentWindow, level_argument, level_name
 import ai
 from board import COLS, ROWS, Board
 
@@ -24,9 +25,9 @@ ANIMATION_MS = 150  # a disc's fall; the move itself is already on the board
 FRAME = QColor("#2f5fb3")
 DISC = {HUMAN: QColor("#e53935"), COMPUTER: QColor("#fdd835")}
 MARK = {HUMAN: QColor("#ffffff"), COMPUTER: QColor("#000000")}
-COLOUR_NAME = {HUMAN: "red", COMPUTER: "yellow"}
+COLOUR_NAME = {HUMAN: QT_TRANSLATE_NOOP("dropline", "red"), COMPUTER: QT_TRANSLATE_NOOP("dropline", "yellow")}
 
-HELP = """<p>Drop Line is played on an upright frame of 7 columns and 6 rows.
+HELP = QT_TRANSLATE_NOOP("dropline", """<p>Drop Line is played on an upright frame of 7 columns and 6 rows.
 You have the red discs, the computer the yellow ones.  You take turns at
 dropping a disc into a column; it falls to the lowest free cell.</p>
 <p>The first to line up four discs in a row (across, up and down, or
@@ -38,7 +39,7 @@ diagonally) wins.  If the frame fills up first, the game is a draw.</p>
 <b>Game ▸ Level</b> sets how strong the computer plays.  A dot marks the
 computer's last disc.<br>
 <b>H</b> shows a hint: a ring where the computer at its strongest would drop your disc.</p>
-<p>Game ▸ Records… shows the games played and won on each level; a game counts as played from your first move. """ + RECORDS_RULE + "</p>"
+<p>Game ▸ Records… shows the games played and won on each level; a game counts as played from your first move. {rule}</p>""")
 
 
 class BoardView(OpponentView):
@@ -197,17 +198,23 @@ class BoardView(OpponentView):
         board, col = self.window_.board, self.column
         discs = [board.at(row, col) for row in range(ROWS) if board.at(row, col) is not None]
         if not discs:
-            return f"column {col + 1}: empty"
-        room = "full" if len(discs) == ROWS else f"room for {ROWS - len(discs)} more"
-        return (f"column {col + 1}: {plural(len(discs), 'disc')}, from the bottom "
-                f"{', '.join(COLOUR_NAME[disc] for disc in discs)}; {room}")
+            return QCoreApplication.translate("dropline", "column {column}: empty").format(column=col + 1)
+        room = (QCoreApplication.translate("dropline", "full") if len(discs) == ROWS else
+                QCoreApplication.translate("dropline", "room for %n more", None, ROWS - len(discs)))
+        words = QCoreApplication.translate("dropline", "column {column}: {discs}, from the bottom {colours}; {room}")
+        discs_words = QCoreApplication.translate("dropline", "%n disc(s)", None, len(discs))
+        return words.format(column=col + 1, discs=discs_words,
+                            colours=", ".join(translated(COLOUR_NAME[disc], "dropline") for disc in discs), room=room)
 
     def table_size(self):
         return ROWS, COLS
 
     def cell_text(self, row, col):
         disc = self.window_.board.at(ROWS - 1 - row, col)
-        return "empty" if disc is None else f"{COLOUR_NAME[disc]} disc"
+        if disc is None:
+            return QCoreApplication.translate("dropline", "empty")
+        return (QCoreApplication.translate("dropline", "red disc") if disc == HUMAN else
+                QCoreApplication.translate("dropline", "yellow disc"))
 
     def table_cursor(self):
         """The chosen column's top disc, or its bottom square while it is empty."""
@@ -238,7 +245,8 @@ class BoardView(OpponentView):
 class MainWindow(OpponentWindow):
     TITLE, VERSION, HELP, AI, SIZE = DISPLAY_NAME, VERSION, HELP, ai, (600, 600)
     DEFAULT_LEVEL = ai.DEFAULT_LEVEL  # Medium
-    TAKEN_BACK = "Move taken back. Your turn."
+    CONTEXT = "dropline"
+    TAKEN_BACK = QT_TRANSLATE_NOOP("dropline", "Move taken back. Your turn.")
     game_number = 0  # games begun in this window: the computer opens every second one
 
     def make_view(self):
@@ -264,13 +272,17 @@ class MainWindow(OpponentWindow):
         self.view.drop(row, col)
 
     def refusal(self, col):
-        return None if self.board.can_drop(col) else "That column is full."
+        if self.board.can_drop(col):
+            return None
+        return QCoreApplication.translate("dropline", "That column is full.")
 
     def reply_fault(self, col):
-        return None if self.board.can_drop(col) else f"it chose column {col + 1}, which is not open"
+        if self.board.can_drop(col):
+            return None
+        return QCoreApplication.translate("dropline", "it chose column {column}, which is not open").format(column=col + 1)
 
     def move_words(self, col):
-        return f"column {col + 1}"
+        return QCoreApplication.translate("dropline", "column {column}").format(column=col + 1)
 
     def computer_last(self):
         """(row, col) of the computer's latest disc, or None."""
@@ -284,7 +296,10 @@ class MainWindow(OpponentWindow):
 
     def board_words(self):
         last = self.computer_last()
-        return "" if last is None else f"The computer's last disc is in column {last[1] + 1}."
+        if last is None:
+            return ""
+        return QCoreApplication.translate("dropline", "The computer's last disc is in column {column}.").format(
+            column=last[1] + 1)
 
     def mover(self, i):
         """Who dropped the i-th disc of the game."""
@@ -312,7 +327,7 @@ class MainWindow(OpponentWindow):
 
     def best_words(self, key):
         fewest = self.records.best(key.split("/", 1)[1])[1]
-        return f"; fewest moves {fewest}" if fewest else ""
+        return QCoreApplication.translate("dropline", "; fewest moves {count}").format(count=fewest) if fewest else ""
 
     def human_moves(self):
         return sum(1 for i in range(len(self.board.history)) if self.mover(i) == HUMAN)
@@ -322,32 +337,35 @@ class MainWindow(OpponentWindow):
     def verdict(self):
         board = self.board
         if board.winner == HUMAN:
-            return "You win!"
+            return QCoreApplication.translate("dropline", "You win!")
         if board.winner == COMPUTER:
-            return "The computer wins."
-        return "A draw: the frame is full."
+            return QCoreApplication.translate("dropline", "The computer wins.")
+        return QCoreApplication.translate("dropline", "A draw: the frame is full.")
 
     def status_text(self):
         board = self.board
-        level = ai.LEVELS[self.game_level].name
+        level = level_name(ai.LEVELS[self.game_level])
         if board.winner == HUMAN:
-            moves = plural(self.human_moves(), "move")
+            moves = units("move", self.human_moves())
             if self.took_back:
-                text = f"You lined up four in {moves}. {NO_RECORD}"
+                text = QCoreApplication.translate("dropline", "You lined up four in {moves}. {no_record}")
             elif self.new_best:
-                text = f"You lined up four in {moves}: a new best on {level}!"
+                text = QCoreApplication.translate("dropline", "You lined up four in {moves}: a new best on {level}!")
             else:
-                text = f"You lined up four in {moves} and win on {level}."
-            return text + " Ctrl+N for a new game."
+                text = QCoreApplication.translate("dropline", "You lined up four in {moves} and win on {level}.")
+            text = text.format(moves=moves, level=level, no_record=translated(NO_RECORD))
+            return text + " " + translated(NEW_GAME_KEY)
         if board.winner == COMPUTER:
-            return "The computer lined up four. Ctrl+Z takes back your move, Ctrl+N starts a new game."
+            return QCoreApplication.translate(
+                "dropline", "The computer lined up four. Ctrl+Z takes back your move, Ctrl+N starts a new game.")
         if board.is_draw():
-            return "Draw: the frame is full. Ctrl+N for a new game."
+            return QCoreApplication.translate("dropline", "Draw: the frame is full. Ctrl+N for a new game.")
         if self.thinking:
-            return THINKING + (f" {self.note}" if self.note else "")
+            return translated(THINKING) + (f" {self.note}" if self.note else "")
         if board.turn == COMPUTER:
-            return self.note or "The computer's turn."
-        return self.note or "Your turn (red): click a column, or use ← → and Enter."
+            return self.note or translated(COMPUTERS_TURN)
+        return self.note or QCoreApplication.translate("dropline",
+                                                       "Your turn (red): click a column, or use ← → and Enter.")
 
 
 def parse_args(argv):

@@ -12,6 +12,8 @@ moves on an idle machine and on a busy one; only the time differs."""
 import random
 from typing import NamedTuple
 
+from PyQt6.QtCore import QT_TRANSLATE_NOOP  # the levels' names and words, which the window shows
+
 from board import ALL, bits, flips, moves_mask
 
 CORNERS = (0, 7, 56, 63)
@@ -44,10 +46,11 @@ class Level(NamedTuple):
 # Each level wins most games against the one below it, and a player who takes a corner when
 # one is free, else turns the most discs, beats Easy more often than not (test_strength_slow.py).
 LEVELS = (
-    Level("Easy", 1, 1_000, 30, 0, 0.8, "new to the game, start here"),
-    Level("Casual", 2, 2_000, 8, 4, 0.4, "you win on Easy"),
-    Level("Medium", 2, 4_000, 2, 6, words="you win on Casual"),
-    Level("Hard", 4, 12_000, 0, 10, words="hard to beat"),
+    Level(QT_TRANSLATE_NOOP("levels", "Easy"), 1, 1_000, 30, 0, 0.8,
+          QT_TRANSLATE_NOOP("levels", "new to the game, start here")),
+    Level(QT_TRANSLATE_NOOP("levels", "Casual"), 2, 2_000, 8, 4, 0.4, QT_TRANSLATE_NOOP("levels", "you win on Easy")),
+    Level(QT_TRANSLATE_NOOP("levels", "Medium"), 2, 4_000, 2, 6, words=QT_TRANSLATE_NOOP("levels", "you win on Casual")),
+    Level(QT_TRANSLATE_NOOP("levels", "Hard"), 4, 12_000, 0, 10, words=QT_TRANSLATE_NOOP("levels", "hard to beat")),
 )
 DEFAULT_LEVEL = 2  # Medium, until the player chooses
 

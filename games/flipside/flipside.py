@@ -5,12 +5,13 @@ import argparse
 import math
 import sys
 
-from PyQt6.QtCore import QAbstractAnimation, QEasingCurve, QPointF, QRectF, Qt, QVariantAnimation
+from PyQt6.QtCore import (QT_TRANSLATE_NOOP, QAbstractAnimation, QCoreApplication, QEasingCurve, QPointF, QRectF, Qt,
+                          QVariantAnimation)
 from PyQt6.QtGui import QAction, QActionGroup, QColor, QFont, QFontMetrics, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMessageBox
 
-from gamekit import NO_RECORD, RECORDS_RULE, place_words, run, with_settings
-from gamekit_opponent import THINKING, OpponentView, OpponentWindow, level_argument
+from gamekit import NEW_GAME_KEY, NO_RECORD, place_and_content, place_words, run, translated, with_settings
+from gamekit_opponent import COMPUTERS_TURN, THINKING, OpponentView, OpponentWindow, level_argument, level_name
 import ai
 from board import DARK, LIGHT, Board
 
@@ -29,11 +30,13 @@ GRID = QColor("#1b5e38")
 DISC = {DARK: QColor("#1d1d1d"), LIGHT: QColor("#f5f5f5")}
 DISC_EDGE = {DARK: QColor("#000000"), LIGHT: QColor("#9e9e9e")}
 MARK = {DARK: QColor("#ffffff"), LIGHT: QColor("#000000")}
-COLOUR_NAME = {DARK: "dark", LIGHT: "light"}
+COLOUR_NAME = {DARK: "dark", LIGHT: "light"}  # as the settings and the command line name them
+COLOUR_WORDS = {DARK: QT_TRANSLATE_NOOP("flipside", "dark"), LIGHT: QT_TRANSLATE_NOOP("flipside", "light")}
+DISC_WORDS = {DARK: QT_TRANSLATE_NOOP("flipside", "dark disc"), LIGHT: QT_TRANSLATE_NOOP("flipside", "light disc")}
 HINT = QColor(255, 255, 255, 200)
 CURSOR_OUTER, CURSOR_INNER = QColor("#000000"), QColor("#ffffff")
 
-HELP = """<p>Flipside is played on a board of 8 by 8 squares.  Dark moves first.
+HELP = QT_TRANSLATE_NOOP("flipside", """<p>Flipside is played on a board of 8 by 8 squares.  Dark moves first.
 You choose your colour under Game ▸ Colour; the computer has the other one.</p>
 <p>A move puts a disc on an empty square so that one or more straight lines
 of the computer's discs (across, up and down, or diagonally) lie between it
@@ -47,7 +50,7 @@ side can move, the one with more discs wins.</p>
 <b>H</b> shows a hint: a ring where the computer at its strongest would play for you.<br>
 <b>Game ▸ Level</b> sets how strong the computer plays.  A dot marks the
 computer's last move.</p>
-<p>Game ▸ Records… shows the games played and won on each level; a game counts as played from your first move. """ + RECORDS_RULE + "</p>"
+<p>Game ▸ Records… shows the games played and won on each level; a game counts as played from your first move. {rule}</p>""")
 
 
 def blend(colour, back):
@@ -189,7 +192,8 @@ class BoardView(OpponentView):
         font = QFont(self.font())
         font.setPixelSize(max(9, int(strip.height() * 0.45)))
         p.setFont(font)
-        text = f"You {board.count(self.window_.human)}   ·   Computer {board.count(self.window_.computer)}"
+        text = QCoreApplication.translate("flipside", "You {mine}   ·   Computer {theirs}").format(
+            mine=board.count(self.window_.human), theirs=board.count(self.window_.computer))
         p.setPen(self.palette().color(QPalette.ColorRole.WindowText))
         p.drawText(strip, Qt.AlignmentFlag.AlignCenter, text)
 
@@ -214,7 +218,7 @@ class BoardView(OpponentView):
 
     def cell_words(self):
         """The square under the frame in words, for a screen reader."""
-        return f"{place_words(*self.square)}: {self.cell_text(*self.square)}"
+        return place_and_content(*self.square, self.cell_text(*self.square))
 
     def table_size(self):
         return 8, 8
@@ -223,10 +227,10 @@ class BoardView(OpponentView):
         board = self.window_.board
         who = board.at(row, col)
         if who is not None:
-            return f"{COLOUR_NAME[who]} disc"
+            return translated(DISC_WORDS[who], "flipside")
         if not board.over() and board.turn == self.window_.human and board.is_legal(row, col):
-            return "empty, you can play here"
-        return "empty"
+            return QCoreApplication.translate("flipside", "empty, you can play here")
+        return QCoreApplication.translate("flipside", "empty")
 
     def table_cursor(self):
         return self.square
@@ -257,7 +261,8 @@ class BoardView(OpponentView):
 class MainWindow(OpponentWindow):
     TITLE, VERSION, HELP, AI, SIZE = DISPLAY_NAME, VERSION, HELP, ai, (560, 640)
     DEFAULT_LEVEL = ai.DEFAULT_LEVEL  # Medium
-    TAKEN_BACK = "Move taken back. Your move."
+    CONTEXT = "flipside"
+    TAKEN_BACK = QT_TRANSLATE_NOOP("flipside", "Move taken back. Your move.")
 
     def make_view(self):
         return BoardView(self)
@@ -270,10 +275,11 @@ class MainWindow(OpponentWindow):
         return LIGHT if name == COLOUR_NAME[LIGHT] else DARK
 
     def add_choices(self, menu):
-        colour_menu = menu.addMenu("&Colour")
+        colour_menu = menu.addMenu(QCoreApplication.translate("flipside", "&Colour"))
         group = QActionGroup(self)
         self.colour_actions = {}
-        for colour, text in ((DARK, "&Dark (moves first)"), (LIGHT, "&Light")):
+        for colour, text in ((DARK, QCoreApplication.translate("flipside", "&Dark (moves first)")),
+                             (LIGHT, QCoreApplication.translate("flipside", "&Light"))):
             action = QAction(text, self, checkable=True)
             action.setChecked(colour == self.human)
             action.triggered.connect(lambda checked, colour=colour: self.set_colour(colour))
@@ -291,14 +297,18 @@ class MainWindow(OpponentWindow):
             self._play_colour(colour)
             return
         self.colour_actions[self.human].setChecked(True)  # until the player has answered
-        name = COLOUR_NAME[colour]
-        ask = QMessageBox(QMessageBox.Icon.Question, "Change colour",
-                          f"Play {name} from a new game? The game under way ends.",
+        if colour == DARK:
+            question = QCoreApplication.translate("flipside", "Play dark from a new game? The game under way ends.")
+            answer = QCoreApplication.translate("flipside", "New game as dark")
+        else:
+            question = QCoreApplication.translate("flipside", "Play light from a new game? The game under way ends.")
+            answer = QCoreApplication.translate("flipside", "New game as light")
+        ask = QMessageBox(QMessageBox.Icon.Question, QCoreApplication.translate("flipside", "Change colour"), question,
                           QMessageBox.StandardButton.Yes | QMessageBox.StandardButton.Cancel, self)
         ask.setDefaultButton(QMessageBox.StandardButton.Cancel)
         ask.setAttribute(Qt.WidgetAttribute.WA_DeleteOnClose)
         ask.setObjectName("colourBox")
-        ask.button(QMessageBox.StandardButton.Yes).setText(f"New game as {name}")
+        ask.button(QMessageBox.StandardButton.Yes).setText(answer)
         ask.button(QMessageBox.StandardButton.Yes).clicked.connect(lambda: self._play_colour(colour))
         ask.show()
 
@@ -319,12 +329,15 @@ class MainWindow(OpponentWindow):
     def refusal(self, move):
         if self.board.is_legal(*move):
             return None
-        return f"You can't play there: a move must turn over at least one {COLOUR_NAME[self.computer]} disc."
+        if self.computer == DARK:
+            return QCoreApplication.translate(
+                "flipside", "You can't play there: a move must turn over at least one dark disc.")
+        return QCoreApplication.translate("flipside", "You can't play there: a move must turn over at least one light disc.")
 
     def reply_fault(self, move):
         if move is not None and self.board.is_legal(*move):
             return None
-        return f"it chose {move}, which is not a legal move"
+        return QCoreApplication.translate("flipside", "it chose {move}, which is not a legal move").format(move=move)
 
     def move_words(self, move):
         return place_words(*move)
@@ -350,10 +363,12 @@ class MainWindow(OpponentWindow):
 
     def board_words(self):
         board = self.board
-        words = f"Dark {board.count(DARK)}, light {board.count(LIGHT)}."
+        words = QCoreApplication.translate("flipside", "Dark {dark}, light {light}.").format(
+            dark=board.count(DARK), light=board.count(LIGHT))
         last = self.computer_last()
         if last is not None:
-            words += f" The computer last played {place_words(*last)}."
+            words += " " + QCoreApplication.translate("flipside", "The computer last played {place}.").format(
+                place=place_words(*last))
         return words
 
     def can_undo(self):
@@ -393,7 +408,7 @@ class MainWindow(OpponentWindow):
         best = self.settings.value(f"{key}/best_win")
         if best and self._margin(best) > -65:
             mine, theirs = str(best).split("-")
-            return f"; best win: {mine} to {theirs}"
+            return QCoreApplication.translate("flipside", "; best win: {mine} to {theirs}").format(mine=mine, theirs=theirs)
         return ""
 
     # Texts --------------------------------------------------------------
@@ -402,10 +417,12 @@ class MainWindow(OpponentWindow):
         board = self.board
         mine, theirs = board.count(self.human), board.count(self.computer)
         if board.winner() == self.human:
-            return f"You win, {mine} to {theirs}!"
-        if board.winner() == self.computer:
-            return f"The computer wins, {theirs} to {mine}."
-        return f"A draw, {mine} all."
+            text = QCoreApplication.translate("flipside", "You win, {mine} to {theirs}!")
+        elif board.winner() == self.computer:
+            text = QCoreApplication.translate("flipside", "The computer wins, {theirs} to {mine}.")
+        else:
+            text = QCoreApplication.translate("flipside", "A draw, {mine} all.")
+        return text.format(mine=mine, theirs=theirs)
 
     def pass_note(self):
         """What the passes since the player's last move were, told from the game's own record."""
@@ -417,31 +434,33 @@ class MainWindow(OpponentWindow):
             if entry is None:
                 passed.append(mover)
         if board.turn == self.computer and passed[:1] == [self.human]:
-            return "You have no move and pass."
+            return QCoreApplication.translate("flipside", "You have no move and pass.")
         if board.turn == self.human and self.computer in passed:
-            return "The computer had no move and passed: your move again."
+            return QCoreApplication.translate("flipside", "The computer had no move and passed: your move again.")
         if board.turn == self.human and self.human in passed:
-            return "You had no move and passed, so the computer moved again. Your move."
+            return QCoreApplication.translate(
+                "flipside", "You had no move and passed, so the computer moved again. Your move.")
         return None
 
     def status_text(self):
         board = self.board
-        level = ai.LEVELS[self.game_level].name
+        level = level_name(ai.LEVELS[self.game_level])
         note = self.note or self.pass_note()
         if board.over():
             text = self.verdict()
             if board.winner() == self.human:
                 if self.took_back:
-                    text += " " + NO_RECORD
+                    text += " " + translated(NO_RECORD)
                 elif self.new_best:
-                    text += f" A new best on {level}."
-            return text + " Ctrl+N for a new game."
+                    text += " " + QCoreApplication.translate("flipside", "A new best on {level}.").format(level=level)
+            return text + " " + translated(NEW_GAME_KEY)
         if self.thinking:
-            return THINKING if note is None else f"{note} {THINKING}"
+            return translated(THINKING) if note is None else f"{note} {translated(THINKING)}"
         if board.turn == self.computer:
-            return note or "The computer's turn."
-        return note or (f"Your move ({COLOUR_NAME[self.human]}): click a square with a dot, "
-                        "or use the arrow keys and Enter.")
+            return note or translated(COMPUTERS_TURN)
+        return note or QCoreApplication.translate(
+            "flipside", "Your move ({colour}): click a square with a dot, or use the arrow keys and Enter.").format(
+                colour=translated(COLOUR_WORDS[self.human], "flipside"))
 
 
 def parse_args(argv):

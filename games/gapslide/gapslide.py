@@ -4,20 +4,22 @@
 import argparse
 import sys
 
-from PyQt6.QtCore import QRectF, QSettings, Qt
+from PyQt6.QtCore import QT_TRANSLATE_NOOP, QCoreApplication, QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import GAP, plan, shuffled
-from gamekit import (RECORDS_RULE, GameClock, Pause, Motion, Records, Replay, Search, Speaker, StatusLine, Tally,
-                     add_action, add_choice_menu, add_help_menu, add_redo_and_restart, clock, place_words,
-                     plural, run, show_records, stored_choice)
+from gamekit import (GAME_MENU, HINT_ENTRY, LOOKING_FOR_HINT, NEW_GAME, NEW_GAME_KEY, NO_HINT, NOTHING_TO_REDO, QUIT, RECORDS,
+                     RECORDS_RULE, SHUFFLE_MENU, SIZE_MENU, UNDO_MOVE, GameClock, Pause, Motion, Records, Replay,
+                     Search, Speaker, StatusLine, Tally, add_action, add_choice_menu, add_help_menu,
+                     add_redo_and_restart, clock, place_and_content, place_words, run, show_records,
+                     size_and_shuffle, stored_choice, translated, units)
 
 SIZES = (3, 4, 5)
 # Shuffle depth: how many random steps the gap takes from the solved frame (None: thorough).
-SHUFFLES = (("light", "&Light (12 steps)", 12),
-            ("medium", "&Medium (40 steps)", 40),
-            ("full", "&Full", None))
+SHUFFLES = (("light", QT_TRANSLATE_NOOP("gapslide", "&Light (12 steps)"), 12),
+            ("medium", QT_TRANSLATE_NOOP("gapslide", "&Medium (40 steps)"), 40),
+            ("full", QT_TRANSLATE_NOOP("gapslide", "&Full"), None))
 # Positions the shortest-route search may look at for one hint, a tenth of a second or so;
 # past that a hint follows a longer route that is always found at once.
 HINT_BUDGET = 150_000
@@ -32,10 +34,10 @@ FRAME = QColor("#5b4636")
 
 VERSION = "1.1"
 
-NOT_IN_LINE = "That tile is not in line with the gap."
-GAP_CLICKED = "That is the gap itself: click a tile in its row or column to push it in."
+NOT_IN_LINE = QT_TRANSLATE_NOOP("gapslide", "That tile is not in line with the gap.")
+GAP_CLICKED = QT_TRANSLATE_NOOP("gapslide", "That is the gap itself: click a tile in its row or column to push it in.")
 
-RULES = """Slide the numbered tiles back into order: 1, 2, 3 … from the top left, row by row, \
+RULES = QT_TRANSLATE_NOOP("gapslide", """Slide the numbered tiles back into order: 1, 2, 3 … from the top left, row by row, \
 with the gap in the bottom right corner.
 
 A tile next to the gap slides into it. Click a tile in line with the gap to push it and the \
@@ -49,7 +51,7 @@ that puts the top row or left column in place at a time, as the status line says
 Dark tiles with a bar under the number are already in their place.
 
 Game > Size and Game > Shuffle set the level; the best time and the fewest moves of each \
-level are kept. """ + RECORDS_RULE
+level are kept. {rule}""")
 
 
 class BoardView(QWidget):
@@ -141,8 +143,8 @@ class BoardView(QWidget):
         """The tile under the cursor, or where the gap is, in words, for a screen reader."""
         board = self.window_.board
         if self.cursor is None:
-            return f"the gap is at {place_words(*board.gap())}"
-        return f"{place_words(*self.cursor)}: {self.cell_text(*self.cursor)}"
+            return QCoreApplication.translate("gapslide", "the gap is at {place}").format(place=place_words(*board.gap()))
+        return place_and_content(*self.cursor, self.cell_text(*self.cursor))
 
     def table_size(self):
         return self.window_.board.rows, self.window_.board.cols
@@ -151,15 +153,22 @@ class BoardView(QWidget):
         board = self.window_.board
         tile = board.at(row, col)
         if tile == GAP:
-            return "the gap"
+            return QCoreApplication.translate("gapslide", "the gap")
         home_row, home_col = divmod(tile - 1, board.cols)
-        off = []
-        if col != home_col:
-            off.append(f"{plural(abs(col - home_col), 'column')} {'left' if col < home_col else 'right'}")
-        if row != home_row:
-            off.append(f"{plural(abs(row - home_row), 'row')} {'above' if row < home_row else 'below'}")
-        where = " and ".join(off) + " of its place" if off else "in its place"
-        return f"tile {tile}, {where}"
+        columns, rows = abs(col - home_col), abs(row - home_row)
+        across = (QCoreApplication.translate("gapslide", "%n column(s) left", None, columns) if col < home_col else
+                  QCoreApplication.translate("gapslide", "%n column(s) right", None, columns))
+        down = (QCoreApplication.translate("gapslide", "%n row(s) above", None, rows) if row < home_row else
+                QCoreApplication.translate("gapslide", "%n row(s) below", None, rows))
+        if columns and rows:
+            where = QCoreApplication.translate("gapslide", "{across} and {down} of its place").format(across=across,
+                                                                                                        down=down)
+        elif columns or rows:
+            where = QCoreApplication.translate("gapslide", "{offset} of its place").format(
+                offset=across if columns else down)
+        else:
+            where = QCoreApplication.translate("gapslide", "in its place")
+        return QCoreApplication.translate("gapslide", "tile {tile}, {where}").format(tile=tile, where=where)
 
     def table_cursor(self):
         return self.cursor if self.cursor is not None else self.window_.board.gap()
@@ -203,7 +212,8 @@ class MainWindow(QMainWindow):
         self.replay = Replay()
         self.hint_search = Search(self)
         self.hint_search.found.connect(self._hint_planned)
-        self.hint_search.failed.connect(lambda message: self.refresh(f"No hint: {message}"))
+        self.hint_search.failed.connect(
+            lambda message: self.refresh(translated(NO_HINT).format(fault=message)))
         self.clock = GameClock(self)
         self.size_ = stored_choice(self.settings, "level/size", SIZES, 4)
         self.shuffle = stored_choice(self.settings, "level/shuffle", [key for key, _, _ in SHUFFLES], "full")
@@ -218,7 +228,7 @@ class MainWindow(QMainWindow):
         self.setCentralWidget(central)
         self.speaker = Speaker(self.view, self.view.cell_words, self.status, cells=self.view)
         self._menus()
-        add_help_menu(self, "Gap Slide", RULES, VERSION)
+        add_help_menu(self, "Gap Slide", translated(RULES, "gapslide").format(rule=translated(RECORDS_RULE)), VERSION)
         self.tally.begin(self.level())
         self._reset_round()
         self.resize(480, 580)
@@ -226,28 +236,30 @@ class MainWindow(QMainWindow):
         self.refresh()
 
     def _menus(self):
-        game = self.menuBar().addMenu("&Game")
-        add_action(self, game, "&New game", "Ctrl+N", self.new_game)
-        add_action(self, game, "&Undo move", "Ctrl+Z", self.undo)
+        game = self.menuBar().addMenu(translated(GAME_MENU))
+        add_action(self, game, translated(NEW_GAME), "Ctrl+N", self.new_game)
+        add_action(self, game, translated(UNDO_MOVE), "Ctrl+Z", self.undo)
         add_redo_and_restart(self, game, self.redo, self.restart)
-        add_action(self, game, "&Hint", "H", self.show_hint)
-        add_action(self, game, "&Records…", None, self.show_records)
+        add_action(self, game, translated(HINT_ENTRY), "H", self.show_hint)
+        add_action(self, game, translated(RECORDS), None, self.show_records)
         game.addSeparator()
-        add_choice_menu(self, game, "&Size", [(n, f"{n} × {n}", f"Ctrl+{n}") for n in SIZES], self.size_,
-                        lambda n: self.set_level(size=n))
-        add_choice_menu(self, game, "Shu&ffle", [(key, text, None) for key, text, _ in SHUFFLES], self.shuffle,
+        add_choice_menu(self, game, translated(SIZE_MENU),
+                        [(n, f"{n} × {n}", f"Ctrl+{n}") for n in SIZES], self.size_, lambda n: self.set_level(size=n))
+        add_choice_menu(self, game, translated(SHUFFLE_MENU),
+                        [(key, translated(text, "gapslide"), None) for key, text, _ in SHUFFLES], self.shuffle,
                         lambda key: self.set_level(shuffle=key))
         game.addSeparator()
         self.pause = Pause(self, game, self.view, self.clock)
         game.addSeparator()
-        add_action(self, game, "&Quit", "Ctrl+Q", self.close)
+        add_action(self, game, translated(QUIT), "Ctrl+Q", self.close)
 
     def level(self):
         return f"{self.size_}x{self.size_}-{self.shuffle}"
 
     def show_records(self):
-        show_records(self, self.records.text([(f"{n}x{n}-{key}", f"{n} × {n}, {text.replace('&', '')}")
-                                                   for n in SIZES for key, text, _ in SHUFFLES]), self.records.clear)
+        levels = [(f"{n}x{n}-{key}", size_and_shuffle(n, translated(text, "gapslide")))
+                  for n in SIZES for key, text, _ in SHUFFLES]
+        show_records(self, self.records.text(levels), self.records.clear)
 
     def _new_board(self):
         steps = dict((key, steps) for key, _, steps in SHUFFLES)[self.shuffle]
@@ -286,7 +298,7 @@ class MainWindow(QMainWindow):
             return
         cell = self.board.tile_into_gap(dr, dc)
         if cell is None:
-            self.refresh("No tile on that side of the gap.")
+            self.refresh(QCoreApplication.translate("gapslide", "No tile on that side of the gap."))
         else:
             self.slide(*cell, repeated=repeated)
 
@@ -296,10 +308,10 @@ class MainWindow(QMainWindow):
             return
         before = self._places()
         if (row, col) == board.gap():
-            self.refresh(GAP_CLICKED)
+            self.refresh(translated(GAP_CLICKED, "gapslide"))
             return
         if not board.slide(row, col):
-            self.refresh(NOT_IN_LINE)
+            self.refresh(translated(NOT_IN_LINE, "gapslide"))
             return
         if not self.clock.started():
             self.clock.start()
@@ -328,7 +340,7 @@ class MainWindow(QMainWindow):
     def redo(self):
         state = self.replay.redo()
         if state is None:
-            self.refresh("Nothing to redo.")
+            self.refresh(translated(NOTHING_TO_REDO))
             return
         before = self._places()
         self.board = state
@@ -366,11 +378,11 @@ class MainWindow(QMainWindow):
         if self.plan:
             self._show_plan()
         elif self.hint_search.busy():
-            self.refresh("Still looking for a hint…")
+            self.refresh(QCoreApplication.translate("gapslide", "Still looking for a hint…"))
         else:
             tiles, rows, cols = tuple(board.tiles), board.rows, board.cols
             self.hint_search.start(lambda cancelled: (tiles, plan(tiles, rows, cols, HINT_BUDGET, cancelled)))
-            self.refresh("Looking for a hint…")
+            self.refresh(translated(LOOKING_FOR_HINT))
 
     def _hint_planned(self, answer):
         tiles, (moves, shortest) = answer
@@ -384,18 +396,25 @@ class MainWindow(QMainWindow):
         self.assisted = True
         row, col = self.plan[0]
         gr, gc = board.gap()
-        way = {(-1, 0): "up", (1, 0): "down", (0, -1): "left", (0, 1): "right"}[(gr - row, gc - col)]
+        ways = {(-1, 0): QCoreApplication.translate("gapslide", "up"),
+                (1, 0): QCoreApplication.translate("gapslide", "down"),
+                (0, -1): QCoreApplication.translate("gapslide", "left"),
+                (0, 1): QCoreApplication.translate("gapslide", "right")}
         self.view.hint = (row, col)
-        route = "the fewest" if self.plan_shortest else "one line at a time, not the fewest"
-        self.refresh(f"Hint: slide {board.at(row, col)} {way} ({plural(len(self.plan), 'move')} to go, {route}).")
+        route = (QCoreApplication.translate("gapslide", "the fewest") if self.plan_shortest else
+                 QCoreApplication.translate("gapslide", "one line at a time, not the fewest"))
+        hint = QCoreApplication.translate("gapslide", "Hint: slide {tile} {way} ({moves} to go, {route}).")
+        self.refresh(hint.format(tile=board.at(row, col), way=ways[(gr - row, gc - col)],
+                                 moves=units("move", len(self.plan)), route=route))
 
     def _finish(self):
         board = self.board
         self.clock.set_over(True)
         seconds = self.clock.seconds()
-        text = f"Solved in {plural(board.moves, 'move')}, {clock(seconds)}."
+        text = QCoreApplication.translate("gapslide", "Solved in {moves}, {time}.").format(
+            moves=units("move", board.moves), time=clock(seconds))
         text += " " + self.tally.finished(True, int(seconds), board.moves, self.assisted)
-        self.result = text + " Ctrl+N for a new game."
+        self.result = text + " " + translated(NEW_GAME_KEY)
 
     def refresh(self, note=None):
         board = self.board
@@ -404,8 +423,9 @@ class MainWindow(QMainWindow):
             self.status.show_text(self.result, banner=True)
         else:
             home = sum(board.in_place(r, c) for r in range(board.rows) for c in range(board.cols))
-            self.status.show_text(note or f"Moves: {board.moves}   In place: {home} of {board.rows * board.cols - 1}"
-                                  "   (arrows slide, H: hint)")
+            self.status.show_text(note or QCoreApplication.translate(
+                "gapslide", "Moves: {moves}   In place: {home} of {tiles}   (arrows slide, H: hint)").format(
+                    moves=board.moves, home=home, tiles=board.rows * board.cols - 1))
         self.view.update()
 
 

@@ -4,14 +4,15 @@
 import argparse
 import sys
 
-from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt
+from PyQt6.QtCore import QT_TRANSLATE_NOOP, QCoreApplication, QPointF, QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QPainter, QPainterPath, QPalette, QPen, QRadialGradient
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
 from board import CENTRE, HOLES, SIZE, Board, OutOfBudget, solve
-from gamekit import (RECORDS_RULE, REDO_KEYS, RESTART_KEY, GameClock, Pause, Motion, Records, Replay,
-                     Search, Speaker, StatusLine, Tally, add_action, add_help_menu, clock, place_words, plural, run,
-                     show_records)
+from gamekit import (GAME_MENU, HINT_ENTRY, NEW_GAME, NO_HINT, NOTHING_TO_REDO, QUIT, RECORDS, RECORDS_RULE, REDO_KEYS,
+                     RESTART, RESTART_KEY, GameClock, Pause, Motion, Records, Replay, Search, Speaker, StatusLine,
+                     Tally, add_action, add_help_menu, clock, place_and_content, place_words, run, show_records,
+                     translated, units)
 
 LEVEL = "standard"  # one board, one level
 # Positions one round of a hint's search looks at.  The search runs beside the window, so a
@@ -42,7 +43,7 @@ HINT = QColor("#6a1b9a")
 
 VERSION = "1.1"
 
-RULES = """Jump pegs until only one is left, best of all in the centre hole.
+RULES = QT_TRANSLATE_NOOP("hopcross", """Jump pegs until only one is left, best of all in the centre hole.
 
 A peg jumps over a peg next to it (up, down, left or right) into the empty hole just \
 beyond, and the peg jumped over is taken off. The game ends when no jump is left.
@@ -53,11 +54,11 @@ puts the peg down. Keys: arrows move the cursor, Enter or Space acts, Esc puts t
 
 Ctrl+Z takes a jump back. H shows a jump that still leads to a single peg, when the \
 search finds one. A chain of jumps by one peg counts as one move; the best time and the \
-fewest moves of a solved board are kept. """ + RECORDS_RULE
+fewest moves of a solved board are kept. {rule}""")
 
 
 def cell_name(cell):
-    return f"row {cell[0] + 1}, column {cell[1] + 1}"
+    return place_words(*cell)
 
 
 class BoardView(QWidget):
@@ -145,7 +146,7 @@ class BoardView(QWidget):
 
     def cell_words(self):
         """The hole under the cursor in words, for a screen reader."""
-        return f"{place_words(*self.cursor)}: {self.cell_text(*self.cursor)}"
+        return place_and_content(*self.cursor, self.cell_text(*self.cursor))
 
     def table_size(self):
         return SIZE, SIZE
@@ -153,16 +154,17 @@ class BoardView(QWidget):
     def cell_text(self, row, col):
         board, cell = self.window_.board, (row, col)
         if cell not in HOLES:
-            return "off the board"
+            return QCoreApplication.translate("hopcross", "off the board")
         if board.has_peg(cell):
-            what = "peg in hand" if cell == self.selected else "peg"
-            if board.jumps_from(cell):
-                what += ", can jump"
-        else:
-            what = "empty hole"
-            if self.selected is not None and cell in board.jumps_from(self.selected):
-                what += ", the peg in hand can land here"
-        return what
+            jumps = bool(board.jumps_from(cell))
+            if cell == self.selected:
+                return (QCoreApplication.translate("hopcross", "peg in hand, can jump") if jumps else
+                        QCoreApplication.translate("hopcross", "peg in hand"))
+            return (QCoreApplication.translate("hopcross", "peg, can jump") if jumps else
+                    QCoreApplication.translate("hopcross", "peg"))
+        if self.selected is not None and cell in board.jumps_from(self.selected):
+            return QCoreApplication.translate("hopcross", "empty hole, the peg in hand can land here")
+        return QCoreApplication.translate("hopcross", "empty hole")
 
     def table_cursor(self):
         return self.cursor
@@ -221,19 +223,19 @@ class MainWindow(QMainWindow):
         self.speaker = Speaker(self.view, self.view.cell_words, self.status, cells=self.view)
         self.hint_search = Search(self)
         self.hint_search.found.connect(self._hint_found)
-        self.hint_search.failed.connect(lambda message: self.refresh(f"No hint: {message}"))
-        game = self.menuBar().addMenu("&Game")
-        for text, shortcut, slot in (("&New game", "Ctrl+N", self.new_game),
-                                     ("&Undo jump", "Ctrl+Z", self.undo),
-                                     ("Re&do jump", REDO_KEYS, self.redo),
-                                     ("Res&tart", RESTART_KEY, self.restart),
-                                     ("&Hint", "H", self.show_hint),
-                                     ("&Records…", None, self.show_records)):
+        self.hint_search.failed.connect(lambda message: self.refresh(translated(NO_HINT).format(fault=message)))
+        game = self.menuBar().addMenu(translated(GAME_MENU))
+        for text, shortcut, slot in ((translated(NEW_GAME), "Ctrl+N", self.new_game),
+                                     (QCoreApplication.translate("hopcross", "&Undo jump"), "Ctrl+Z", self.undo),
+                                     (QCoreApplication.translate("hopcross", "Re&do jump"), REDO_KEYS, self.redo),
+                                     (translated(RESTART), RESTART_KEY, self.restart),
+                                     (translated(HINT_ENTRY), "H", self.show_hint),
+                                     (translated(RECORDS), None, self.show_records)):
             add_action(self, game, text, shortcut, slot)
         self.pause = Pause(self, game, self.view, self.clock)
         game.addSeparator()
-        add_action(self, game, "&Quit", "Ctrl+Q", self.close)
-        add_help_menu(self, "Hop Cross", RULES, VERSION)
+        add_action(self, game, translated(QUIT), "Ctrl+Q", self.close)
+        add_help_menu(self, "Hop Cross", translated(RULES, "hopcross").format(rule=translated(RECORDS_RULE)), VERSION)
         self.tally.begin(LEVEL)
         self._reset_round()
         self.resize(540, 640)
@@ -241,7 +243,8 @@ class MainWindow(QMainWindow):
         self.refresh()
 
     def show_records(self):
-        show_records(self, self.records.text([(LEVEL, "The cross")]), self.records.clear)
+        show_records(self, self.records.text([(LEVEL, QCoreApplication.translate("hopcross", "The cross"))]),
+                     self.records.clear)
 
     def _reset_round(self):
         self.hint_search.cancel()
@@ -276,7 +279,7 @@ class MainWindow(QMainWindow):
     def redo(self):
         state = self.replay.redo()
         if state is None:
-            self.refresh("Nothing to redo.")
+            self.refresh(translated(NOTHING_TO_REDO))
             return
         self.board = state
         self.hint_search.cancel()
@@ -298,7 +301,7 @@ class MainWindow(QMainWindow):
     def put_down(self):
         if self.hint_search.busy():
             self.hint_search.cancel()
-            self.refresh("Hint called off.")
+            self.refresh(QCoreApplication.translate("hopcross", "Hint called off."))
         elif self.view.selected is not None:
             self.view.selected = None
             self.refresh()
@@ -315,7 +318,8 @@ class MainWindow(QMainWindow):
             self.refresh()
         elif board.has_peg(cell):
             view.selected = cell
-            self.refresh(None if board.jumps_from(cell) else "That peg has no jump.")
+            self.refresh(None if board.jumps_from(cell) else
+                         QCoreApplication.translate("hopcross", "That peg has no jump."))
         else:
             view.selected = None
             self.refresh()
@@ -341,28 +345,30 @@ class MainWindow(QMainWindow):
         if board.finished():
             return
         if self.hint_search.busy():
-            self.refresh("Still looking for a hint…  Esc calls it off.")
+            self.refresh(QCoreApplication.translate("hopcross", "Still looking for a hint…  Esc calls it off."))
             return
         pegs, hopeless = frozenset(board.pegs), self.hopeless
         self.hint_search.start(lambda cancelled: find_hint(pegs, hopeless, cancelled))
-        self.refresh("Looking for a hint…  Esc calls it off.")
+        self.refresh(QCoreApplication.translate("hopcross", "Looking for a hint…  Esc calls it off."))
 
     def _hint_found(self, jumps):
         if not jumps:
-            self.refresh("No hint: one peg can no longer be reached. Ctrl+Z takes jumps back.")
+            self.refresh(QCoreApplication.translate(
+                "hopcross", "No hint: one peg can no longer be reached. Ctrl+Z takes jumps back."))
         else:
             self.assisted = True
             start, to = jumps[0]
             self.view.hint = (start, to)
-            self.refresh(f"Hint: jump the peg at {cell_name(start)} to {cell_name(to)}.")
+            self.refresh(QCoreApplication.translate("hopcross", "Hint: jump the peg at {start} to {end}.").format(
+                start=cell_name(start), end=cell_name(to)))
 
     def verdict(self):
         board = self.board
         if board.perfect():
-            return "One peg, in the centre: perfect!"
+            return QCoreApplication.translate("hopcross", "One peg, in the centre: perfect!")
         if board.won():
-            return "One peg left: solved!"
-        return f"No jumps left: {len(board.pegs)} pegs remain."
+            return QCoreApplication.translate("hopcross", "One peg left: solved!")
+        return QCoreApplication.translate("hopcross", "No jumps left: %n peg(s) remain.", None, len(board.pegs))
 
     def _finish(self):
         board = self.board
@@ -371,11 +377,13 @@ class MainWindow(QMainWindow):
             self.clock.set_over(True)
             seconds = self.clock.seconds()
             moves = board.moves()
-            text += f" {plural(moves, 'move')}, {clock(seconds)}."
+            text += " " + QCoreApplication.translate("hopcross", "{moves}, {time}.").format(moves=units("move", moves),
+                                                                                          time=clock(seconds))
             text += " " + self.tally.finished(True, seconds, moves, self.assisted)
         else:
             self.tally.finished(False)
-        self.result = text if board.won() else text + " Ctrl+Z takes jumps back."
+        self.result = text if board.won() else text + " " + QCoreApplication.translate("hopcross",
+                                                                                       "Ctrl+Z takes jumps back.")
 
     def refresh(self, note=None):
         board = self.board
@@ -385,9 +393,11 @@ class MainWindow(QMainWindow):
         elif note:
             self.status.show_text(note)
         elif self.view.selected:
-            self.status.show_text(f"Pegs: {len(board.pegs)}   Click a dark ring to jump there.")
+            self.status.show_text(QCoreApplication.translate(
+                "hopcross", "Pegs: {pegs}   Click a dark ring to jump there.").format(pegs=len(board.pegs)))
         else:
-            self.status.show_text(f"Pegs: {len(board.pegs)}   Pick up a peg that can jump.")
+            self.status.show_text(QCoreApplication.translate(
+                "hopcross", "Pegs: {pegs}   Pick up a peg that can jump.").format(pegs=len(board.pegs)))
         self.view.update()
 
 

@@ -3,7 +3,8 @@
 the desktop, a window that fits the screen, a status line that doubles as the end
 banner, records kept per user with each game's tally in them and the Records box, the
 Help menu, redo and restart, a clock that pauses and the player's Pause, short motion, a search thread for work that must not block the
-window, a board's words and table for screen readers, and the start-up check hook.
+window, a board's words and table for screen readers, the start-up check hook, and the
+translators that give all of it, and the game's own texts, in the user's language.
 
 The kit lies once, in games/kit/, beside the games.  A game finds it on its module
 search path right after its own directory: the launcher's run mode puts it there, and
@@ -18,22 +19,37 @@ import threading
 import time
 import weakref
 
-from PyQt6.QtCore import (QAbstractTableModel, QEvent, QModelIndex, QObject, QSettings, Qt, QTimer,
-                          QVariantAnimation, pyqtSignal)
+from PyQt6.QtCore import (QT_TRANSLATE_NOOP, QAbstractTableModel, QCoreApplication, QEvent, QLibraryInfo, QLocale,
+                          QModelIndex, QObject, QSettings, Qt, QTimer, QTranslator, QVariantAnimation, pyqtSignal)
 from PyQt6.QtGui import (QAction, QActionGroup, QColor, QFont, QFontMetrics, QGuiApplication, QIcon, QKeySequence,
                          QPalette)
 from PyQt6.QtWidgets import (QAbstractItemView, QApplication, QDialog, QFrame, QHeaderView, QLabel, QMessageBox,
                              QSizePolicy, QTableView)
 
 ORGANISATION = "orrimo"
-CREDIT = "One of the free board and puzzle games of the orrimo co-op; an independent work."
+CREDIT = QT_TRANSLATE_NOOP("gamekit",
+                           "One of the free board and puzzle games of the orrimo co-op; an independent work.")
 MOTION_MS = 120  # short enough never to hold a player up
 # The end banner's own colours, so its text reads well (over 4.5:1) whatever the theme.
 BANNER_BACK = QColor("#1f4d78")
 BANNER_TEXT = QColor("#ffffff")
 # One rule for every game's records, said the same way in each How to play.
-RECORDS_RULE = "A game in which a hint or a take-back was used sets no record."
-NO_RECORD = "A hint or a take-back was used, so no record."
+RECORDS_RULE = QT_TRANSLATE_NOOP("gamekit", "A game in which a hint or a take-back was used sets no record.")
+NO_RECORD = QT_TRANSLATE_NOOP("gamekit", "A hint or a take-back was used, so no record.")
+# The entries of the Game menu and the words that every game shares, translated where shown.
+GAME_MENU = QT_TRANSLATE_NOOP("gamekit", "&Game")
+NEW_GAME = QT_TRANSLATE_NOOP("gamekit", "&New game")
+UNDO_MOVE = QT_TRANSLATE_NOOP("gamekit", "&Undo move")
+HINT_ENTRY = QT_TRANSLATE_NOOP("gamekit", "&Hint")
+RECORDS = QT_TRANSLATE_NOOP("gamekit", "&Records…")
+QUIT = QT_TRANSLATE_NOOP("gamekit", "&Quit")
+LOOKING_FOR_HINT = QT_TRANSLATE_NOOP("gamekit", "Looking for a hint…")
+NEW_GAME_KEY = QT_TRANSLATE_NOOP("gamekit", "Ctrl+N for a new game.")
+NOTHING_TO_REDO = QT_TRANSLATE_NOOP("gamekit", "Nothing to redo.")
+NO_HINT = QT_TRANSLATE_NOOP("gamekit", "No hint: {fault}")
+# The two choices of a puzzle's level, and a level by both, as the Records box names it.
+SIZE_MENU = QT_TRANSLATE_NOOP("gamekit", "&Size")
+SHUFFLE_MENU = QT_TRANSLATE_NOOP("gamekit", "Shu&ffle")
 SMOKE_VARIABLE = "ORRIMO_GAME_SMOKE"
 SMOKE_MARKER = "ORRIMO_GAME_SHOWN"
 # The game's own directory: the first entry of the module search path, however the game was
@@ -42,6 +58,39 @@ GAME_DIR = os.path.abspath(sys.path[0])
 # Where the kit itself lies, for starting a game in a process of its own.
 KIT_DIR = os.path.dirname(os.path.abspath(__file__))
 ICON_FILE = "icon.svg"
+# Each catalogue's compiled translations, <name>_<language>.qm, lie in this directory beside it:
+# the kit's as gamekit_*, a game's under the name of the game's directory.
+TRANSLATIONS_DIR = "translations"
+KIT_CATALOGUE = "gamekit"
+
+
+def translated(text, context="gamekit", count=-1):
+    """`text` in the user's language; for a text marked with QT_TRANSLATE_NOOP in `context`."""
+    return QCoreApplication.translate(context, text, None, count)
+
+
+def size_and_shuffle(size, shuffle):
+    """A puzzle's level in words: its size and `shuffle`, the Shuffle menu's entry for it."""
+    words = QCoreApplication.translate("gamekit", "{size} × {size}, {shuffle}")
+    return words.format(size=size, shuffle=shuffle.replace("&", ""))
+
+
+def install_translators(app, locale=None, game_dir=None):
+    """Qt's own texts, the kit's and the game's in the user's language (QLocale.system() and
+    its preferred languages).  Where the kit or the game has no catalogue for them, its English
+    one gives the English plural forms, so a count reads "1 move", "2 moves" in any locale."""
+    locale = QLocale.system() if locale is None else locale
+    game_dir = GAME_DIR if game_dir is None else game_dir
+    qt_dir = QLibraryInfo.path(QLibraryInfo.LibraryPath.TranslationsPath)
+    catalogues = ((qt_dir, "qtbase", False), (os.path.join(KIT_DIR, TRANSLATIONS_DIR), KIT_CATALOGUE, True),
+                  (os.path.join(game_dir, TRANSLATIONS_DIR), os.path.basename(game_dir), True))
+    installed = []
+    for directory, name, english in catalogues:
+        translator = QTranslator(app)
+        if translator.load(locale, name, "_", directory) or (english and translator.load(f"{name}_en", directory)):
+            app.installTranslator(translator)
+            installed.append(translator)
+    return installed
 
 
 def name_application(app, app_id, display_name):
@@ -85,6 +134,7 @@ def run(argv, app_id, display_name, make_window):
     shown inside the screen, and the event loop.  Returns the exit status."""
     # The program's name, from which Qt takes the X11 window's instance name.
     app = QApplication([desktop_id(app_id)])
+    install_translators(app)
     name_application(app, app_id, display_name)
     window = make_window()
     name_window_class(app, window)
@@ -131,6 +181,38 @@ def plural(count, word, words=None):
 
 def nouns(word):
     return word + ("es" if word.endswith(("s", "sh", "ch", "x")) else "s")
+
+
+def units(unit, count):
+    """`count` of the game's `unit` ("move", "press", "opening"), as a translated plural."""
+    if unit == "press":
+        return QCoreApplication.translate("gamekit", "%n press(es)", None, count)
+    if unit == "opening":
+        return QCoreApplication.translate("gamekit", "%n opening(s)", None, count)
+    if unit == "move":
+        return QCoreApplication.translate("gamekit", "%n move(s)", None, count)
+    return plural(count, unit)
+
+
+# What the records say of a unit, by the unit: the fewest, a new fewest, both records at once.
+UNIT_WORDS = {
+    "move": (QT_TRANSLATE_NOOP("gamekit", "fewest moves {count}"), QT_TRANSLATE_NOOP("gamekit", "New fewest moves!"),
+             QT_TRANSLATE_NOOP("gamekit", "New best time and fewest moves!")),
+    "press": (QT_TRANSLATE_NOOP("gamekit", "fewest presses {count}"),
+              QT_TRANSLATE_NOOP("gamekit", "New fewest presses!"),
+              QT_TRANSLATE_NOOP("gamekit", "New best time and fewest presses!")),
+    "opening": (QT_TRANSLATE_NOOP("gamekit", "fewest openings {count}"),
+                QT_TRANSLATE_NOOP("gamekit", "New fewest openings!"),
+                QT_TRANSLATE_NOOP("gamekit", "New best time and fewest openings!")),
+}
+
+
+def unit_words(unit, which):
+    """The records' words for `unit`: which is 0 (the fewest), 1 (a new fewest) or 2 (both new)."""
+    if unit in UNIT_WORDS:
+        return translated(UNIT_WORDS[unit][which])
+    return ("fewest " + nouns(unit) + " {count}", f"New fewest {nouns(unit)}!",
+            f"New best time and fewest {nouns(unit)}!")[which]
 
 
 def clock(seconds):
@@ -188,14 +270,14 @@ class Records:
             seconds, moves = self.best(level)
             if not played and seconds is None:
                 continue
-            line = f"{name}: {played} played, {won} won"
+            line = tally_words(name, played, won)
             if seconds is not None:
-                line += f"; best time {clock(seconds)}"
+                line += QCoreApplication.translate("gamekit", "; best time {time}").format(time=clock(seconds))
             if moves is not None:
-                line += f"; fewest {nouns(unit)} {moves}"
+                line += "; " + unit_words(unit, 0).format(count=moves)
             lines.append(line + ".")
-        lines = lines or ["No games played yet."]
-        return "\n".join(lines) + "\n\n" + RECORDS_RULE
+        lines = lines or [QCoreApplication.translate("gamekit", "No games played yet.")]
+        return "\n".join(lines) + "\n\n" + translated(RECORDS_RULE)
 
     def clear(self):
         self.settings.remove("records")
@@ -217,17 +299,29 @@ class Records:
         `unit` the game's word for a move."""
         best_seconds, best_moves = self.best(level)
         if new == {"time", "moves"}:
-            return f"New best time and fewest {nouns(unit)}!"
+            return unit_words(unit, 2)
         if new == {"moves"} and best_seconds is None:  # a game without a clock
-            return f"New fewest {nouns(unit)}!"
+            return unit_words(unit, 1)
         parts = []
         if "time" in new:
-            parts.append("New best time!")
+            parts.append(QCoreApplication.translate("gamekit", "New best time!"))
         if "moves" in new:
-            parts.append(f"New fewest {nouns(unit)}!")
-        best = [clock(best_seconds)] if best_seconds is not None else []
-        parts.append(f"Best: {', '.join(best + [plural(best_moves, unit)])}.")
+            parts.append(unit_words(unit, 1))
+        if best_moves is None:  # a game whose record is not a count of moves
+            if best_seconds is not None:
+                parts.append(QCoreApplication.translate("gamekit", "Best: {time}.").format(time=clock(best_seconds)))
+        elif best_seconds is None:
+            parts.append(QCoreApplication.translate("gamekit", "Best: {count}.").format(count=units(unit, best_moves)))
+        else:
+            best = QCoreApplication.translate("gamekit", "Best: {time}, {count}.")
+            parts.append(best.format(time=clock(best_seconds), count=units(unit, best_moves)))
         return " ".join(parts)
+
+
+def tally_words(level, played, won):
+    """A level's line in the Records box, before its best: "Easy: 3 played, 1 won"."""
+    words = QCoreApplication.translate("gamekit", "{level}: {played} played, {won} won")
+    return words.format(level=level, played=played, won=won)
 
 
 class Tally:
@@ -269,7 +363,7 @@ class Tally:
         if self.words is not None:
             # Counted already.  An end other than the first one comes only after a take-back.
             self.first = False
-            return self.words if won == self.won else NO_RECORD if won else ""
+            return self.words if won == self.won else translated(NO_RECORD) if won else ""
         self.won = won
         self.first = True
         self.moved()
@@ -278,7 +372,7 @@ class Tally:
         else:
             self.records.count(self.level, "won")
             if assisted:
-                self.words = NO_RECORD
+                self.words = translated(NO_RECORD)
             else:
                 self.new = self.records.enter(self.level, seconds, moves)
                 self.words = self.records.summary(self.level, self.new, unit)
@@ -336,7 +430,7 @@ class GameClock(QObject):
     stops while the window is minimised or not the active one, or one of its dialogs is open,
     or the player has paused the game, and `label`, at the right of the menu bar, says so."""
 
-    PAUSED = "Paused"
+    PAUSED = QT_TRANSLATE_NOOP("gamekit", "Paused")
 
     def __init__(self, window, now=time.monotonic):
         super().__init__(window)
@@ -345,7 +439,7 @@ class GameClock(QObject):
         self.label = QLabel(window)
         self.label.setTextFormat(Qt.TextFormat.PlainText)
         self.label.setAlignment(Qt.AlignmentFlag.AlignRight | Qt.AlignmentFlag.AlignVCenter)
-        self.label.setMinimumWidth(self.label.fontMetrics().horizontalAdvance(f"{self.PAUSED} 00:00") + 8)
+        self.label.setMinimumWidth(self.label.fontMetrics().horizontalAdvance(self.paused_text("00:00")) + 8)
         self.label.setContentsMargins(0, 0, 8, 0)
         # At the right of the menu bar, where it takes no room from the board or the status line.
         window.menuBar().setCornerWidget(self.label, Qt.Corner.TopRightCorner)
@@ -437,13 +531,17 @@ class GameClock(QObject):
         if not self.running:
             return ""
         shown = clock(self.seconds())
-        return f"{self.PAUSED} {shown}" if self.paused and not self.over else shown
+        return self.paused_text(shown) if self.paused and not self.over else shown
+
+    def paused_text(self, shown):
+        return QCoreApplication.translate("gamekit", "{paused} {time}").format(paused=translated(self.PAUSED),
+                                                                              time=shown)
 
     def _show(self):
         self.label.setText(self.text())
-        self.label.setToolTip("The clock stops while the game is paused, the window is in the background or a "
-                              "dialog is open."
-                              if self.paused and self.running and not self.over else "")
+        self.label.setToolTip(QCoreApplication.translate(
+            "gamekit", "The clock stops while the game is paused, the window is in the background or a dialog is open.")
+            if self.paused and self.running and not self.over else "")
 
 
 class BoardCells(QAbstractTableModel):
@@ -492,7 +590,7 @@ class BoardTable(QTableView):
         self.board = board
         self.cells = cells
         self.setObjectName("boardTable")
-        self.setAccessibleName("Board")
+        self.setAccessibleName(QCoreApplication.translate("gamekit", "Board"))
         self.setModel(BoardCells(cells, self))
         self.setAttribute(Qt.WidgetAttribute.WA_TransparentForMouseEvents)
         self.viewport().setAttribute(Qt.WidgetAttribute.WA_TransparentForMouseEvents)
@@ -568,8 +666,9 @@ class Speaker(QObject):
             self.view.setAccessibleDescription(description)
 
 
-PAUSED_TEXT = "Paused: the board is hidden and the clock stopped. Press P to go on."
-PAUSE_KEYS = "P pauses the game: the board is hidden and the clock stopped until P again."
+PAUSED_TEXT = QT_TRANSLATE_NOOP("gamekit", "Paused: the board is hidden and the clock stopped. Press P to go on.")
+PAUSE_KEYS = QT_TRANSLATE_NOOP("gamekit",
+                               "P pauses the game: the board is hidden and the clock stopped until P again.")
 
 
 class Pause(QObject):
@@ -580,9 +679,9 @@ class Pause(QObject):
     def __init__(self, window, menu, board, clock, focus=None):
         super().__init__(window)
         self.board, self.clock, self.focus = board, clock, focus or board
-        self.action = add_action(window, menu, "&Pause", "P", self.toggle)
+        self.action = add_action(window, menu, QCoreApplication.translate("gamekit", "&Pause"), "P", self.toggle)
         self.action.setCheckable(True)
-        self.cover = QLabel(PAUSED_TEXT, board.parentWidget())
+        self.cover = QLabel(translated(PAUSED_TEXT), board.parentWidget())
         self.cover.setAlignment(Qt.AlignmentFlag.AlignCenter)
         self.cover.setWordWrap(True)
         self.cover.setFocusPolicy(Qt.FocusPolicy.StrongFocus)
@@ -606,7 +705,13 @@ class Pause(QObject):
 
 
 def place_words(row, col):
-    return f"row {row + 1}, column {col + 1}"
+    return QCoreApplication.translate("gamekit", "row {row}, column {column}").format(row=row + 1, column=col + 1)
+
+
+def place_and_content(row, col, content):
+    """A square and what is on it, in words: "row 2, column 3: empty"."""
+    return QCoreApplication.translate("gamekit", "{place}: {content}").format(place=place_words(row, col),
+                                                                             content=content)
 
 
 def add_action(window, menu, text, shortcut, slot):
@@ -637,15 +742,16 @@ def add_choice_menu(window, menu, title, choices, current, choose):
 
 
 REDO_KEYS = ("Ctrl+Shift+Z", "Ctrl+Y")
-SHARED_KEYS = ("Ctrl+Shift+Z or Ctrl+Y plays a move taken back again; Ctrl+R restarts the game from its start, "
-               "which counts as a take-back.")
+SHARED_KEYS = QT_TRANSLATE_NOOP("gamekit", "Ctrl+Shift+Z or Ctrl+Y plays a move taken back again; Ctrl+R "
+                                "restarts the game from its start, which counts as a take-back.")
 RESTART_KEY = "Ctrl+R"
+RESTART = QT_TRANSLATE_NOOP("gamekit", "Res&tart")
 
 
 def add_redo_and_restart(window, menu, redo, restart):
     """Game > Redo (Ctrl+Shift+Z or Ctrl+Y) and Game > Restart, to go with the game's Undo."""
-    return (add_action(window, menu, "Re&do", REDO_KEYS, redo),
-            add_action(window, menu, "Res&tart", RESTART_KEY, restart))
+    return (add_action(window, menu, QCoreApplication.translate("gamekit", "Re&do"), REDO_KEYS, redo),
+            add_action(window, menu, translated(RESTART), RESTART_KEY, restart))
 
 
 class Replay:
@@ -697,16 +803,19 @@ def stored_choice(settings, key, allowed, default):
 def add_help_menu(window, title, rules, version):
     """Help > How to play (F1) with the game's rules, and Help > About with the version and the
     credit line."""
-    menu = window.menuBar().addMenu("&Help")
-    how = QAction("&How to play", window)
+    menu = window.menuBar().addMenu(QCoreApplication.translate("gamekit", "&Help"))
+    how = QAction(QCoreApplication.translate("gamekit", "&How to play"), window)
     how.setShortcut(QKeySequence(Qt.Key.Key_F1))
-    keys = SHARED_KEYS + (" " + PAUSE_KEYS if window.findChild(Pause) is not None else "")
+    keys = translated(SHARED_KEYS) + (" " + translated(PAUSE_KEYS) if window.findChild(Pause) is not None else "")
     rules += (f"<p>{keys}</p>" if rules.lstrip().startswith("<") else f"\n\n{keys}")
-    how.triggered.connect(lambda: show_message(window, f"How to play {title}", rules))
+    how_title = QCoreApplication.translate("gamekit", "How to play {game}").format(game=title)
+    how.triggered.connect(lambda: show_message(window, how_title, rules))
     menu.addAction(how)
     window.addAction(how)
-    about = QAction(f"&About {title}", window)
-    about.triggered.connect(lambda: show_message(window, f"About {title}", f"{title} {version}\n\n{CREDIT}"))
+    about = QAction(QCoreApplication.translate("gamekit", "&About {game}").format(game=title), window)
+    about_title = QCoreApplication.translate("gamekit", "About {game}").format(game=title)
+    about_text = f"{title} {version}\n\n{translated(CREDIT)}"
+    about.triggered.connect(lambda: show_message(window, about_title, about_text))
     menu.addAction(about)
     return how, about
 
@@ -726,21 +835,22 @@ def show_message(window, title, text):
 def show_records(window, text, clear):
     """The records box: `text`, and a button that clears the records, `clear()`, once the
     player has confirmed it."""
-    box = show_message(window, "Records", text)
-    button = box.addButton("Clear records…", QMessageBox.ButtonRole.ResetRole)
+    box = show_message(window, QCoreApplication.translate("gamekit", "Records"), text)
+    button = box.addButton(QCoreApplication.translate("gamekit", "Clear records…"), QMessageBox.ButtonRole.ResetRole)
     button.clicked.connect(lambda: _ask_to_clear(window, clear))
     return box
 
 
 def _ask_to_clear(window, clear):
-    ask = QMessageBox(QMessageBox.Icon.Question, "Clear records",
-                      "Clear every record of this game: games played and won, best times and fewest moves?\n"
-                      "This cannot be undone.",
+    ask = QMessageBox(QMessageBox.Icon.Question, QCoreApplication.translate("gamekit", "Clear records"),
+                      QCoreApplication.translate(
+                          "gamekit", "Clear every record of this game: games played and won, best times and fewest "
+                          "moves?\nThis cannot be undone."),
                       QMessageBox.StandardButton.Yes | QMessageBox.StandardButton.Cancel, window)
     ask.setDefaultButton(QMessageBox.StandardButton.Cancel)
     ask.setAttribute(Qt.WidgetAttribute.WA_DeleteOnClose)
     ask.setObjectName("helpBox")
-    ask.button(QMessageBox.StandardButton.Yes).setText("Clear records")
+    ask.button(QMessageBox.StandardButton.Yes).setText(QCoreApplication.translate("gamekit", "Clear records"))
     ask.button(QMessageBox.StandardButton.Yes).clicked.connect(clear)
     ask.show()
     return ask

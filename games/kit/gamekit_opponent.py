@@ -11,18 +11,27 @@ import argparse
 import random
 import time
 
-from PyQt6.QtCore import QSettings, Qt, pyqtSignal
+from PyQt6.QtCore import QT_TRANSLATE_NOOP, QCoreApplication, QSettings, Qt, pyqtSignal
 from PyQt6.QtGui import QAction, QActionGroup, QKeySequence, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from gamekit import (RECORDS_RULE, Records, Replay, Search, Tally, Speaker, StatusLine, add_action, add_help_menu,
-                     add_redo_and_restart, show_records)
+from gamekit import (GAME_MENU, HINT_ENTRY, LOOKING_FOR_HINT, NEW_GAME, QUIT, RECORDS, RECORDS_RULE, UNDO_MOVE, Records,
+                     Replay, Search, Tally, Speaker, StatusLine, add_action, add_help_menu, add_redo_and_restart,
+                     show_records, tally_words, translated)
 
-WAIT = "Wait for the computer's move."
+WAIT = QT_TRANSLATE_NOOP("gamekit", "Wait for the computer's move.")
 # No person answers a move in less: input that comes this soon after the computer's reply
 # lands was meant for before it (a double press, a click already on its way) and is no move.
 REPLY_GUARD = 0.3
-THINKING = "The computer is thinking…"
+THINKING = QT_TRANSLATE_NOOP("gamekit", "The computer is thinking…")
+COMPUTERS_TURN = QT_TRANSLATE_NOOP("gamekit", "The computer's turn.")
+# The context in which each game marks its levels' names and the words on whom they suit.
+LEVELS_CONTEXT = "levels"
+
+
+def level_name(level):
+    """A level's name in the player's language; the name itself stays the key of its records."""
+    return translated(level.name, LEVELS_CONTEXT)
 
 
 class OpponentView(QWidget):
@@ -65,12 +74,13 @@ class OpponentView(QWidget):
 
 class OpponentWindow(QMainWindow):
     """The window of a game against the computer.  The game's subclass says, as class attributes:
-      TITLE, VERSION, HELP   its name, version and How to play text;
+      TITLE, VERSION, HELP   its name, version and How to play text (with {rule} where the
+                             records' rule goes), the text marked for translation in CONTEXT;
       AI                     its search module: LEVELS (each with a name) and
                              choose_move(board, level, rng, cancelled), looked up at each search;
       DEFAULT_LEVEL          the index in LEVELS of the level a new player starts on;
       SIZE                   the window's first size;
-      TAKEN_BACK             the note once the player's move is taken back;
+      TAKEN_BACK             the note once the player's move is taken back, marked as HELP is;
     and gives these methods:
       new_board(), make_view()       a fresh board, and its OpponentView;
       play(move)                     put `move` of the side to play on the board, and show it;
@@ -137,29 +147,36 @@ class OpponentWindow(QMainWindow):
         self.refresh()
 
     def _build_menus(self):
-        game = self.menuBar().addMenu("&Game")
-        self.new_action = add_action(self, game, "&New game", QKeySequence.StandardKey.New, self.new_game)
-        self.undo_action = add_action(self, game, "&Undo move", QKeySequence.StandardKey.Undo, self.undo)
+        game = self.menuBar().addMenu(translated(GAME_MENU))
+        self.new_action = add_action(self, game, translated(NEW_GAME), QKeySequence.StandardKey.New, self.new_game)
+        self.undo_action = add_action(self, game, translated(UNDO_MOVE), QKeySequence.StandardKey.Undo, self.undo)
         self.redo_action, _ = add_redo_and_restart(self, game, self.redo, self.restart)
         game.addSeparator()
-        level_menu = game.addMenu("&Level")
+        level_menu = game.addMenu(QCoreApplication.translate("gamekit", "&Level"))
         group = QActionGroup(self)
         self.level_actions = []
         for i, level in enumerate(self.AI.LEVELS):
             # Who each level suits, where the game says it, so a beginner knows where to start.
-            words = getattr(level, "words", "")
-            action = QAction(f"&{level.name} ({words})" if words else f"&{level.name}", self, checkable=True)
+            words = translated(getattr(level, "words", ""), LEVELS_CONTEXT)
+            name = level_name(level)
+            text = (QCoreApplication.translate("gamekit", "&{level} ({whom})").format(level=name, whom=words)
+                    if words else f"&{name}")
+            action = QAction(text, self, checkable=True)
             action.setChecked(i == self.level)
             action.triggered.connect(lambda checked, i=i: self.set_level(i))
             group.addAction(action)
             level_menu.addAction(action)
             self.level_actions.append(action)
         self.add_choices(game)
-        add_action(self, game, "&Hint", "H", self.show_hint)
-        add_action(self, game, "&Records…", None, self.show_records)
+        add_action(self, game, translated(HINT_ENTRY), "H", self.show_hint)
+        add_action(self, game, translated(RECORDS), None, self.show_records)
         game.addSeparator()
-        add_action(self, game, "&Quit", QKeySequence.StandardKey.Quit, self.close)
-        add_help_menu(self, self.TITLE, self.HELP, self.VERSION)
+        add_action(self, game, translated(QUIT), QKeySequence.StandardKey.Quit, self.close)
+        add_help_menu(self, self.TITLE, self.help_text(), self.VERSION)
+
+    def help_text(self):
+        """The How to play text in the player's language, the records' rule in its {rule}."""
+        return translated(self.HELP, self.CONTEXT).format(rule=translated(RECORDS_RULE))
 
     @property
     def computer(self):
@@ -198,12 +215,12 @@ class OpponentWindow(QMainWindow):
         if board.over() or self.hint_search.busy() or not board.legal_moves():
             return
         if self.thinking or board.turn != self.human:
-            self.note = WAIT
+            self.note = translated(WAIT)
             self.refresh()
             return
         board, rng = board.copy(), random.Random(len(board.history))
         self.hint_search.start(lambda cancelled: self.find_hint(board, rng, cancelled))
-        self.note = "Looking for a hint…"
+        self.note = translated(LOOKING_FOR_HINT)
         self.refresh()
 
     def find_hint(self, board, rng, cancelled):
@@ -213,7 +230,7 @@ class OpponentWindow(QMainWindow):
     def hint_found(self, move):
         self.took_back = True  # like a take-back, a hint keeps the game out of the records
         self.view.hint = move
-        self.note = f"Hint: {self.move_words(move)}."
+        self.note = QCoreApplication.translate("gamekit", "Hint: {move}.").format(move=self.move_words(move))
         self.refresh()
 
     def computer_found(self, move):
@@ -230,8 +247,9 @@ class OpponentWindow(QMainWindow):
 
     def computer_failed(self, message):
         self.view.unsetCursor()
-        self.note = (f"The computer could not move ({message}). "
-                     "Ctrl+Z takes your move back, Ctrl+N starts a new game.")
+        self.note = QCoreApplication.translate(
+            "gamekit", "The computer could not move ({fault}). Ctrl+Z takes your move back, Ctrl+N starts a new game."
+        ).format(fault=message)
         self.refresh()
 
     def advance(self):
@@ -248,7 +266,7 @@ class OpponentWindow(QMainWindow):
         if self.board.over():
             return
         if self.thinking or self.board.turn != self.human:
-            self.note = WAIT
+            self.note = translated(WAIT)
             self.refresh()
             return
         if self.view.showing_reply() or self.now() - self.replied_at < REPLY_GUARD:
@@ -289,14 +307,14 @@ class OpponentWindow(QMainWindow):
     def undo(self):
         """Take back the player's last move and everything after it."""
         if not self.can_undo():
-            self.note = "There is no move of yours to take back."
+            self.note = QCoreApplication.translate("gamekit", "There is no move of yours to take back.")
             self.refresh()
             return
         self.stop_computer()
         self.replay.took_back(self.replay.keep(self.board))
         self.take_back()
         self.took_back = True
-        self.note = self.TAKEN_BACK
+        self.note = translated(self.TAKEN_BACK, self.CONTEXT)
         self.view.still()
         self.refresh()
 
@@ -304,7 +322,7 @@ class OpponentWindow(QMainWindow):
         """Play again the moves last taken back, the computer's replies with them."""
         state = self.replay.redo()
         if state is None:
-            self.note = "There is no move taken back to play again."
+            self.note = QCoreApplication.translate("gamekit", "There is no move taken back to play again.")
             self.refresh()
             return
         self.stop_computer()
@@ -366,12 +384,12 @@ class OpponentWindow(QMainWindow):
         lines = []
         for level in self.AI.LEVELS:
             played, won = self.records.tally(level.name)
-            line = f"{level.name}: {played} played, {won} won"
+            line = tally_words(level_name(level), played, won)
             lines.append(line + self.best_words(f"records/{level.name}") + ".")
         return "\n".join(lines)
 
     def show_records(self):
-        show_records(self, self.records_text() + "\n\n" + RECORDS_RULE, self.records.clear)
+        show_records(self, self.records_text() + "\n\n" + translated(RECORDS_RULE), self.records.clear)
 
     # Texts and closing --------------------------------------------------
 

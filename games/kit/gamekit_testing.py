@@ -25,13 +25,15 @@ os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 from PyQt6.QtCore import QEvent, QPointF, QRect, QSettings, Qt  # noqa: E402
 from PyQt6.QtGui import QAction, QColor, QFont, QFontMetrics, QGuiApplication, QKeyEvent, QMouseEvent  # noqa: E402
 from PyQt6.QtTest import QSignalSpy, QTest  # noqa: E402
-from PyQt6.QtWidgets import QApplication, QMessageBox  # noqa: E402
+from PyQt6.QtWidgets import QAbstractButton, QApplication, QLabel, QMessageBox, QWidget  # noqa: E402
 
 for _format in (QSettings.Format.NativeFormat, QSettings.Format.IniFormat):
     QSettings.setPath(_format, QSettings.Scope.UserScope, SETTINGS_DIR.name)
 APP = QApplication.instance() or QApplication([])
 
 import gamekit  # noqa: E402  (after the environment above)
+# As a game's start installs them: under the tests' C locale, the English plural forms.
+gamekit.install_translators(APP)
 GUARD = 300.0  # seconds before a wait gives up: a guard against hanging that no loaded machine reaches
 
 
@@ -717,3 +719,79 @@ def text_fits(label, text):
     room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin())
     needed = QFontMetrics(font).boundingRect(0, 0, room.width(), 100000, int(Qt.TextFlag.TextWordWrap), text)
     return needed.width() <= room.width() and needed.height() <= room.height()
+
+
+def _menu_texts(menu, path, found):
+    for number, action in enumerate(menu.actions()):
+        if action.isSeparator() or not action.text():
+            continue
+        found.append([f"{path} {number}", action.text()])
+        if action.menu() is not None:
+            _menu_texts(action.menu(), f"{path} {number}", found)
+
+
+def shown_texts(window):
+    """Every text a game's window shows of its own at its start, as [where, text] in an order
+    that does not depend on the language: the window's title, its menus and their entries,
+    its labels and buttons, what it tells a screen reader of the board, and the How to play
+    and About boxes of its Help menu (the last one), opened one after the other."""
+    found = [["title", window.windowTitle()]]
+    _menu_texts(window.menuBar(), "menu", found)
+    for widget in window.findChildren(QWidget):
+        if not widget.isVisible():
+            continue
+        if isinstance(widget, (QLabel, QAbstractButton)) and widget.text():
+            found.append([f"{type(widget).__name__} {widget.objectName()}", widget.text()])
+        for what, text in (("name", widget.accessibleName()), ("description", widget.accessibleDescription())):
+            if text:
+                found.append([f"{type(widget).__name__} {widget.objectName()} {what}", text])
+    help_menu = window.menuBar().actions()[-1].menu()
+    for number, action in enumerate(help_menu.actions()[:2]):
+        action.trigger()
+        box = next(box for box in window.findChildren(QMessageBox) if box.isVisible())
+        found += [[f"help box {number} title", box.windowTitle()], [f"help box {number}", box.text()]]
+        found += [[f"help box {number} button", button.text()] for button in box.buttons()]
+        box.close()
+    return found
+
+
+def mnemonic_clashes(menu):
+    """The entries of `menu` (a menu bar or a menu) and of its submenus that share their &
+    letter with another of the same menu, as a list of texts for each letter given twice."""
+    clashes = []
+    letters = {}
+    for action in menu.actions():
+        text = action.text().replace("&&", "")
+        if "&" in text:
+            letters.setdefault(text[text.index("&") + 1].lower(), []).append(action.text())
+        if action.menu() is not None:
+            clashes += mnemonic_clashes(action.menu())
+    twice = [texts for texts in letters.values() if len(texts) > 1]
+    return clashes + twice
+
+
+def cut_texts(window):
+    """The texts of the window that do not show in full: a menu title outside the menu bar or
+    narrower than its text, a label narrower (or, wrapped, lower) than its text needs, a
+    button narrower than its size hint.  Each as "where: text"."""
+    cut = []
+    bar = window.menuBar()
+    for action in bar.actions():
+        place = bar.actionGeometry(action)
+        needed = bar.fontMetrics().horizontalAdvance(action.text().replace("&", ""))
+        if place.isEmpty() or not bar.rect().contains(place) or place.width() < needed:
+            cut.append(f"menu title: {action.text()}")
+    for widget in window.findChildren(QWidget):
+        if not widget.isVisible() or not hasattr(widget, "text") or not widget.text():
+            continue
+        if isinstance(widget, QAbstractButton) and widget.width() < widget.sizeHint().width():
+            cut.append(f"button: {widget.text()}")
+        if isinstance(widget, QLabel) and not Qt.mightBeRichText(widget.text()):
+            room = widget.contentsRect().adjusted(widget.margin(), widget.margin(), -widget.margin(),
+                                                  -widget.margin())
+            flags = int(Qt.TextFlag.TextWordWrap) if widget.wordWrap() else 0
+            needed = widget.fontMetrics().boundingRect(0, 0, room.width() if flags else 100000, 100000, flags,
+                                                       widget.text())
+            if needed.width() > room.width() or needed.height() > room.height():
+                cut.append(f"label: {widget.text()}")
+    return cut

@@ -9,12 +9,14 @@ import tempfile
 import threading
 import unittest
 
-from gamekit_testing import GUARD, contrast, scratch_settings, show_window, wait_until, with_kit  # first: it sets up Qt
+from gamekit_testing import APP, GUARD, contrast, scratch_settings, show_window, wait_until, with_kit  # first: it sets up Qt
 
-from PyQt6.QtCore import Qt  # noqa: E402
+from PyQt6.QtCore import QLocale, Qt  # noqa: E402
 from PyQt6.QtGui import QColor, QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
-from PyQt6.QtWidgets import QMainWindow, QMessageBox, QTableView, QWidget  # noqa: E402
+from PyQt6.QtWidgets import QLabel, QMainWindow, QMessageBox, QTableView, QWidget  # noqa: E402
+
+import gamekit_testing  # noqa: E402
 
 import gamekit  # noqa: E402
 
@@ -59,6 +61,28 @@ class ActionsTest(unittest.TestCase):
                 self.assertTrue({"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+R", "F1"} <= keys,
                                 f"{sorted(keys)}\n{result.stderr[-2000:]}")
                 self.assertTrue(any(text.startswith("Records") for text in actions), sorted(actions))
+
+
+class LanguageChecksTest(unittest.TestCase):
+    """The checks that every game's window passes in each language find what they look for."""
+
+    def test_cut_texts_and_letters_given_twice_are_found(self):
+        window = QMainWindow()
+        game = window.menuBar().addMenu("&Game")
+        for text in ("&New", "&Next", "&Quit"):
+            game.addAction(text)
+        for number in range(8):  # more than the menu bar has room for
+            window.menuBar().addMenu(f"A menu with a long title {number}")
+        label = QLabel("A text far longer than its label is wide", window)
+        label.setFixedWidth(40)
+        window.setCentralWidget(label)
+        window.resize(320, 200)
+        show_window(self, window, window)
+        cut = gamekit_testing.cut_texts(window)
+        self.assertIn("label: A text far longer than its label is wide", cut)
+        self.assertIn("menu title: A menu with a long title 7", cut)
+        self.assertNotIn("menu title: &Game", cut)
+        self.assertEqual(gamekit_testing.mnemonic_clashes(window.menuBar()), [["&New", "&Next"]])
 
 
 class SearchTest(unittest.TestCase):
@@ -144,6 +168,24 @@ class TextsTest(unittest.TestCase):
         for seconds, text in ((0, "0:00"), (59.9, "0:59"), (61, "1:01"), (3600, "60:00"), (-5, "0:00")):
             with self.subTest(seconds=seconds):
                 self.assertEqual(gamekit.clock(seconds), text)
+
+
+class TranslatorsTest(unittest.TestCase):
+    def test_the_locale_chooses_the_language_and_english_keeps_its_plurals(self):
+        # French counts 0 as one, English and German as many.
+        for locale, board, two, none in (("de_DE", "Spielbrett", "2 Züge", "0 Züge"),
+                                         ("fr_FR", "Plateau", "2 coups", "0 coup"),
+                                         ("fr_CA", "Plateau", "2 coups", "0 coup"),
+                                         ("en_GB", "Board", "2 moves", "0 moves"),
+                                         ("C", "Board", "2 moves", "0 moves")):
+            with self.subTest(locale=locale):
+                installed = gamekit.install_translators(APP, QLocale(locale))
+                try:
+                    self.assertEqual(gamekit.translated("Board"), board)
+                    self.assertEqual((gamekit.units("move", 2), gamekit.units("move", 0)), (two, none))
+                finally:
+                    for translator in installed:
+                        APP.removeTranslator(translator)
 
 
 class RecordsTest(unittest.TestCase):

@@ -16,6 +16,8 @@ cell by reasoning alone.
 import random
 import time
 
+from PyQt6.QtCore import QT_TRANSLATE_NOOP  # marks the size errors' words; the window translates them
+
 import noguess
 
 PLAYING, WON, LOST = "playing", "won", "lost"
@@ -26,14 +28,25 @@ MAX_ROWS, MAX_COLS = 40, 60
 NO_GUESS_SECONDS = 3.0
 
 
+class SizeError(ValueError):
+    """A field that cannot be played, said in English; `words` and `values` let a window say it
+    in the player's language."""
+
+    def __init__(self, words, **values):
+        super().__init__(words.format(**values))
+        self.words, self.values = words, values
+
+
 def check_size(rows, cols, mines):
     """Raise ValueError, with a message a player can act on, unless a field of this size
     can be played: 2 to MAX_ROWS rows, 2 to MAX_COLS columns, and at least one mine and
     one free cell."""
     if not (2 <= rows <= MAX_ROWS and 2 <= cols <= MAX_COLS):
-        raise ValueError(f"A field has 2 to {MAX_ROWS} rows and 2 to {MAX_COLS} columns.")
+        raise SizeError(QT_TRANSLATE_NOOP("quietfield", "A field has 2 to {rows} rows and 2 to {cols} columns."),
+                        rows=MAX_ROWS, cols=MAX_COLS)
     if not 1 <= mines <= rows * cols - 1:
-        raise ValueError(f"A field of {rows} rows and {cols} columns holds 1 to {rows * cols - 1} mines.")
+        raise SizeError(QT_TRANSLATE_NOOP("quietfield", "A field of {rows} rows and {cols} columns holds 1 to {most} "
+                                                        "mines."), rows=rows, cols=cols, most=rows * cols - 1)
 
 
 class Field:

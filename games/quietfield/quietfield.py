@@ -4,15 +4,16 @@
 import argparse
 import sys
 
-from PyQt6.QtCore import QPointF, QRectF, QSettings, Qt
+from PyQt6.QtCore import QT_TRANSLATE_NOOP, QCoreApplication, QPointF, QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QFont, QPainter, QPalette, QPen, QPolygonF
 from PyQt6.QtWidgets import (QDialog, QDialogButtonBox, QFormLayout, QFrame, QLabel, QMainWindow, QScrollArea,
                              QSizePolicy, QSpinBox, QStyle, QVBoxLayout, QWidget)
 
-from field import LOST, MAX_COLS, MAX_ROWS, PLAYING, WON, Field, check_size
-from gamekit import (RECORDS_RULE, GameClock, Pause, Records, Replay, Speaker, StatusLine, Tally, add_action,
-                     FRAME_RESERVE, add_choice_menu, add_help_menu, add_redo_and_restart, available_area, clock,
-                     fit_to_screen, place_words, plural, run, show_records, stored_choice)
+from field import LOST, MAX_COLS, MAX_ROWS, PLAYING, WON, Field, SizeError, check_size
+from gamekit import (GAME_MENU, NEW_GAME, QUIT, RECORDS, RECORDS_RULE, GameClock, Pause, Records, Replay, Speaker,
+                     StatusLine, Tally, add_action, FRAME_RESERVE, add_choice_menu, add_help_menu,
+                     add_redo_and_restart, available_area, clock, fit_to_screen, place_and_content, run,
+                     show_records, stored_choice, translated, units)
 
 DEFAULT_LEVEL = (9, 9, 10)
 MIN_CELL = 16    # a cell's side in the smallest window the screen has room for
@@ -21,14 +22,16 @@ FLOOR_CELL = 10  # and never below this: a field that needs more than the screen
 # for the menu bar, the status line and the window's frame.
 SCREEN_SHARE = (0.9, 0.6)
 MIN_WIDTH = 200  # room for the status line's text
-LEVELS = (("&Small field", "Ctrl+1", 9, 9, 10),
-          ("&Medium field", "Ctrl+2", 16, 16, 40),
-          ("&Large field", "Ctrl+3", 16, 30, 99))
+LEVELS = ((QT_TRANSLATE_NOOP("quietfield", "&Small field"), "Ctrl+1", 9, 9, 10),
+          (QT_TRANSLATE_NOOP("quietfield", "&Medium field"), "Ctrl+2", 16, 16, 40),
+          (QT_TRANSLATE_NOOP("quietfield", "&Large field"), "Ctrl+3", 16, 30, 99))
 PRESETS = [(r, c, m) for _, _, r, c, m in LEVELS]
 # Kinds of field: one that reasoning alone clears from the first cell, or mines laid at random.
 NO_GUESS, CLASSIC = "no-guess", "classic"
-KINDS = ((NO_GUESS, "&Without guessing"), (CLASSIC, "&Classic (may need a guess)"))
-GUESS_NEEDED = "No field without guessing turned up for this size; this one may need a guess."
+KINDS = ((NO_GUESS, QT_TRANSLATE_NOOP("quietfield", "&Without guessing")),
+         (CLASSIC, QT_TRANSLATE_NOOP("quietfield", "&Classic (may need a guess)")))
+GUESS_NEEDED = QT_TRANSLATE_NOOP("quietfield",
+                                 "No field without guessing turned up for this size; this one may need a guess.")
 
 # Colours, chosen once.  Closed and opened cells differ in lightness as well as in shape; the
 # numbers are dark enough to read on an opened cell; flags and mines carry a dark outline.
@@ -47,7 +50,7 @@ NUMBER = {1: QColor("#1e63c4"), 2: QColor("#1b6b20"), 3: QColor("#c62828"), 4: Q
 
 VERSION = "1.1"
 
-RULES = """Open every cell that hides no mine.
+RULES = QT_TRANSLATE_NOOP("quietfield", """Open every cell that hides no mine.
 
 An opened cell shows how many of its eight neighbours hide a mine; a cell with none \
 opens its neighbours by itself. The first cell you open is always safe.
@@ -67,7 +70,7 @@ game, where a guess is sometimes needed.
 Game > Field size (Ctrl+1, Ctrl+2, Ctrl+3, or Custom… for rows, columns and mines of \
 your own) sets the size of the field; Game > Records… \
 shows the games played and won, and the best time and the fewest openings of each size. \
-""" + RECORDS_RULE
+{rule}""")
 
 
 class FieldView(QWidget):
@@ -203,7 +206,7 @@ class FieldView(QWidget):
 
     def cell_words(self):
         """The cell under the cursor in words, for a screen reader."""
-        return f"{place_words(*self.cursor)}: {self.cell_text(*self.cursor)}"
+        return place_and_content(*self.cursor, self.cell_text(*self.cursor))
 
     def table_size(self):
         return self.window_.field.rows, self.window_.field.cols
@@ -212,14 +215,18 @@ class FieldView(QWidget):
         field, cell = self.window_.field, (row, col)
         if cell in field.opened:
             count = field.count(*cell)
-            return f"{plural(count, 'mine')} around" if count else "no mines around"
+            if count:
+                return QCoreApplication.translate("quietfield", "%n mine(s) around", None, count)
+            return QCoreApplication.translate("quietfield", "no mines around")
         if field.state != PLAYING and field.mines and cell in field.mines:
-            return "mine" + (", flagged" if cell in field.flags else "")
+            if cell in field.flags:
+                return QCoreApplication.translate("quietfield", "mine, flagged")
+            return QCoreApplication.translate("quietfield", "mine")
         if cell in field.flags:
-            return "flagged"
+            return QCoreApplication.translate("quietfield", "flagged")
         if cell in field.queries:
-            return "question mark"
-        return "closed"
+            return QCoreApplication.translate("quietfield", "question mark")
+        return QCoreApplication.translate("quietfield", "closed")
 
     def table_cursor(self):
         return self.cursor
@@ -287,27 +294,32 @@ class MainWindow(QMainWindow):
         self.setCentralWidget(central)
         self.speaker = Speaker(self.view, self.view.cell_words, self.status, cells=self.view)
 
-        game = self.menuBar().addMenu("&Game")
-        add_action(self, game, "&New game", "Ctrl+N", self.new_game)
-        add_action(self, game, "&Undo", "Ctrl+Z", self.undo)
+        game = self.menuBar().addMenu(translated(GAME_MENU))
+        add_action(self, game, translated(NEW_GAME), "Ctrl+N", self.new_game)
+        add_action(self, game, QCoreApplication.translate("quietfield", "&Undo"), "Ctrl+Z", self.undo)
         add_redo_and_restart(self, game, self.redo, self.restart)
-        add_action(self, game, "&Records…", None, self.show_records)
+        add_action(self, game, translated(RECORDS), None, self.show_records)
         game.addSeparator()
         self.size_menu = add_choice_menu(
-            self, game, "&Field size",
-            [((r, c, m), f"{text} ({c}×{r}, {m} mines)", shortcut) for text, shortcut, r, c, m in LEVELS],
+            self, game, QCoreApplication.translate("quietfield", "&Field size"),
+            [((r, c, m), QCoreApplication.translate("quietfield", "{field} ({size}, %n mine(s))", None, m).format(
+                field=translated(text, "quietfield"), size=f"{c}×{r}"), shortcut)
+             for text, shortcut, r, c, m in LEVELS],
             self.level, lambda level: self.set_level(*level))
-        self.custom_action = add_action(self, self.size_menu, "&Custom…", None, self.ask_custom_size)
+        self.custom_action = add_action(self, self.size_menu, QCoreApplication.translate("quietfield", "&Custom…"),
+                                        None, self.ask_custom_size)
         self.custom_action.setCheckable(True)
         self.size_menu.actions()[0].actionGroup().addAction(self.custom_action)
         self._check_size_menu()
-        self.kind_menu = add_choice_menu(self, game, "Field &kind", [(k, text, None) for k, text in KINDS],
+        self.kind_menu = add_choice_menu(self, game, QCoreApplication.translate("quietfield", "Field &kind"),
+                                         [(k, translated(text, "quietfield"), None) for k, text in KINDS],
                                          self.kind, self.set_kind)
         game.addSeparator()
         self.pause = Pause(self, game, self.scroll, self.clock, self.view)
         game.addSeparator()
-        add_action(self, game, "&Quit", "Ctrl+Q", self.close)
-        add_help_menu(self, "Quiet Field", RULES, VERSION)
+        add_action(self, game, translated(QUIT), "Ctrl+Q", self.close)
+        add_help_menu(self, "Quiet Field", translated(RULES, "quietfield").format(rule=translated(RECORDS_RULE)),
+                      VERSION)
 
         self.tally.begin(self.level_key())
         self._reset_round()
@@ -323,7 +335,8 @@ class MainWindow(QMainWindow):
         levels = [(r, c, m) for _, _, r, c, m in LEVELS]
         if self.level not in levels:
             levels.append(self.level)
-        names = [(self.level_key(level), f"{level[1]}×{level[0]}, {level[2]} mines") for level in levels]
+        names = [(self.level_key(level), QCoreApplication.translate("quietfield", "{size}, %n mine(s)", None, level[2])
+                  .format(size=f"{level[1]}×{level[0]}")) for level in levels]
         show_records(self, self.records.text(names, "opening"), self.records.clear)
 
     def fit_window(self):
@@ -448,12 +461,14 @@ class MainWindow(QMainWindow):
         self.clock.set_over(field.state != PLAYING)
         if field.state == WON:
             seconds = self.clock.seconds()
-            text = f"Cleared in {clock(seconds)}, {plural(field.moves, 'opening')}."
+            text = QCoreApplication.translate("quietfield", "Cleared in {time}, {openings}.").format(
+                time=clock(seconds), openings=units("opening", field.moves))
             text += " " + self.tally.finished(True, seconds, field.moves, self.assisted, "opening")
-            self.result = text + " Ctrl+N: new game."
+            self.result = text + " " + QCoreApplication.translate("quietfield", "Ctrl+N: new game.")
         elif field.state == LOST:
             self.tally.finished(False)
-            self.result = "Boom: you opened a mine. Ctrl+Z takes it back, Ctrl+N starts a new game."
+            self.result = QCoreApplication.translate(
+                "quietfield", "Boom: you opened a mine. Ctrl+Z takes it back, Ctrl+N starts a new game.")
         self.refresh()
 
     def refresh(self):
@@ -462,9 +477,10 @@ class MainWindow(QMainWindow):
         if field.state != PLAYING and self.result:
             self.status.show_text(self.result, banner=True)
         else:
-            text = f"Mines left: {field.mines_left()}   F: flag"
+            text = QCoreApplication.translate("quietfield", "Mines left: {mines}   F: flag").format(
+                mines=field.mines_left())
             if field.no_guess and field.mines and not field.guess_free:
-                text += "\n" + GUESS_NEEDED
+                text += "\n" + translated(GUESS_NEEDED, "quietfield")
             self.status.show_text(text)
         self.view.update()
 
@@ -482,8 +498,8 @@ def valid_level(rows, cols, mines):
     """What is wrong with a field of that size, or None."""
     try:
         check_size(rows, cols, mines)
-    except ValueError as problem:
-        return str(problem)
+    except SizeError as problem:
+        return translated(problem.words, "quietfield").format(**problem.values)
     return None
 
 
@@ -491,18 +507,21 @@ class CustomSizeDialog(QDialog):
     """Rows, columns and mines of the player's own choosing; OK only for a field that can be
     played, with what is wrong said beside it."""
 
-    TITLE = "Custom field"
+    TITLE = QT_TRANSLATE_NOOP("quietfield", "Custom field")
     # Room the window manager's title bar takes beside the title: an icon and three buttons.
     TITLE_BAR_EXTRA = 140
 
     def __init__(self, parent, level):
         super().__init__(parent)
-        self.setWindowTitle(self.TITLE)
+        self.setWindowTitle(translated(self.TITLE, "quietfield"))
         form = QFormLayout(self)
         self.rows, self.cols, self.mines = (QSpinBox(self) for _ in range(3))
-        for box, label, top, value in ((self.rows, "&Rows:", MAX_ROWS, level[0]),
-                                       (self.cols, "&Columns:", MAX_COLS, level[1]),
-                                       (self.mines, "&Mines:", MAX_ROWS * MAX_COLS - 1, level[2])):
+        for box, label, top, value in ((self.rows, QCoreApplication.translate("quietfield", "&Rows:"), MAX_ROWS,
+                                        level[0]),
+                                       (self.cols, QCoreApplication.translate("quietfield", "&Columns:"), MAX_COLS,
+                                        level[1]),
+                                       (self.mines, QCoreApplication.translate("quietfield", "&Mines:"),
+                                        MAX_ROWS * MAX_COLS - 1, level[2])):
             box.setRange(1, top)
             box.setValue(value)
             box.valueChanged.connect(self._check)
@@ -522,7 +541,7 @@ class CustomSizeDialog(QDialog):
         """Wide enough for the whole title, and room under the boxes for the longest complaint:
         a wrapped label in a form is otherwise given one line and cut off."""
         metrics = self.fontMetrics()
-        width = max(320, metrics.horizontalAdvance(self.TITLE) + self.TITLE_BAR_EXTRA)
+        width = max(320, metrics.horizontalAdvance(self.windowTitle()) + self.TITLE_BAR_EXTRA)
         self.setMinimumWidth(width)
         margins = form.contentsMargins()
         room = width - margins.left() - margins.right()

@@ -3,20 +3,21 @@
 
 import argparse
 
-from PyQt6.QtCore import QRectF, QSettings, Qt
+from PyQt6.QtCore import QT_TRANSLATE_NOOP, QCoreApplication, QRectF, QSettings, Qt
 from PyQt6.QtGui import QColor, QPainter, QPalette, QPen
 from PyQt6.QtWidgets import QMainWindow, QSizePolicy, QVBoxLayout, QWidget
 
-from gamekit import (RECORDS_RULE, GameClock, Pause, Records, Replay, Speaker, StatusLine, Tally, add_action,
-                     add_choice_menu, add_help_menu, add_redo_and_restart, clock, place_words, plural, run,
-                     show_records, stored_choice)
+from gamekit import (GAME_MENU, HINT_ENTRY, NOTHING_TO_REDO, QUIT, RECORDS, RECORDS_RULE, SHUFFLE_MENU, SIZE_MENU, GameClock,
+                     Pause, Records, Replay, Speaker, StatusLine, Tally, add_action, add_choice_menu, add_help_menu,
+                     add_redo_and_restart, clock, place_and_content, place_words, run, show_records,
+                     size_and_shuffle, stored_choice, translated, units)
 from glowgrid.grid import MAX_SIZE, MIN_SIZE, random_grid
 
 SIZES = tuple(range(MIN_SIZE, MAX_SIZE + 1))
 # Shuffle depth: how many distinct lamps are pressed to make the puzzle (None: each one at even odds).
-SHUFFLES = (("few", "&Few presses (3)", 3),
-            ("some", "&Some presses (6)", 6),
-            ("many", "&Many presses", None))
+SHUFFLES = (("few", QT_TRANSLATE_NOOP("glowgrid", "&Few presses (3)"), 3),
+            ("some", QT_TRANSLATE_NOOP("glowgrid", "&Some presses (6)"), 6),
+            ("many", QT_TRANSLATE_NOOP("glowgrid", "&Many presses"), None))
 
 # The lamp colours, chosen once; everything else comes from the palette.  Lit and dark lamps
 # differ in lightness, not only in hue; the hint mark takes the colour that stands out on each.
@@ -28,7 +29,7 @@ HINT_ON_DARK = QColor("#7fd6ff")
 
 VERSION = "1.1"
 
-RULES = """Switch every lamp off.
+RULES = QT_TRANSLATE_NOOP("glowgrid", """Switch every lamp off.
 
 Pressing a lamp flips it and the lamps directly above, below, left and right of it: \
 lit ones go dark, dark ones light up.
@@ -37,7 +38,7 @@ Click a lamp, or move the cursor with the arrow keys and press Enter or Space. \
 Ctrl+Z takes a press back; H marks a lamp that belongs to a shortest way out.
 
 Game > Size and Game > Shuffle set the level; the best time and the fewest presses of each \
-level are kept. """ + RECORDS_RULE
+level are kept. {rule}""")
 
 
 class Board(QWidget):
@@ -106,13 +107,15 @@ class Board(QWidget):
 
     def cell_words(self):
         """The lamp under the cursor in words, for a screen reader."""
-        return f"{place_words(*self.cursor)}: {self.cell_text(*self.cursor)}"
+        return place_and_content(*self.cursor, self.cell_text(*self.cursor))
 
     def table_size(self):
         return self.grid.size, self.grid.size
 
     def cell_text(self, row, col):
-        return "lit" if self.grid.is_lit(row, col) else "dark"
+        if self.grid.is_lit(row, col):
+            return QCoreApplication.translate("glowgrid", "lit")
+        return QCoreApplication.translate("glowgrid", "dark")
 
     def table_cursor(self):
         return self.cursor
@@ -167,7 +170,7 @@ class MainWindow(QMainWindow):
         self.setCentralWidget(central)
         self.speaker = Speaker(self.board, self.board.cell_words, self.status, cells=self.board)
         self._menus()
-        add_help_menu(self, "Glow Grid", RULES, VERSION)
+        add_help_menu(self, "Glow Grid", translated(RULES, "glowgrid").format(rule=translated(RECORDS_RULE)), VERSION)
         self.tally.begin(self.level())
         self._reset_round()
         self.resize(520, 600)
@@ -175,28 +178,30 @@ class MainWindow(QMainWindow):
         self.refresh()
 
     def _menus(self):
-        game = self.menuBar().addMenu("&Game")
-        add_action(self, game, "&New board", "Ctrl+N", self.new_game)
-        add_action(self, game, "&Undo press", "Ctrl+Z", self.undo)
+        game = self.menuBar().addMenu(translated(GAME_MENU))
+        add_action(self, game, QCoreApplication.translate("glowgrid", "&New board"), "Ctrl+N", self.new_game)
+        add_action(self, game, QCoreApplication.translate("glowgrid", "&Undo press"), "Ctrl+Z", self.undo)
         add_redo_and_restart(self, game, self.redo, self.restart)
-        add_action(self, game, "&Hint", "H", self.show_hint)
-        add_action(self, game, "&Records…", None, self.show_records)
+        add_action(self, game, translated(HINT_ENTRY), "H", self.show_hint)
+        add_action(self, game, translated(RECORDS), None, self.show_records)
         game.addSeparator()
-        add_choice_menu(self, game, "&Size", [(n, f"{n} × {n}", None) for n in SIZES], self.size_,
+        add_choice_menu(self, game, translated(SIZE_MENU), [(n, f"{n} × {n}", None) for n in SIZES], self.size_,
                         lambda n: self.set_level(size=n))
-        add_choice_menu(self, game, "Shu&ffle", [(key, text, None) for key, text, _ in SHUFFLES], self.shuffle,
+        add_choice_menu(self, game, translated(SHUFFLE_MENU),
+                        [(key, translated(text, "glowgrid"), None) for key, text, _ in SHUFFLES], self.shuffle,
                         lambda key: self.set_level(shuffle=key))
         game.addSeparator()
         self.pause = Pause(self, game, self.board, self.clock)
         game.addSeparator()
-        add_action(self, game, "&Quit", "Ctrl+Q", self.close)
+        add_action(self, game, translated(QUIT), "Ctrl+Q", self.close)
 
     def level(self):
         return f"{self.size_}x{self.size_}-{self.shuffle}"
 
     def show_records(self):
-        show_records(self, self.records.text([(f"{n}x{n}-{key}", f"{n} × {n}, {text.replace('&', '')}")
-                                                   for n in SIZES for key, text, _ in SHUFFLES], "press"), self.records.clear)
+        levels = [(f"{n}x{n}-{key}", size_and_shuffle(n, translated(text, "glowgrid")))
+                  for n in SIZES for key, text, _ in SHUFFLES]
+        show_records(self, self.records.text(levels, "press"), self.records.clear)
 
     def _new_grid(self):
         presses = dict((key, presses) for key, _, presses in SHUFFLES)[self.shuffle]
@@ -250,7 +255,7 @@ class MainWindow(QMainWindow):
     def redo(self):
         state = self.replay.redo()
         if state is None:
-            self.refresh("Nothing to redo.")
+            self.refresh(translated(NOTHING_TO_REDO))
             return
         self.grid = state
         self.board.hint = None
@@ -275,25 +280,28 @@ class MainWindow(QMainWindow):
             cr, cc = self.board.cursor
             self.board.hint = min(presses, key=lambda rc: (abs(rc[0] - cr) + abs(rc[1] - cc), rc))
             self.assisted = True
-            self.refresh(f"Press the marked lamp, {place_words(*self.board.hint)}: "
-                         f"{plural(len(presses), 'press')} to go.")
+            self.refresh(QCoreApplication.translate("glowgrid", "Press the marked lamp, {place}: {presses} to go.").format(
+                place=place_words(*self.board.hint), presses=units("press", len(presses))))
         else:
-            self.refresh("No hint: this board cannot be cleared.")
+            self.refresh(QCoreApplication.translate("glowgrid", "No hint: this board cannot be cleared."))
 
     def _finish(self):
         grid = self.grid
         self.clock.set_over(True)
         seconds = self.clock.seconds()
-        text = f"All dark in {plural(grid.moves, 'press')}, {clock(seconds)}."
+        text = QCoreApplication.translate("glowgrid", "All dark in {presses}, {time}.").format(
+            presses=units("press", grid.moves), time=clock(seconds))
         text += " " + self.tally.finished(True, seconds, grid.moves, self.assisted, "press")
-        self.result = text + " Ctrl+N for a new board."
+        self.result = text + " " + QCoreApplication.translate("glowgrid", "Ctrl+N for a new board.")
 
     def refresh(self, note=None):
         self.clock.set_over(self.grid.solved())
         if self.grid.solved() and self.result:
             self.status.show_text(self.result, banner=True)
         else:
-            self.status.show_text(note or f"Lit: {len(self.grid.lit)}   Presses: {self.grid.moves}   (H: hint)")
+            self.status.show_text(note or QCoreApplication.translate(
+                "glowgrid", "Lit: {lit}   Presses: {presses}   (H: hint)").format(lit=len(self.grid.lit),
+                                                                                presses=self.grid.moves))
         self.board.update()
 
 

@@ -1,0 +1,176 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+  <context>
+    <name>quietfield</name>
+    <message>
+      <location filename="../field.py" line="45" />
+      <source>A field has 2 to {rows} rows and 2 to {cols} columns.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../field.py" line="48" />
+      <source>A field of {rows} rows and {cols} columns holds 1 to {most} mines.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="25" />
+      <source>&amp;Small field</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="26" />
+      <source>&amp;Medium field</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="27" />
+      <source>&amp;Large field</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="31" />
+      <source>&amp;Without guessing</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="32" />
+      <source>&amp;Classic (may need a guess)</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="33" />
+      <source>No field without guessing turned up for this size; this one may need a guess.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="53" />
+      <source>Open every cell that hides no mine.
+
+An opened cell shows how many of its eight neighbours hide a mine; a cell with none opens its neighbours by itself. The first cell you open is always safe.
+
+Mouse: a left click opens a cell; a right click puts a flag on a cell you believe hides a mine, a second one turns the flag into a question mark for a cell you are unsure of, and a third clears it. A question mark does not stop the cell from opening. Opening a number whose mines are all flagged opens the rest of its neighbours.
+
+Keys: the arrow keys move the frame from cell to cell; Enter or Space opens the cell in it, F marks it as a right click does. Ctrl+Z takes the last opening or flag back, Ctrl+N starts a new game.
+
+Every field can be cleared by reasoning alone, from the first cell you open, without a guess; Game &gt; Field kind &gt; Classic lays the mines at random instead, as in the original game, where a guess is sometimes needed.
+
+Game &gt; Field size (Ctrl+1, Ctrl+2, Ctrl+3, or Custom… for rows, columns and mines of your own) sets the size of the field; Game &gt; Records… shows the games played and won, and the best time and the fewest openings of each size. {rule}</source>
+      <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+      <location filename="../quietfield.py" line="219" />
+      <source>%n mine(s) around</source>
+      <translation>
+        <numerusform>%n mine around</numerusform>
+        <numerusform>%n mines around</numerusform>
+      </translation>
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="220" />
+      <source>no mines around</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="223" />
+      <source>mine, flagged</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="224" />
+      <source>mine</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="226" />
+      <source>flagged</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="228" />
+      <source>question mark</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="229" />
+      <source>closed</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="299" />
+      <source>&amp;Undo</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="304" />
+      <source>&amp;Field size</source>
+      <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+      <location filename="../quietfield.py" line="305" />
+      <source>{field} ({size}, %n mine(s))</source>
+      <translation>
+        <numerusform>{field} ({size}, %n mine)</numerusform>
+        <numerusform>{field} ({size}, %n mines)</numerusform>
+      </translation>
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="309" />
+      <source>&amp;Custom…</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="314" />
+      <source>Field &amp;kind</source>
+      <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+      <location filename="../quietfield.py" line="338" />
+      <source>{size}, %n mine(s)</source>
+      <translation>
+        <numerusform>{size}, %n mine</numerusform>
+        <numerusform>{size}, %n mines</numerusform>
+      </translation>
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="464" />
+      <source>Cleared in {time}, {openings}.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="467" />
+      <source>Ctrl+N: new game.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="470" />
+      <source>Boom: you opened a mine. Ctrl+Z takes it back, Ctrl+N starts a new game.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="480" />
+      <source>Mines left: {mines}   F: flag</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="510" />
+      <source>Custom field</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="519" />
+      <source>&amp;Rows:</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="521" />
+      <source>&amp;Columns:</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="523" />
+      <source>&amp;Mines:</source>
+      <translation type="unfinished" />
+    </message>
+  </context>
+</TS>
