@@ -464,8 +464,9 @@ int main() {
         failure_line = error.what();
     }
 
+    Application created;
     if (!QCoreApplication::instance())
-        start_application(failure_line);
+        created = start_application(failure_line);
     // The desktop entry's id, so that a dock shows the launcher's own icon for its window.
     QGuiApplication::setDesktopFileName("org.orrimo.launcher");
     if (failure) {

@@ -5,6 +5,8 @@
 #include "messages.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QLatin1String>
 #include <QStringList>
 #include <cstdlib>
 #include <cstring>
@@ -79,12 +81,17 @@ class PlatformStartWatch {
 } // namespace
 
 // Qt needs a program name; nothing of the launcher's own command line reaches it.
-void start_application(std::optional<std::string> instead) {
+Application start_application(std::optional<std::string> instead) {
     static int argc = 1;
     static char name[] = "orrimo-launcher";
     static char* argv[] = {name, nullptr};
     const PlatformStartWatch watch(std::move(instead));
-    new QApplication(argc, argv); // never deleted: the process ends with it alive
+    return Application(new QApplication(argc, argv));
+}
+
+void EndApplication::operator()(QApplication* application) const {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        delete application;
 }
 
 } // namespace orrimo_launcher::app

@@ -61,12 +61,12 @@ int run(const Arguments& arguments) {
 }
 
 // The window and Qt are loaded only here, so the other modes start without them. Once the
-// window is done, its outcome told and its games ended, the process ends here, with Qt still
-// running: Qt's teardown can hang for good on Wayland (Qt 6.4 stops its Wayland event thread
-// while a read of the display that the thread was woken to do is still pending, and its other
-// event thread waits for that read forever), and nothing of it is needed as the process ends.
-// The sanitizer build's leak check at exit is left out with it, as all that Qt holds would count
-// as leaked; the window tests check the window's code for leaks in process, with Qt's teardown.
+// window is done, its outcome told and its games ended, the process ends here at once: on
+// Wayland Qt's application is still alive then (its teardown can hang for good; see
+// EndApplication in application_start.h), and the libraries' own teardown at exit must not run
+// under it. The sanitizer build's leak check at exit is left out with it, as all that Qt holds
+// would count as leaked; the window tests check the window's code for leaks in process, with
+// Qt's teardown.
 [[noreturn]] void open_window() {
     const auto window_main = reinterpret_cast<decltype(orrimo_window_main)*>(
         modules::load_entry(modules::WINDOW, "orrimo_window_main", "window"));

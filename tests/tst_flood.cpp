@@ -71,7 +71,9 @@ sys.exit(3)
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(button(*window, 0), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, 4 * LONG_WAIT);
+    // Seconds on most machines; minutes where the reader and the writer are woken on different
+    // processors of a busy virtual machine.
+    QTRY_COMPARE_WITH_TIMEOUT(closer.boxes.size(), 1, 12 * LONG_WAIT);
     const qint64 after = statusKiB(measure);
     qInfo("2 GiB of output in %lld ms; %s grew from %lld to %lld KiB", clock.elapsed(), measure,
           before, after);
