@@ -8,6 +8,9 @@
 #include <QGuiApplication>
 #include <QLatin1String>
 #include <QStringList>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -90,8 +93,14 @@ Application start_application(std::optional<std::string> instead) {
 }
 
 void EndApplication::operator()(QApplication* application) const {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        delete application;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    delete application;
+#ifdef __SANITIZE_ADDRESS__
+    // The process ends without the leak check at exit (see open_window() in launcher.cpp); with
+    // Qt ended, what is left is the window's to answer for.
+    __lsan_do_leak_check();
+#endif
 }
 
 } // namespace orrimo_launcher::app

@@ -64,9 +64,8 @@ int run(const Arguments& arguments) {
 // window is done, its outcome told and its games ended, the process ends here at once: on
 // Wayland Qt's application is still alive then (its teardown can hang for good; see
 // EndApplication in application_start.h), and the libraries' own teardown at exit must not run
-// under it. The sanitizer build's leak check at exit is left out with it, as all that Qt holds
-// would count as leaked; the window tests check the window's code for leaks in process, with
-// Qt's teardown.
+// under it. The sanitizer build's leak check at exit is left out with it (it would count all
+// that a live Qt holds as leaked): it runs once Qt has ended, where Qt ends.
 [[noreturn]] void open_window() {
     const auto window_main = reinterpret_cast<decltype(orrimo_window_main)*>(
         modules::load_entry(modules::WINDOW, "orrimo_window_main", "window"));
