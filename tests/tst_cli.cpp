@@ -702,10 +702,13 @@ void TestCli::gameFindsTheKitAfterItsDirectory_data() {
 // search path right after the game's directory, which stays first.
 void TestCli::gameFindsTheKitAfterItsDirectory() {
     QFETCH(bool, ownCopy);
-    QFile kit(ORRIMO_SOURCE_ROOT "/games/kit/gamekit.py");
-    QVERIFY(kit.open(QIODevice::ReadOnly));
     Bundle bundle;
-    bundle.write("games/kit/gamekit.py", kit.readAll());
+    const QDir kitSource(ORRIMO_SOURCE_ROOT "/games/kit");
+    for (const QString& name : kitSource.entryList({"gamekit*.py"}, QDir::Files)) {
+        QFile module(kitSource.filePath(name));
+        QVERIFY(module.open(QIODevice::ReadOnly));
+        bundle.write("games/kit/" + name, module.readAll());
+    }
     bundle.writeManifest(QJsonArray{entry("probe", "Probe", "probe")});
     bundle.addGame("probe", "probe", R"(import json, sys
 import gamekit

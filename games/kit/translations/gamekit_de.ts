@@ -4,296 +4,172 @@
   <context>
     <name>gamekit</name>
     <message>
-      <location filename="../gamekit.py" line="29" />
+      <location filename="../gamekit.py" line="38" />
       <source>One of the free board and puzzle games of the orrimo co-op; an independent work.</source>
       <translation>Eines der freien Brett- und Denkspiele der orrimo-Genossenschaft; ein unabhängiges Werk.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="36" />
-      <source>A game in which a hint or a take-back was used sets no record.</source>
-      <translation>Eine Partie, in der ein Tipp oder eine Zurücknahme genutzt wurde, stellt keinen Rekord auf.</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="37" />
-      <source>A hint or a take-back was used, so no record.</source>
-      <translation>Ein Tipp oder eine Zurücknahme wurde genutzt, also kein Rekord.</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="39" />
+      <location filename="../gamekit.py" line="45" />
       <source>&amp;Game</source>
       <translation>&amp;Spiel</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="40" />
+      <location filename="../gamekit.py" line="46" />
       <source>&amp;New game</source>
       <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="41" />
+      <location filename="../gamekit.py" line="47" />
       <source>&amp;Undo move</source>
       <translation>Zug &amp;zurücknehmen</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="42" />
+      <location filename="../gamekit.py" line="48" />
       <source>&amp;Hint</source>
       <translation>T&amp;ipp</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="43" />
+      <location filename="../gamekit.py" line="49" />
       <source>&amp;Records…</source>
       <translation>&amp;Rekorde …</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="44" />
+      <location filename="../gamekit.py" line="50" />
       <source>&amp;Quit</source>
       <translation>&amp;Beenden</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="45" />
+      <location filename="../gamekit.py" line="51" />
       <source>Looking for a hint…</source>
       <translation>Suche einen Tipp …</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="46" />
+      <location filename="../gamekit.py" line="52" />
       <source>Ctrl+N for a new game.</source>
       <translation>Strg+N für ein neues Spiel.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="47" />
+      <location filename="../gamekit.py" line="53" />
       <source>Nothing to redo.</source>
       <translation>Nichts zu wiederholen.</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="48" />
+      <location filename="../gamekit.py" line="54" />
       <source>No hint: {fault}</source>
       <translation>Kein Tipp: {fault}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="50" />
+      <location filename="../gamekit.py" line="56" />
       <source>&amp;Size</source>
       <translation>&amp;Größe</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="51" />
+      <location filename="../gamekit.py" line="57" />
       <source>Shu&amp;ffle</source>
       <translation>&amp;Mischen</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="56" />
+      <location filename="../gamekit.py" line="74" />
       <source>{size} × {size}, {shuffle}</source>
       <translation>{size} × {size}, {shuffle}</translation>
     </message>
-    <message numerus="yes">
-      <location filename="../gamekit.py" line="188" />
-      <source>%n press(es)</source>
-      <translation>
-        <numerusform>%n Zug</numerusform>
-        <numerusform>%n Züge</numerusform>
-      </translation>
-    </message>
-    <message numerus="yes">
-      <location filename="../gamekit.py" line="190" />
-      <source>%n opening(s)</source>
-      <translation>
-        <numerusform>%n Zug</numerusform>
-        <numerusform>%n Züge</numerusform>
-      </translation>
-    </message>
-    <message numerus="yes">
-      <location filename="../gamekit.py" line="192" />
-      <source>%n move(s)</source>
-      <translation>
-        <numerusform>%n Zug</numerusform>
-        <numerusform>%n Züge</numerusform>
-      </translation>
-    </message>
     <message>
-      <location filename="../gamekit.py" line="198" />
-      <source>fewest moves {count}</source>
-      <translation>wenigste Züge {count}</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="198" />
-      <source>New fewest moves!</source>
-      <translation>Neuer Rekord an wenigsten Zügen!</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="199" />
-      <source>New best time and fewest moves!</source>
-      <translation>Neue Bestzeit und neuer Rekord an wenigsten Zügen!</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="200" />
-      <source>fewest presses {count}</source>
-      <translation>wenigste Züge {count}</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="201" />
-      <source>New fewest presses!</source>
-      <translation>Neuer Rekord an wenigsten Zügen!</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="202" />
-      <source>New best time and fewest presses!</source>
-      <translation>Neue Bestzeit und neuer Rekord an wenigsten Zügen!</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="203" />
-      <source>fewest openings {count}</source>
-      <translation>wenigste Züge {count}</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="204" />
-      <source>New fewest openings!</source>
-      <translation>Neuer Rekord an wenigsten Zügen!</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="205" />
-      <source>New best time and fewest openings!</source>
-      <translation>Neue Bestzeit und neuer Rekord an wenigsten Zügen!</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="274" />
-      <source>; best time {time}</source>
-      <translation>; Bestzeit {time}</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="278" />
-      <source>No games played yet.</source>
-      <translation>Noch keine Partie gespielt.</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="306" />
-      <source>New best time!</source>
-      <translation>Neue Bestzeit!</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="311" />
-      <source>Best: {time}.</source>
-      <translation>Bestwert: {time}.</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="313" />
-      <source>Best: {count}.</source>
-      <translation>Bestwert: {count}.</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="315" />
-      <source>Best: {time}, {count}.</source>
-      <translation>Bestwert: {time}, {count}.</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="322" />
-      <source>{level}: {played} played, {won} won</source>
-      <translation>{level}: {played} gespielt, {won} gewonnen</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="432" />
-      <source>Paused</source>
-      <translation>Pause</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="536" />
-      <source>{paused} {time}</source>
-      <translation>{paused} {time}</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="541" />
-      <source>The clock stops while the game is paused, the window is in the background or a dialog is open.</source>
-      <translation>Die Uhr steht, solange das Spiel pausiert, das Fenster im Hintergrund oder ein Dialog offen ist.</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="592" />
-      <source>Board</source>
-      <translation>Spielbrett</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="668" />
-      <source>Paused: the board is hidden and the clock stopped. Press P to go on.</source>
-      <translation>Pause: Das Spielbrett ist verborgen und die Uhr angehalten. Mit P geht es weiter.</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="669" />
-      <source>P pauses the game: the board is hidden and the clock stopped until P again.</source>
-      <translation>P pausiert das Spiel: Das Spielbrett ist verborgen und die Uhr angehalten, bis P erneut gedrückt wird.</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="681" />
-      <source>&amp;Pause</source>
-      <translation>&amp;Pause</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="707" />
-      <source>row {row}, column {column}</source>
-      <translation>Zeile {row}, Spalte {column}</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="712" />
-      <source>{place}: {content}</source>
-      <translation>{place}: {content}</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="744" />
-      <source>Ctrl+Shift+Z or Ctrl+Y plays a move taken back again; Ctrl+R restarts the game from its start, which counts as a take-back.</source>
-      <translation>Strg+Umschalt+Z oder Strg+Y spielt einen zurückgenommenen Zug erneut; Strg+R beginnt die Partie von vorn, was als Zurücknahme zählt.</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="747" />
-      <source>Res&amp;tart</source>
-      <translation>Von &amp;vorn</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="752" />
-      <source>Re&amp;do</source>
-      <translation>&amp;Wiederholen</translation>
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="805" />
+      <location filename="../gamekit.py" line="272" />
       <source>&amp;Help</source>
       <translation>&amp;Hilfe</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="806" />
+      <location filename="../gamekit.py" line="273" />
       <source>&amp;How to play</source>
       <translation>&amp;Spielanleitung</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="810" />
+      <location filename="../gamekit.py" line="277" />
       <source>How to play {game}</source>
       <translation>Spielanleitung: {game}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="814" />
+      <location filename="../gamekit.py" line="281" />
       <source>&amp;About {game}</source>
       <translation>Ü&amp;ber {game}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="815" />
+      <location filename="../gamekit.py" line="282" />
       <source>About {game}</source>
       <translation>Über {game}</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="837" />
+      <location filename="../gamekit.py" line="304" />
       <source>Records</source>
       <translation>Rekorde</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="838" />
+      <location filename="../gamekit.py" line="305" />
       <source>Clear records…</source>
       <translation>Rekorde löschen …</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="852" />
-      <location filename="../gamekit.py" line="844" />
+      <location filename="../gamekit.py" line="319" />
+      <location filename="../gamekit.py" line="311" />
       <source>Clear records</source>
       <translation>Rekorde löschen</translation>
     </message>
     <message>
-      <location filename="../gamekit.py" line="845" />
+      <location filename="../gamekit.py" line="312" />
       <source>Clear every record of this game: games played and won, best times and fewest moves?
 This cannot be undone.</source>
       <translation>Alle Rekorde dieses Spiels löschen: gespielte und gewonnene Partien, Bestzeiten und wenigste Züge?
 Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_board.py" line="55" />
+      <source>Board</source>
+      <translation>Spielbrett</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_clock.py" line="20" />
+      <source>Paused</source>
+      <translation>Pause</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_clock.py" line="124" />
+      <source>{paused} {time}</source>
+      <translation>{paused} {time}</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_clock.py" line="129" />
+      <source>The clock stops while the game is paused, the window is in the background or a dialog is open.</source>
+      <translation>Die Uhr steht, solange das Spiel pausiert, das Fenster im Hintergrund oder ein Dialog offen ist.</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_clock.py" line="134" />
+      <source>Paused: the board is hidden and the clock stopped. Press P to go on.</source>
+      <translation>Pause: Das Spielbrett ist verborgen und die Uhr angehalten. Mit P geht es weiter.</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_clock.py" line="137" />
+      <source>P pauses the game: the board is hidden and the clock stopped until P again.</source>
+      <translation>P pausiert das Spiel: Das Spielbrett ist verborgen und die Uhr angehalten, bis P erneut gedrückt wird.</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_clock.py" line="149" />
+      <source>&amp;Pause</source>
+      <translation>&amp;Pause</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_menus.py" line="41" />
+      <source>Ctrl+Shift+Z or Ctrl+Y plays a move taken back again; Ctrl+R restarts the game from its start, which counts as a take-back.</source>
+      <translation>Strg+Umschalt+Z oder Strg+Y spielt einen zurückgenommenen Zug erneut; Strg+R beginnt die Partie von vorn, was als Zurücknahme zählt.</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_menus.py" line="48" />
+      <source>Res&amp;tart</source>
+      <translation>Von &amp;vorn</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_menus.py" line="53" />
+      <source>Re&amp;do</source>
+      <translation>&amp;Wiederholen</translation>
     </message>
     <message>
       <location filename="../gamekit_opponent.py" line="22" />
@@ -339,6 +215,130 @@ Das lässt sich nicht rückgängig machen.</translation>
       <location filename="../gamekit_opponent.py" line="325" />
       <source>There is no move taken back to play again.</source>
       <translation>Es gibt keinen zurückgenommenen Zug zum Wiederholen.</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_records.py" line="11" />
+      <source>A game in which a hint or a take-back was used sets no record.</source>
+      <translation>Eine Partie, in der ein Tipp oder eine Zurücknahme genutzt wurde, stellt keinen Rekord auf.</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_records.py" line="12" />
+      <source>A hint or a take-back was used, so no record.</source>
+      <translation>Ein Tipp oder eine Zurücknahme wurde genutzt, also kein Rekord.</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_records.py" line="67" />
+      <source>; best time {time}</source>
+      <translation>; Bestzeit {time}</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_records.py" line="71" />
+      <source>No games played yet.</source>
+      <translation>Noch keine Partie gespielt.</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_records.py" line="99" />
+      <source>New best time!</source>
+      <translation>Neue Bestzeit!</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_records.py" line="104" />
+      <source>Best: {time}.</source>
+      <translation>Bestwert: {time}.</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_records.py" line="106" />
+      <source>Best: {count}.</source>
+      <translation>Bestwert: {count}.</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_records.py" line="108" />
+      <source>Best: {time}, {count}.</source>
+      <translation>Bestwert: {time}, {count}.</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_records.py" line="115" />
+      <source>{level}: {played} played, {won} won</source>
+      <translation>{level}: {played} gespielt, {won} gewonnen</translation>
+    </message>
+    <message numerus="yes">
+      <location filename="../gamekit_words.py" line="25" />
+      <source>%n press(es)</source>
+      <translation>
+        <numerusform>%n Zug</numerusform>
+        <numerusform>%n Züge</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <location filename="../gamekit_words.py" line="27" />
+      <source>%n opening(s)</source>
+      <translation>
+        <numerusform>%n Zug</numerusform>
+        <numerusform>%n Züge</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <location filename="../gamekit_words.py" line="29" />
+      <source>%n move(s)</source>
+      <translation>
+        <numerusform>%n Zug</numerusform>
+        <numerusform>%n Züge</numerusform>
+      </translation>
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="35" />
+      <source>fewest moves {count}</source>
+      <translation>wenigste Züge {count}</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="35" />
+      <source>New fewest moves!</source>
+      <translation>Neuer Rekord an wenigsten Zügen!</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="36" />
+      <source>New best time and fewest moves!</source>
+      <translation>Neue Bestzeit und neuer Rekord an wenigsten Zügen!</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="37" />
+      <source>fewest presses {count}</source>
+      <translation>wenigste Züge {count}</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="38" />
+      <source>New fewest presses!</source>
+      <translation>Neuer Rekord an wenigsten Zügen!</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="39" />
+      <source>New best time and fewest presses!</source>
+      <translation>Neue Bestzeit und neuer Rekord an wenigsten Zügen!</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="40" />
+      <source>fewest openings {count}</source>
+      <translation>wenigste Züge {count}</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="41" />
+      <source>New fewest openings!</source>
+      <translation>Neuer Rekord an wenigsten Zügen!</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="42" />
+      <source>New best time and fewest openings!</source>
+      <translation>Neue Bestzeit und neuer Rekord an wenigsten Zügen!</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="60" />
+      <source>row {row}, column {column}</source>
+      <translation>Zeile {row}, Spalte {column}</translation>
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="65" />
+      <source>{place}: {content}</source>
+      <translation>{place}: {content}</translation>
     </message>
   </context>
 </TS>

@@ -4,294 +4,170 @@
   <context>
     <name>gamekit</name>
     <message>
-      <location filename="../gamekit.py" line="29" />
+      <location filename="../gamekit.py" line="38" />
       <source>One of the free board and puzzle games of the orrimo co-op; an independent work.</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="36" />
-      <source>A game in which a hint or a take-back was used sets no record.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="37" />
-      <source>A hint or a take-back was used, so no record.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="39" />
+      <location filename="../gamekit.py" line="45" />
       <source>&amp;Game</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="40" />
+      <location filename="../gamekit.py" line="46" />
       <source>&amp;New game</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="41" />
+      <location filename="../gamekit.py" line="47" />
       <source>&amp;Undo move</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="42" />
+      <location filename="../gamekit.py" line="48" />
       <source>&amp;Hint</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="43" />
+      <location filename="../gamekit.py" line="49" />
       <source>&amp;Records…</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="44" />
+      <location filename="../gamekit.py" line="50" />
       <source>&amp;Quit</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="45" />
+      <location filename="../gamekit.py" line="51" />
       <source>Looking for a hint…</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="46" />
+      <location filename="../gamekit.py" line="52" />
       <source>Ctrl+N for a new game.</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="47" />
+      <location filename="../gamekit.py" line="53" />
       <source>Nothing to redo.</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="48" />
+      <location filename="../gamekit.py" line="54" />
       <source>No hint: {fault}</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="50" />
+      <location filename="../gamekit.py" line="56" />
       <source>&amp;Size</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="51" />
+      <location filename="../gamekit.py" line="57" />
       <source>Shu&amp;ffle</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="56" />
+      <location filename="../gamekit.py" line="74" />
       <source>{size} × {size}, {shuffle}</source>
       <translation type="unfinished" />
     </message>
-    <message numerus="yes">
-      <location filename="../gamekit.py" line="188" />
-      <source>%n press(es)</source>
-      <translation>
-        <numerusform>%n press</numerusform>
-        <numerusform>%n presses</numerusform>
-      </translation>
-    </message>
-    <message numerus="yes">
-      <location filename="../gamekit.py" line="190" />
-      <source>%n opening(s)</source>
-      <translation>
-        <numerusform>%n opening</numerusform>
-        <numerusform>%n openings</numerusform>
-      </translation>
-    </message>
-    <message numerus="yes">
-      <location filename="../gamekit.py" line="192" />
-      <source>%n move(s)</source>
-      <translation>
-        <numerusform>%n move</numerusform>
-        <numerusform>%n moves</numerusform>
-      </translation>
-    </message>
     <message>
-      <location filename="../gamekit.py" line="198" />
-      <source>fewest moves {count}</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="198" />
-      <source>New fewest moves!</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="199" />
-      <source>New best time and fewest moves!</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="200" />
-      <source>fewest presses {count}</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="201" />
-      <source>New fewest presses!</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="202" />
-      <source>New best time and fewest presses!</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="203" />
-      <source>fewest openings {count}</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="204" />
-      <source>New fewest openings!</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="205" />
-      <source>New best time and fewest openings!</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="274" />
-      <source>; best time {time}</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="278" />
-      <source>No games played yet.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="306" />
-      <source>New best time!</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="311" />
-      <source>Best: {time}.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="313" />
-      <source>Best: {count}.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="315" />
-      <source>Best: {time}, {count}.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="322" />
-      <source>{level}: {played} played, {won} won</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="432" />
-      <source>Paused</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="536" />
-      <source>{paused} {time}</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="541" />
-      <source>The clock stops while the game is paused, the window is in the background or a dialog is open.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="592" />
-      <source>Board</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="668" />
-      <source>Paused: the board is hidden and the clock stopped. Press P to go on.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="669" />
-      <source>P pauses the game: the board is hidden and the clock stopped until P again.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="681" />
-      <source>&amp;Pause</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="707" />
-      <source>row {row}, column {column}</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="712" />
-      <source>{place}: {content}</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="744" />
-      <source>Ctrl+Shift+Z or Ctrl+Y plays a move taken back again; Ctrl+R restarts the game from its start, which counts as a take-back.</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="747" />
-      <source>Res&amp;tart</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="752" />
-      <source>Re&amp;do</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../gamekit.py" line="805" />
+      <location filename="../gamekit.py" line="272" />
       <source>&amp;Help</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="806" />
+      <location filename="../gamekit.py" line="273" />
       <source>&amp;How to play</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="810" />
+      <location filename="../gamekit.py" line="277" />
       <source>How to play {game}</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="814" />
+      <location filename="../gamekit.py" line="281" />
       <source>&amp;About {game}</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="815" />
+      <location filename="../gamekit.py" line="282" />
       <source>About {game}</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="837" />
+      <location filename="../gamekit.py" line="304" />
       <source>Records</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="838" />
+      <location filename="../gamekit.py" line="305" />
       <source>Clear records…</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="852" />
-      <location filename="../gamekit.py" line="844" />
+      <location filename="../gamekit.py" line="319" />
+      <location filename="../gamekit.py" line="311" />
       <source>Clear records</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../gamekit.py" line="845" />
+      <location filename="../gamekit.py" line="312" />
       <source>Clear every record of this game: games played and won, best times and fewest moves?
 This cannot be undone.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_board.py" line="55" />
+      <source>Board</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_clock.py" line="20" />
+      <source>Paused</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_clock.py" line="124" />
+      <source>{paused} {time}</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_clock.py" line="129" />
+      <source>The clock stops while the game is paused, the window is in the background or a dialog is open.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_clock.py" line="134" />
+      <source>Paused: the board is hidden and the clock stopped. Press P to go on.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_clock.py" line="137" />
+      <source>P pauses the game: the board is hidden and the clock stopped until P again.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_clock.py" line="149" />
+      <source>&amp;Pause</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_menus.py" line="41" />
+      <source>Ctrl+Shift+Z or Ctrl+Y plays a move taken back again; Ctrl+R restarts the game from its start, which counts as a take-back.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_menus.py" line="48" />
+      <source>Res&amp;tart</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_menus.py" line="53" />
+      <source>Re&amp;do</source>
       <translation type="unfinished" />
     </message>
     <message>
@@ -337,6 +213,130 @@ This cannot be undone.</source>
     <message>
       <location filename="../gamekit_opponent.py" line="325" />
       <source>There is no move taken back to play again.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_records.py" line="11" />
+      <source>A game in which a hint or a take-back was used sets no record.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_records.py" line="12" />
+      <source>A hint or a take-back was used, so no record.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_records.py" line="67" />
+      <source>; best time {time}</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_records.py" line="71" />
+      <source>No games played yet.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_records.py" line="99" />
+      <source>New best time!</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_records.py" line="104" />
+      <source>Best: {time}.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_records.py" line="106" />
+      <source>Best: {count}.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_records.py" line="108" />
+      <source>Best: {time}, {count}.</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_records.py" line="115" />
+      <source>{level}: {played} played, {won} won</source>
+      <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+      <location filename="../gamekit_words.py" line="25" />
+      <source>%n press(es)</source>
+      <translation>
+        <numerusform>%n press</numerusform>
+        <numerusform>%n presses</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <location filename="../gamekit_words.py" line="27" />
+      <source>%n opening(s)</source>
+      <translation>
+        <numerusform>%n opening</numerusform>
+        <numerusform>%n openings</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <location filename="../gamekit_words.py" line="29" />
+      <source>%n move(s)</source>
+      <translation>
+        <numerusform>%n move</numerusform>
+        <numerusform>%n moves</numerusform>
+      </translation>
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="35" />
+      <source>fewest moves {count}</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="35" />
+      <source>New fewest moves!</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="36" />
+      <source>New best time and fewest moves!</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="37" />
+      <source>fewest presses {count}</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="38" />
+      <source>New fewest presses!</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="39" />
+      <source>New best time and fewest presses!</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="40" />
+      <source>fewest openings {count}</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="41" />
+      <source>New fewest openings!</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="42" />
+      <source>New best time and fewest openings!</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="60" />
+      <source>row {row}, column {column}</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../gamekit_words.py" line="65" />
+      <source>{place}: {content}</source>
       <translation type="unfinished" />
     </message>
   </context>
