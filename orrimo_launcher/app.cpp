@@ -5,6 +5,7 @@
 #include "application_start.h"
 #include "boxes.h"
 #include "catalogue_text.h"
+#include "frame_on_screen.h"
 #include "game_icon.h"
 #include "messages.h"
 #include "printable.h"
@@ -27,7 +28,6 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -108,50 +108,6 @@ class TileKeys : public QObject {
             button->click();
         return true;
     }
-};
-
-// A window system puts its title bar and borders around the window, outside the size the
-// window was given. The first time the window is on the screen, when they are known, the window
-// is made smaller and moved as far as needed for all of it to be in the available area, the
-// status bar included. Later the user places it where they like.
-class KeepFrameOnScreen : public QObject {
-  public:
-    explicit KeepFrameOnScreen(QWidget* window) : QObject(window), window_(window) {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle())
-            window_->windowHandle()->installEventFilter(this);
-        else if (watched == window_->windowHandle() && event->type() == QEvent::Expose &&
-                 window_->windowHandle()->isExposed()) {
-            window_->windowHandle()->removeEventFilter(this);
-            window_->removeEventFilter(this);
-            fit();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    void fit() {
-        const QRect room = room_on(*window_);
-        const QRect frame = window_->frameGeometry();
-        // At a scale other than 1 the frame's width in pixels is rounded to whole points of
-        // the window's size: up to a point each side, and half a point more for the window.
-        const int rounding = window_->devicePixelRatio() == 1 ? 0 : 2;
-        const QSize around = frame.size() - window_->size() + QSize(rounding, rounding);
-        const QSize size = window_->size().boundedTo(room.size() - around);
-        if (size != window_->size())
-            window_->resize(size);
-        const QSize whole = size + around;
-        const QPoint at(
-            std::max(room.left(), std::min(frame.left(), room.right() + 1 - whole.width())),
-            std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - whole.height())));
-        if (at != frame.topLeft())
-            window_->move(at);
-    }
-
-    QWidget* window_;
 };
 
 // The launcher's icon as the desktop's icon theme has it, so that it matches the one in the
