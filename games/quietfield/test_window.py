@@ -15,6 +15,7 @@ from PyQt6.QtGui import QColor, QPalette  # noqa: E402
 from PyQt6.QtTest import QTest  # noqa: E402
 from PyQt6.QtWidgets import QApplication, QDialogButtonBox  # noqa: E402
 
+import fieldview  # noqa: E402
 import gamekit  # noqa: E402
 import quietfield  # noqa: E402
 from field import LOST, PLAYING, WON, Field  # noqa: E402
@@ -66,7 +67,7 @@ class EndTest(WindowTest):
         for cell, colour in spots.items():
             with self.subTest(cell=cell):
                 # Flagged mines stay closed cells; everything else lies open, nothing painted over it.
-                expected = quietfield.CLOSED if cell in MINES else quietfield.OPENED
+                expected = fieldview.CLOSED if cell in MINES else fieldview.OPENED
                 self.assertEqual(colour, expected.name())
         self.assertTrue(self.window.status.banner)
         self.assertEqual(self.window.status.palette().color(QPalette.ColorRole.Window), BANNER_BACK)
@@ -81,11 +82,11 @@ class EndTest(WindowTest):
         for cell, colour in spots.items():
             with self.subTest(cell=cell):
                 if cell == (0, 4):
-                    expected = quietfield.EXPLODED
+                    expected = fieldview.EXPLODED
                 elif cell in MINES or cell in self.window.field.opened:
-                    expected = quietfield.OPENED
+                    expected = fieldview.OPENED
                 else:
-                    expected = quietfield.CLOSED
+                    expected = fieldview.CLOSED
                 self.assertEqual(colour, expected.name())
         self.assertIn("opened a mine", self.window.status.text())
 
@@ -122,13 +123,13 @@ class EndTest(WindowTest):
 
 class LookTest(unittest.TestCase):
     def test_text_and_cues_read_without_hue(self):
-        cases = [(f"number {n}", colour, quietfield.OPENED, 4.5) for n, colour in quietfield.NUMBER.items()]
+        cases = [(f"number {n}", colour, fieldview.OPENED, 4.5) for n, colour in fieldview.NUMBER.items()]
         cases += [
-            ("closed against opened cells", quietfield.CLOSED, quietfield.OPENED, 3.0),
-            ("outline of a flag on a closed cell", quietfield.MINE, quietfield.CLOSED, 3.0),
-            ("mine on an opened cell", quietfield.MINE, quietfield.OPENED, 3.0),
-            ("the mine that went off", quietfield.MINE, quietfield.EXPLODED, 3.0),
-            ("the cell that went off against opened ones", quietfield.EXPLODED, quietfield.OPENED, 3.0),
+            ("closed against opened cells", fieldview.CLOSED, fieldview.OPENED, 3.0),
+            ("outline of a flag on a closed cell", fieldview.MINE, fieldview.CLOSED, 3.0),
+            ("mine on an opened cell", fieldview.MINE, fieldview.OPENED, 3.0),
+            ("the mine that went off", fieldview.MINE, fieldview.EXPLODED, 3.0),
+            ("the cell that went off against opened ones", fieldview.EXPLODED, fieldview.OPENED, 3.0),
         ]
         assert_contrasts(self, cases)
 
@@ -147,9 +148,9 @@ class ContrastTest(WindowTest):
                 # The middle of the gap between two opened cells, and of an opened cell.
                 gap = QPoint(int((inside.right() + between.left()) / 2 * ratio), int(inside.center().y() * ratio))
                 opened = image.pixelColor(QPoint(int(inside.center().x() * ratio), int(inside.bottom() * ratio) - 2))
-                self.assertEqual(opened.name(), quietfield.OPENED.name())
+                self.assertEqual(opened.name(), fieldview.OPENED.name())
                 self.assertGreaterEqual(contrast(opened, image.pixelColor(gap)), 3.0)
-                self.assertGreaterEqual(contrast(quietfield.OPENED, quietfield.FIELD), 3.0)
+                self.assertGreaterEqual(contrast(fieldview.OPENED, fieldview.FIELD), 3.0)
 
 
 class MarkTest(WindowTest):
@@ -360,12 +361,12 @@ class SizeTest(WindowTest):
                 self.window.resize(1, 1)  # Qt keeps the window at its minimum size
                 QApplication.processEvents()
                 cell, _, _ = self.view._geometry()
-                self.assertGreaterEqual(cell, quietfield.MIN_CELL * 0.97)
+                self.assertGreaterEqual(cell, fieldview.MIN_CELL * 0.97)
 
     def test_the_largest_field_fits_a_small_screen_at_twice_the_scale(self):
         # 1024x768 at scale 2: 512x384 device-independent pixels, less a panel.
         area = QRect(0, 0, 512, 360)
-        with mock.patch.object(quietfield, "available_area", lambda _widget: area), \
+        with mock.patch.object(fieldview, "available_area", lambda _widget: area), \
                 mock.patch.object(gamekit, "available_area", lambda _widget: area):
             w = quietfield.MainWindow(quietfield.MAX_ROWS, quietfield.MAX_COLS, 400, scratch_settings())
             show_window(self, w, w.view)
@@ -376,7 +377,7 @@ class SizeTest(WindowTest):
                     self.assertLessEqual(size.width() + extra_w, area.width())
                     self.assertLessEqual(size.height() + extra_h, area.height())
             cell, _, _ = w.view._geometry()
-            self.assertGreaterEqual(cell, quietfield.FLOOR_CELL * 0.97, "cells big enough to read and click")
+            self.assertGreaterEqual(cell, fieldview.FLOOR_CELL * 0.97, "cells big enough to read and click")
             # The keyboard frame brings the far corner into view.
             for key, steps in ((Qt.Key.Key_Right, quietfield.MAX_COLS), (Qt.Key.Key_Down, quietfield.MAX_ROWS)):
                 for _ in range(steps):

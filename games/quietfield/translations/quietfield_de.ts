@@ -13,38 +13,76 @@
       <source>A field of {rows} rows and {cols} columns holds 1 to {most} mines.</source>
       <translation>Ein Feld mit {rows} Zeilen und {cols} Spalten fasst 1 bis {most} Minen.</translation>
     </message>
+    <message numerus="yes">
+      <location filename="../fieldview.py" line="178" />
+      <source>%n mine(s) around</source>
+      <translation>
+        <numerusform>%n Mine ringsum</numerusform>
+        <numerusform>%n Minen ringsum</numerusform>
+      </translation>
+    </message>
     <message>
-      <location filename="../quietfield.py" line="25" />
+      <location filename="../fieldview.py" line="179" />
+      <source>no mines around</source>
+      <translation>keine Minen ringsum</translation>
+    </message>
+    <message>
+      <location filename="../fieldview.py" line="182" />
+      <source>mine, flagged</source>
+      <translation>Mine, markiert</translation>
+    </message>
+    <message>
+      <location filename="../fieldview.py" line="183" />
+      <source>mine</source>
+      <translation>Mine</translation>
+    </message>
+    <message>
+      <location filename="../fieldview.py" line="185" />
+      <source>flagged</source>
+      <translation>markiert</translation>
+    </message>
+    <message>
+      <location filename="../fieldview.py" line="187" />
+      <source>question mark</source>
+      <translation>Fragezeichen</translation>
+    </message>
+    <message>
+      <location filename="../fieldview.py" line="188" />
+      <source>closed</source>
+      <translation>verdeckt</translation>
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="19" />
       <source>&amp;Small field</source>
       <translation>&amp;Kleines Feld</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="26" />
+      <location filename="../quietfield.py" line="20" />
       <source>&amp;Medium field</source>
       <translation>&amp;Mittleres Feld</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="27" />
+      <location filename="../quietfield.py" line="21" />
       <source>&amp;Large field</source>
       <translation>&amp;Großes Feld</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="31" />
+      <location filename="../quietfield.py" line="25" />
       <source>&amp;Without guessing</source>
       <translation>&amp;Ohne Raten</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="32" />
+      <location filename="../quietfield.py" line="26" />
       <source>&amp;Classic (may need a guess)</source>
       <translation>&amp;Klassisch (Raten kann nötig sein)</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="33" />
+      <location filename="../quietfield.py" line="27" />
       <source>No field without guessing turned up for this size; this one may need a guess.</source>
       <translation>Für diese Größe fand sich kein Feld ohne Raten; bei diesem muss vielleicht geraten werden.</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="53" />
+      <location filename="../quietfield.py" line="33" />
       <source>Open every cell that hides no mine.
 
 An opened cell shows how many of its eight neighbours hide a mine; a cell with none opens its neighbours by itself. The first cell you open is always safe.
@@ -68,56 +106,18 @@ Jedes Feld lässt sich allein durch Nachdenken lösen, von der ersten aufgedeckt
 
 Spiel &gt; Feldgröße (Strg+1, Strg+2, Strg+3 oder Eigenes … für eigene Zeilen, Spalten und Minen) legt die Größe des Felds fest; Spiel &gt; Rekorde … zeigt die gespielten und gewonnenen Partien sowie die Bestzeit und die wenigsten Züge jeder Größe. {rule}</translation>
     </message>
-    <message numerus="yes">
-      <location filename="../quietfield.py" line="219" />
-      <source>%n mine(s) around</source>
-      <translation>
-        <numerusform>%n Mine ringsum</numerusform>
-        <numerusform>%n Minen ringsum</numerusform>
-      </translation>
-    </message>
     <message>
-      <location filename="../quietfield.py" line="220" />
-      <source>no mines around</source>
-      <translation>keine Minen ringsum</translation>
-    </message>
-    <message>
-      <location filename="../quietfield.py" line="223" />
-      <source>mine, flagged</source>
-      <translation>Mine, markiert</translation>
-    </message>
-    <message>
-      <location filename="../quietfield.py" line="224" />
-      <source>mine</source>
-      <translation>Mine</translation>
-    </message>
-    <message>
-      <location filename="../quietfield.py" line="226" />
-      <source>flagged</source>
-      <translation>markiert</translation>
-    </message>
-    <message>
-      <location filename="../quietfield.py" line="228" />
-      <source>question mark</source>
-      <translation>Fragezeichen</translation>
-    </message>
-    <message>
-      <location filename="../quietfield.py" line="229" />
-      <source>closed</source>
-      <translation>verdeckt</translation>
-    </message>
-    <message>
-      <location filename="../quietfield.py" line="299" />
+      <location filename="../quietfield.py" line="86" />
       <source>&amp;Undo</source>
       <translation>&amp;Zurücknehmen</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="304" />
+      <location filename="../quietfield.py" line="91" />
       <source>&amp;Field size</source>
       <translation>Feld&amp;größe</translation>
     </message>
     <message numerus="yes">
-      <location filename="../quietfield.py" line="305" />
+      <location filename="../quietfield.py" line="92" />
       <source>{field} ({size}, %n mine(s))</source>
       <translation>
         <numerusform>{field} ({size}, %n Mine)</numerusform>
@@ -125,17 +125,17 @@ Spiel &gt; Feldgröße (Strg+1, Strg+2, Strg+3 oder Eigenes … für eigene Zeil
       </translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="309" />
+      <location filename="../quietfield.py" line="96" />
       <source>&amp;Custom…</source>
       <translation>&amp;Eigenes …</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="314" />
+      <location filename="../quietfield.py" line="101" />
       <source>Field &amp;kind</source>
       <translation>Feld&amp;art</translation>
     </message>
     <message numerus="yes">
-      <location filename="../quietfield.py" line="338" />
+      <location filename="../quietfield.py" line="125" />
       <source>{size}, %n mine(s)</source>
       <translation>
         <numerusform>{size}, %n Mine</numerusform>
@@ -143,42 +143,42 @@ Spiel &gt; Feldgröße (Strg+1, Strg+2, Strg+3 oder Eigenes … für eigene Zeil
       </translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="464" />
+      <location filename="../quietfield.py" line="251" />
       <source>Cleared in {time}, {openings}.</source>
       <translation>Geräumt in {time}, {openings}.</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="467" />
+      <location filename="../quietfield.py" line="254" />
       <source>Ctrl+N: new game.</source>
       <translation>Strg+N: neues Spiel.</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="470" />
+      <location filename="../quietfield.py" line="257" />
       <source>Boom: you opened a mine. Ctrl+Z takes it back, Ctrl+N starts a new game.</source>
       <translation>Bumm: Du hast eine Mine aufgedeckt. Strg+Z nimmt das zurück, Strg+N beginnt ein neues Spiel.</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="480" />
+      <location filename="../quietfield.py" line="267" />
       <source>Mines left: {mines}   F: flag</source>
       <translation>Übrige Minen: {mines}   F: Flagge</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="510" />
+      <location filename="../quietfield.py" line="297" />
       <source>Custom field</source>
       <translation>Eigenes Feld</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="519" />
+      <location filename="../quietfield.py" line="306" />
       <source>&amp;Rows:</source>
       <translation>&amp;Zeilen:</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="521" />
+      <location filename="../quietfield.py" line="308" />
       <source>&amp;Columns:</source>
       <translation>&amp;Spalten:</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="523" />
+      <location filename="../quietfield.py" line="310" />
       <source>&amp;Mines:</source>
       <translation>&amp;Minen:</translation>
     </message>

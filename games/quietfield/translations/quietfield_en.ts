@@ -13,38 +13,76 @@
       <source>A field of {rows} rows and {cols} columns holds 1 to {most} mines.</source>
       <translation type="unfinished" />
     </message>
+    <message numerus="yes">
+      <location filename="../fieldview.py" line="178" />
+      <source>%n mine(s) around</source>
+      <translation>
+        <numerusform>%n mine around</numerusform>
+        <numerusform>%n mines around</numerusform>
+      </translation>
+    </message>
     <message>
-      <location filename="../quietfield.py" line="25" />
+      <location filename="../fieldview.py" line="179" />
+      <source>no mines around</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../fieldview.py" line="182" />
+      <source>mine, flagged</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../fieldview.py" line="183" />
+      <source>mine</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../fieldview.py" line="185" />
+      <source>flagged</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../fieldview.py" line="187" />
+      <source>question mark</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../fieldview.py" line="188" />
+      <source>closed</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="19" />
       <source>&amp;Small field</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../quietfield.py" line="26" />
+      <location filename="../quietfield.py" line="20" />
       <source>&amp;Medium field</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../quietfield.py" line="27" />
+      <location filename="../quietfield.py" line="21" />
       <source>&amp;Large field</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../quietfield.py" line="31" />
+      <location filename="../quietfield.py" line="25" />
       <source>&amp;Without guessing</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../quietfield.py" line="32" />
+      <location filename="../quietfield.py" line="26" />
       <source>&amp;Classic (may need a guess)</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../quietfield.py" line="33" />
+      <location filename="../quietfield.py" line="27" />
       <source>No field without guessing turned up for this size; this one may need a guess.</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../quietfield.py" line="53" />
+      <location filename="../quietfield.py" line="33" />
       <source>Open every cell that hides no mine.
 
 An opened cell shows how many of its eight neighbours hide a mine; a cell with none opens its neighbours by itself. The first cell you open is always safe.
@@ -58,56 +96,18 @@ Every field can be cleared by reasoning alone, from the first cell you open, wit
 Game &gt; Field size (Ctrl+1, Ctrl+2, Ctrl+3, or Custom… for rows, columns and mines of your own) sets the size of the field; Game &gt; Records… shows the games played and won, and the best time and the fewest openings of each size. {rule}</source>
       <translation type="unfinished" />
     </message>
-    <message numerus="yes">
-      <location filename="../quietfield.py" line="219" />
-      <source>%n mine(s) around</source>
-      <translation>
-        <numerusform>%n mine around</numerusform>
-        <numerusform>%n mines around</numerusform>
-      </translation>
-    </message>
     <message>
-      <location filename="../quietfield.py" line="220" />
-      <source>no mines around</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../quietfield.py" line="223" />
-      <source>mine, flagged</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../quietfield.py" line="224" />
-      <source>mine</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../quietfield.py" line="226" />
-      <source>flagged</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../quietfield.py" line="228" />
-      <source>question mark</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../quietfield.py" line="229" />
-      <source>closed</source>
-      <translation type="unfinished" />
-    </message>
-    <message>
-      <location filename="../quietfield.py" line="299" />
+      <location filename="../quietfield.py" line="86" />
       <source>&amp;Undo</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../quietfield.py" line="304" />
+      <location filename="../quietfield.py" line="91" />
       <source>&amp;Field size</source>
       <translation type="unfinished" />
     </message>
     <message numerus="yes">
-      <location filename="../quietfield.py" line="305" />
+      <location filename="../quietfield.py" line="92" />
       <source>{field} ({size}, %n mine(s))</source>
       <translation>
         <numerusform>{field} ({size}, %n mine)</numerusform>
@@ -115,17 +115,17 @@ Game &gt; Field size (Ctrl+1, Ctrl+2, Ctrl+3, or Custom… for rows, columns and
       </translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="309" />
+      <location filename="../quietfield.py" line="96" />
       <source>&amp;Custom…</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../quietfield.py" line="314" />
+      <location filename="../quietfield.py" line="101" />
       <source>Field &amp;kind</source>
       <translation type="unfinished" />
     </message>
     <message numerus="yes">
-      <location filename="../quietfield.py" line="338" />
+      <location filename="../quietfield.py" line="125" />
       <source>{size}, %n mine(s)</source>
       <translation>
         <numerusform>{size}, %n mine</numerusform>
@@ -133,42 +133,42 @@ Game &gt; Field size (Ctrl+1, Ctrl+2, Ctrl+3, or Custom… for rows, columns and
       </translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="464" />
+      <location filename="../quietfield.py" line="251" />
       <source>Cleared in {time}, {openings}.</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../quietfield.py" line="467" />
+      <location filename="../quietfield.py" line="254" />
       <source>Ctrl+N: new game.</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../quietfield.py" line="470" />
+      <location filename="../quietfield.py" line="257" />
       <source>Boom: you opened a mine. Ctrl+Z takes it back, Ctrl+N starts a new game.</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../quietfield.py" line="480" />
+      <location filename="../quietfield.py" line="267" />
       <source>Mines left: {mines}   F: flag</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../quietfield.py" line="510" />
+      <location filename="../quietfield.py" line="297" />
       <source>Custom field</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../quietfield.py" line="519" />
+      <location filename="../quietfield.py" line="306" />
       <source>&amp;Rows:</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../quietfield.py" line="521" />
+      <location filename="../quietfield.py" line="308" />
       <source>&amp;Columns:</source>
       <translation type="unfinished" />
     </message>
     <message>
-      <location filename="../quietfield.py" line="523" />
+      <location filename="../quietfield.py" line="310" />
       <source>&amp;Mines:</source>
       <translation type="unfinished" />
     </message>

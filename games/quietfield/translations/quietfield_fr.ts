@@ -13,38 +13,76 @@
       <source>A field of {rows} rows and {cols} columns holds 1 to {most} mines.</source>
       <translation>Un champ de {rows} lignes et {cols} colonnes contient de 1 à {most} mines.</translation>
     </message>
+    <message numerus="yes">
+      <location filename="../fieldview.py" line="178" />
+      <source>%n mine(s) around</source>
+      <translation>
+        <numerusform>%n mine autour</numerusform>
+        <numerusform>%n mines autour</numerusform>
+      </translation>
+    </message>
     <message>
-      <location filename="../quietfield.py" line="25" />
+      <location filename="../fieldview.py" line="179" />
+      <source>no mines around</source>
+      <translation>aucune mine autour</translation>
+    </message>
+    <message>
+      <location filename="../fieldview.py" line="182" />
+      <source>mine, flagged</source>
+      <translation>mine, marquée</translation>
+    </message>
+    <message>
+      <location filename="../fieldview.py" line="183" />
+      <source>mine</source>
+      <translation>mine</translation>
+    </message>
+    <message>
+      <location filename="../fieldview.py" line="185" />
+      <source>flagged</source>
+      <translation>marquée</translation>
+    </message>
+    <message>
+      <location filename="../fieldview.py" line="187" />
+      <source>question mark</source>
+      <translation>point d’interrogation</translation>
+    </message>
+    <message>
+      <location filename="../fieldview.py" line="188" />
+      <source>closed</source>
+      <translation>fermée</translation>
+    </message>
+    <message>
+      <location filename="../quietfield.py" line="19" />
       <source>&amp;Small field</source>
       <translation>&amp;Petit champ</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="26" />
+      <location filename="../quietfield.py" line="20" />
       <source>&amp;Medium field</source>
       <translation>Champ &amp;moyen</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="27" />
+      <location filename="../quietfield.py" line="21" />
       <source>&amp;Large field</source>
       <translation>&amp;Grand champ</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="31" />
+      <location filename="../quietfield.py" line="25" />
       <source>&amp;Without guessing</source>
       <translation>&amp;Sans deviner</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="32" />
+      <location filename="../quietfield.py" line="26" />
       <source>&amp;Classic (may need a guess)</source>
       <translation>&amp;Classique (peut demander de deviner)</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="33" />
+      <location filename="../quietfield.py" line="27" />
       <source>No field without guessing turned up for this size; this one may need a guess.</source>
       <translation>Aucun champ sans devinette n’a été trouvé pour cette taille ; celui-ci peut demander de deviner.</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="53" />
+      <location filename="../quietfield.py" line="33" />
       <source>Open every cell that hides no mine.
 
 An opened cell shows how many of its eight neighbours hide a mine; a cell with none opens its neighbours by itself. The first cell you open is always safe.
@@ -68,56 +106,18 @@ Chaque champ peut être déminé par le seul raisonnement, dès la première cas
 
 Jeu &gt; Taille du champ (Ctrl+1, Ctrl+2, Ctrl+3, ou Personnalisé… pour vos propres lignes, colonnes et mines) règle la taille du champ ; Jeu &gt; Records… affiche les parties jouées et gagnées, ainsi que le meilleur temps et le moins d’ouvertures de chaque taille. {rule}</translation>
     </message>
-    <message numerus="yes">
-      <location filename="../quietfield.py" line="219" />
-      <source>%n mine(s) around</source>
-      <translation>
-        <numerusform>%n mine autour</numerusform>
-        <numerusform>%n mines autour</numerusform>
-      </translation>
-    </message>
     <message>
-      <location filename="../quietfield.py" line="220" />
-      <source>no mines around</source>
-      <translation>aucune mine autour</translation>
-    </message>
-    <message>
-      <location filename="../quietfield.py" line="223" />
-      <source>mine, flagged</source>
-      <translation>mine, marquée</translation>
-    </message>
-    <message>
-      <location filename="../quietfield.py" line="224" />
-      <source>mine</source>
-      <translation>mine</translation>
-    </message>
-    <message>
-      <location filename="../quietfield.py" line="226" />
-      <source>flagged</source>
-      <translation>marquée</translation>
-    </message>
-    <message>
-      <location filename="../quietfield.py" line="228" />
-      <source>question mark</source>
-      <translation>point d’interrogation</translation>
-    </message>
-    <message>
-      <location filename="../quietfield.py" line="229" />
-      <source>closed</source>
-      <translation>fermée</translation>
-    </message>
-    <message>
-      <location filename="../quietfield.py" line="299" />
+      <location filename="../quietfield.py" line="86" />
       <source>&amp;Undo</source>
       <translation>&amp;Annuler</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="304" />
+      <location filename="../quietfield.py" line="91" />
       <source>&amp;Field size</source>
       <translation>&amp;Taille du champ</translation>
     </message>
     <message numerus="yes">
-      <location filename="../quietfield.py" line="305" />
+      <location filename="../quietfield.py" line="92" />
       <source>{field} ({size}, %n mine(s))</source>
       <translation>
         <numerusform>{field} ({size}, %n mine)</numerusform>
@@ -125,17 +125,17 @@ Jeu &gt; Taille du champ (Ctrl+1, Ctrl+2, Ctrl+3, ou Personnalisé… pour vos p
       </translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="309" />
+      <location filename="../quietfield.py" line="96" />
       <source>&amp;Custom…</source>
       <translation>P&amp;ersonnalisé…</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="314" />
+      <location filename="../quietfield.py" line="101" />
       <source>Field &amp;kind</source>
       <translation>Type de c&amp;hamp</translation>
     </message>
     <message numerus="yes">
-      <location filename="../quietfield.py" line="338" />
+      <location filename="../quietfield.py" line="125" />
       <source>{size}, %n mine(s)</source>
       <translation>
         <numerusform>{size}, %n mine</numerusform>
@@ -143,42 +143,42 @@ Jeu &gt; Taille du champ (Ctrl+1, Ctrl+2, Ctrl+3, ou Personnalisé… pour vos p
       </translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="464" />
+      <location filename="../quietfield.py" line="251" />
       <source>Cleared in {time}, {openings}.</source>
       <translation>Déminé en {time}, {openings}.</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="467" />
+      <location filename="../quietfield.py" line="254" />
       <source>Ctrl+N: new game.</source>
       <translation>Ctrl+N : nouvelle partie.</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="470" />
+      <location filename="../quietfield.py" line="257" />
       <source>Boom: you opened a mine. Ctrl+Z takes it back, Ctrl+N starts a new game.</source>
       <translation>Boum : vous avez ouvert une mine. Ctrl+Z l’annule, Ctrl+N commence une nouvelle partie.</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="480" />
+      <location filename="../quietfield.py" line="267" />
       <source>Mines left: {mines}   F: flag</source>
       <translation>Mines restantes : {mines}   F : drapeau</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="510" />
+      <location filename="../quietfield.py" line="297" />
       <source>Custom field</source>
       <translation>Champ personnalisé</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="519" />
+      <location filename="../quietfield.py" line="306" />
       <source>&amp;Rows:</source>
       <translation>&amp;Lignes :</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="521" />
+      <location filename="../quietfield.py" line="308" />
       <source>&amp;Columns:</source>
       <translation>&amp;Colonnes :</translation>
     </message>
     <message>
-      <location filename="../quietfield.py" line="523" />
+      <location filename="../quietfield.py" line="310" />
       <source>&amp;Mines:</source>
       <translation>&amp;Mines :</translation>
     </message>
