@@ -20,22 +20,21 @@ LIMIT = 600  # seconds for a process: a guard against hanging that no loaded mac
 SCREENS = (((1024, 768), ("1", "1.5", "2")), ((1280, 1024), ("2",)), ((1366, 768), ("1.5", "2")),
            ((1920, 1080), ("2",)))
 
-# Runs in the game's directory as the game would, and reports where its window ended up once
-# the window manager has framed it and the kit has fitted it.
+# Runs in the game's directory as the game would and, once the window manager has framed the
+# window and the kit has fitted it, prints what `measure(app, window)` finds there, as JSON.
+# MEASURE stands for that function's definition.
 PROBE = r"""
-import os, sys
+import json, os, sys
 sys.path.insert(0, os.getcwd())
 import gamekit
 from PyQt6.QtCore import QTimer
 
+MEASURE
+
 def report(app, window):
     def check():
         if window.isVisible() and window.property("fitted"):
-            frame, area = window.frameGeometry(), gamekit.available_area(window)
-            inner = window.geometry()
-            print("GEOMETRY", *(frame.x(), frame.y(), frame.width(), frame.height()),
-                  *(area.x(), area.y(), area.width(), area.height()), inner.width(), inner.height(),
-                  flush=True)
+            print("REPORT", json.dumps(measure(app, window)), flush=True)
             app.quit()
         else:
             QTimer.singleShot(20, check)
@@ -50,6 +49,26 @@ else:
     main = __import__(module).main
 sys.exit(main(sys.argv))
 """
+
+# Where the window ended up: its frame, the screen's available area, and its own size.
+WHERE = r"""
+def measure(app, window):
+    frame, area, inner = window.frameGeometry(), gamekit.available_area(window), window.geometry()
+    return [frame.x(), frame.y(), frame.width(), frame.height(), area.x(), area.y(), area.width(), area.height(),
+            inner.width(), inner.height()]
+"""
+
+
+def probe(test, game, measure, env):
+    """What `measure` (the source of a function measure(app, window)) finds in `game`'s window,
+    the game started in its directory with `env`."""
+    result = subprocess.run([sys.executable, "-B", "-c", PROBE.replace("MEASURE", measure), game["module"],
+                             *game.get("args", [])],
+                            cwd=os.path.join(GAMES, game["id"]), env=env, capture_output=True, text=True,
+                            timeout=LIMIT)
+    lines = [line for line in result.stdout.splitlines() if line.startswith("REPORT ")]
+    test.assertTrue(lines, result.stderr[-2000:])
+    return json.loads(lines[0][len("REPORT "):])
 
 
 def catalogue():
@@ -91,13 +110,7 @@ class Display:
                      "needs Xvfb, openbox and xdotool")
 class ScreenTest(unittest.TestCase):
     def open_game(self, display, game, scale, config):
-        env = dict(display.env, QT_SCALE_FACTOR=scale, XDG_CONFIG_HOME=config)
-        result = subprocess.run([sys.executable, "-B", "-c", PROBE, game["module"], *game.get("args", [])],
-                                cwd=os.path.join(GAMES, game["id"]), env=env, capture_output=True, text=True,
-                                timeout=LIMIT)
-        lines = [line for line in result.stdout.splitlines() if line.startswith("GEOMETRY")]
-        self.assertTrue(lines, result.stderr[-2000:])
-        return [int(v) for v in lines[0].split()[1:]]
+        return probe(self, game, WHERE, dict(display.env, QT_SCALE_FACTOR=scale, XDG_CONFIG_HOME=config))
 
     def test_every_game_opens_inside_the_screen(self):
         for (width, height), scales in SCREENS:
