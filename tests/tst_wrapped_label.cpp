@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 //
-// The tiles' word-wrapped label, which remembers its height per width, against a plain QLabel
-// given the same text and settings: the same heights for every width, asked in any order and
-// again, and still the same after anything a height depends on has changed.
+// The tiles' word-wrapped label, which shapes its text once and remembers its height per width,
+// against a plain QLabel given the same text and settings: the same size hints and heights for
+// every width, asked in any order and again, and still the same after anything a size depends on
+// has changed.
 
 #include "orrimo_launcher/wrapped_label.h"
 
@@ -25,6 +26,14 @@ const QString SENTENCE = "Slide fifteen numbered tiles through the one gap until
 // Widths in an order layouts use: wide, narrow, back and forth, the same ones again.
 const QList<int> WIDTHS{400, 120, 121, 119, 57, 400, 120, 1, 0, 2000, 119, 57, 240, 121, 13};
 
+// Every size a layout asks a label for, from both labels.
+void compareSizes(const WrappedLabel& wrapped, const QLabel& plain) {
+    for (const int width : WIDTHS)
+        QCOMPARE(wrapped.heightForWidth(width), plain.heightForWidth(width));
+    QCOMPARE(wrapped.sizeHint(), plain.sizeHint());
+    QCOMPARE(wrapped.minimumSizeHint(), plain.minimumSizeHint());
+}
+
 } // namespace
 
 class TestWrappedLabel : public QObject {
@@ -36,6 +45,7 @@ class TestWrappedLabel : public QObject {
     void forgetsWhatAChangeMakesStale_data();
     void forgetsWhatAChangeMakesStale();
     void manyWidthsStayRight();
+    void everyWidthOfABlurb();
 };
 
 void TestWrappedLabel::sameHeightsAsAPlainLabel_data() {
@@ -48,6 +58,14 @@ void TestWrappedLabel::sameHeightsAsAPlainLabel_data() {
     QTest::newRow("line breaks") << "First line\nsecond line\n\nfourth line after a blank one";
     QTest::newRow("rich text") << "<b>Bold</b> and <i>italic</i> words, then a <br> break";
     QTest::newRow("other scripts") << "Jeu été ✓ 🎲 — 日本語のテキスト 한국어 текст";
+    QTest::newRow("right to left")
+        << "משחק לוח קטן עם חוקים פשוטים ומהלכים רבים, בשבילך ובשביל חבר";
+    QTest::newRow("carriage returns") << "One line\r\nthen another\rand a third one of some length";
+    QTest::newRow("tabs") << "Columns\tapart\tby tabs, which QLabel expands\tin its own way";
+    QTest::newRow("short") << "Two words";
+    QTest::newRow("spaces around") << "   spaces before and after the words   ";
+    QTest::newRow("zero width spaces")
+        << QString("Un\u200Bbreak\u200Bable\u200Bword\u200Bthat\u200Bbreaks\u200Banywhere");
 }
 
 void TestWrappedLabel::sameHeightsAsAPlainLabel() {
@@ -55,8 +73,7 @@ void TestWrappedLabel::sameHeightsAsAPlainLabel() {
     WrappedLabel wrapped(text);
     QLabel plain(text);
     plain.setWordWrap(true);
-    for (const int width : WIDTHS)
-        QCOMPARE(wrapped.heightForWidth(width), plain.heightForWidth(width));
+    compareSizes(wrapped, plain);
 }
 
 void TestWrappedLabel::forgetsWhatAChangeMakesStale_data() {
@@ -93,6 +110,23 @@ void TestWrappedLabel::forgetsWhatAChangeMakesStale_data() {
     }) << Change([](QLabel& label) { label.setTextFormat(Qt::PlainText); });
     QTest::newRow("minimum width")
         << nothing << Change([](QLabel& label) { label.setMinimumWidth(300); });
+    QTest::newRow("minimum height")
+        << nothing << Change([](QLabel& label) { label.setMinimumHeight(300); });
+    QTest::newRow("maximum width")
+        << nothing << Change([](QLabel& label) { label.setMaximumWidth(90); });
+    QTest::newRow("aligned right and bottom") << nothing << Change([](QLabel& label) {
+        label.setIndent(10);
+        label.setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    });
+    QTest::newRow("frame without an indent") << nothing << Change([](QLabel& label) {
+        label.setFrameStyle(QFrame::Box | QFrame::Plain);
+        label.setLineWidth(3);
+        label.setMargin(2);
+    });
+    QTest::newRow("selectable") << nothing << Change([](QLabel& label) {
+        label.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label.setFont(QFont(label.font().family(), label.font().pointSize() * 2));
+    });
 }
 
 void TestWrappedLabel::forgetsWhatAChangeMakesStale() {
@@ -103,15 +137,20 @@ void TestWrappedLabel::forgetsWhatAChangeMakesStale() {
     plain.setWordWrap(true);
     before(wrapped);
     before(plain);
-    const int width = 120;
-    const int first = plain.heightForWidth(width);
-    QCOMPARE(wrapped.heightForWidth(width), first);
+    compareSizes(wrapped, plain);
 
     change(wrapped);
-    change(plain);
-    // The row must change the height, or it could not catch a stale one.
-    QVERIFY(plain.heightForWidth(width) != first);
-    QCOMPARE(wrapped.heightForWidth(width), plain.heightForWidth(width));
+    // QLabel itself keeps its size hints through some changes (its minimum and maximum size):
+    // the changed label answers as one made with the change from the start.
+    QLabel changed(SENTENCE);
+    changed.setWordWrap(true);
+    before(changed);
+    change(changed);
+    // The row must change a size, or it could not catch a stale one.
+    QVERIFY(changed.heightForWidth(120) != plain.heightForWidth(120) ||
+            changed.sizeHint() != plain.sizeHint() ||
+            changed.minimumSizeHint() != plain.minimumSizeHint());
+    compareSizes(wrapped, changed);
 }
 
 // More widths than the label keeps, then the first ones again.
@@ -122,6 +161,18 @@ void TestWrappedLabel::manyWidthsStayRight() {
     for (int round = 0; round < 2; ++round)
         for (int width = 40; width < 40 + 3 * int(WrappedLabel::KEPT_WIDTHS); ++width)
             QCOMPARE(wrapped.heightForWidth(width * 5), plain.heightForWidth(width * 5));
+}
+
+// Every width from none to more than the text needs on one line: a line broken a pixel too early
+// or too late shows as a height of its own.
+void TestWrappedLabel::everyWidthOfABlurb() {
+    const QString blurb = "Turn the lights off by pressing squares; each press flips its "
+                          "neighbours too. Win in as few presses as you can.";
+    WrappedLabel wrapped(blurb);
+    QLabel plain(blurb);
+    plain.setWordWrap(true);
+    for (int width = 0; width <= plain.sizeHint().width() * 2; ++width)
+        QCOMPARE(wrapped.heightForWidth(width), plain.heightForWidth(width));
 }
 
 QTEST_MAIN(TestWrappedLabel)
