@@ -110,6 +110,12 @@ class TileKeys : public QObject {
     }
 };
 
+// Up to this many tiles, each blurb keeps its text shaped while the window is laid out: 1 MB at
+// most, and an eighth less work until the first frame of 100 tiles (232M instructions instead
+// of 268M). Beyond it, a blurb shapes its text again for each new width, which keeps the memory
+// of thousands of tiles as low as QLabel's.
+constexpr std::size_t KEPT_SHAPED_BLURBS = 256;
+
 // The launcher's icon as the desktop's icon theme has it, so that it matches the one in the
 // menu; where no theme has it, as in the development tree or a bundle unpacked anywhere, the
 // copy built into the program.
@@ -367,6 +373,7 @@ GameTile::GameTile(const manifest::Game& game, LauncherWindow& window, QWidget* 
     label->setText(catalogue_text(game.blurb));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignTop);
+    label->keep_shaped_text(window.games.size() <= KEPT_SHAPED_BLURBS);
 
     layout->addWidget(button);
     layout->addWidget(label);

@@ -34,6 +34,11 @@ WrappedLabel::WrappedLabel(const QString& text, QWidget* parent) : QLabel(text, 
 
 WrappedLabel::~WrappedLabel() = default;
 
+void WrappedLabel::keep_shaped_text(bool keep) {
+    keeps_shaped_text = keep;
+    answered();
+}
+
 WrappedLabel::Inputs WrappedLabel::inputs() const {
     return {text(),        font(),        contentsMargins(), margin(),     indent(),  frameWidth(),
             minimumSize(), maximumSize(), alignment(),       textFormat(), wordWrap()};
@@ -82,6 +87,7 @@ QSize WrappedLabel::minimumSizeHint() const {
         QSize minimum(size_for_width(0).width(), size_for_width(QWIDGETSIZE_MAX).height());
         minimum.setHeight(std::min(minimum.height(), size.height()));
         hints = Hints{size, minimum};
+        answered();
     }
     return hints->minimum;
 }
@@ -98,6 +104,7 @@ int WrappedLabel::heightForWidth(int width) const {
     if (heights.size() == KEPT_WIDTHS)
         heights.erase(heights.begin());
     heights.emplace_back(width, height);
+    answered();
     return height;
 }
 
@@ -164,6 +171,11 @@ QRect WrappedLabel::text_bounds(int width, int flags) const {
         x = room.width() - widest;
     const qreal y = (flags & Qt::AlignBottom) ? room.height() - height : 0;
     return QRectF(x, y, widest, height).toAlignedRect();
+}
+
+void WrappedLabel::answered() const {
+    if (!keeps_shaped_text)
+        layout.reset();
 }
 
 // The text shaped in the label's font, in the midst of a layout that is never ended: ending it,

@@ -28,12 +28,20 @@ namespace orrimo_launcher::app {
 // depends on has changed (its text, font, margins, indent, frame, alignment, text format, word
 // wrapping, minimum or maximum size). Text that QLabel lays out by other means (rich text,
 // selectable text, tabs, a buddy's shortcut) it leaves to QLabel; painting is QLabel's own.
+//
+// The shaped text takes about 4 KB for a sentence of 70 characters. Where there are thousands of
+// labels, that is more memory than the answers save work: such a label can be told to shape its
+// text anew for each new question instead (it still shapes once, not five times, for its size
+// hints).
 class WrappedLabel : public QLabel {
   public:
     static constexpr std::size_t KEPT_WIDTHS = 8;
 
     explicit WrappedLabel(const QString& text, QWidget* parent = nullptr);
     ~WrappedLabel() override;
+
+    // Whether the shaped text is kept between questions (by default it is).
+    void keep_shaped_text(bool keep);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -67,8 +75,10 @@ class WrappedLabel : public QLabel {
     QSize size_for_width(int width) const;
     QRect text_bounds(int width, int flags) const;
     QTextLayout& shaped() const;
+    void answered() const;
 
-    mutable Inputs measured;                     // what everything below was measured with
+    mutable Inputs measured; // what everything below was measured with
+    bool keeps_shaped_text = true;
     mutable std::unique_ptr<QTextLayout> layout; // the text, shaped, between line breakings
     mutable std::optional<Hints> hints;
     // Width and height, the latest last. Building a window asks about a few widths; resizing it

@@ -68,12 +68,16 @@ void TestWrappedLabel::sameHeightsAsAPlainLabel_data() {
         << QString("Un\u200Bbreak\u200Bable\u200Bword\u200Bthat\u200Bbreaks\u200Banywhere");
 }
 
+// Whether or not the label keeps its text shaped between questions.
 void TestWrappedLabel::sameHeightsAsAPlainLabel() {
     QFETCH(QString, text);
-    WrappedLabel wrapped(text);
     QLabel plain(text);
     plain.setWordWrap(true);
-    compareSizes(wrapped, plain);
+    for (const bool kept : {true, false}) {
+        WrappedLabel wrapped(text);
+        wrapped.keep_shaped_text(kept);
+        compareSizes(wrapped, plain);
+    }
 }
 
 void TestWrappedLabel::forgetsWhatAChangeMakesStale_data() {
