@@ -214,10 +214,14 @@ QWidget* LauncherWindow::create_tiles() {
 // its share of a window sized to the tiles.
 void LauncherWindow::equal_columns(QWidget& holder) {
     holder.ensurePolished();
-    int widest = 0;
-    for (const GameTile* tile : tiles)
-        widest = std::max(widest, tile->minimumSizeHint().width());
-    widest = fit_long_words(widest);
+    int buttons = 0; // the width the tiles need for their buttons
+    for (const GameTile* tile : tiles) {
+        QLayout& layout = *tile->layout();
+        const QMargins margins = layout.contentsMargins();
+        const int button = layout.itemAt(layout.indexOf(tile->button))->minimumSize().width();
+        buttons = std::max(buttons, button + margins.left() + margins.right());
+    }
+    const int widest = fit_long_words(buttons);
     auto* grid = static_cast<QGridLayout*>(holder.layout());
     for (int column = 0; column < std::min<int>(COLUMNS, int(tiles.size())); ++column) {
         grid->setColumnMinimumWidth(column, widest);
@@ -225,10 +229,14 @@ void LauncherWindow::equal_columns(QWidget& holder) {
     }
 }
 
-// Columns as wide as the longest word of a blurb, up to half as wide again as the tiles need
-// without it; a longer word breaks, rather than being cut off. Returns the columns' width.
+// Columns as wide as the longest word of a blurb, up to half as wide again as the buttons need
+// (`width`); a longer word breaks, rather than being cut off or widening every column to its
+// own width. A blurb's least width is its widest run of text that Qt cannot break. Returns the
+// columns' width.
 int LauncherWindow::fit_long_words(int width) {
     const int most = width + width / 2;
+    for (const GameTile* tile : tiles)
+        width = std::clamp(tile->minimumSizeHint().width(), width, most);
     std::optional<WordWidths> widths;
     // The blurbs' font is the same for every tile, unless a style says otherwise.
     const auto widths_for = [&widths](const QLabel& label) -> WordWidths& {
@@ -236,25 +244,20 @@ int LauncherWindow::fit_long_words(int width) {
             widths.emplace(label.font());
         return *widths;
     };
-    std::vector<int> longest; // each tile's longest word
-    longest.reserve(tiles.size());
-    for (const GameTile* tile : tiles) {
-        const auto* label = tile->findChild<QLabel*>();
-        const QMargins margins = tile->layout()->contentsMargins();
-        longest.push_back(longest_word(label->text(), widths_for(*label)));
-        width = std::clamp(longest.back() + margins.left() + margins.right(), width, most);
-    }
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        auto* label = tiles[i]->findChild<QLabel*>();
-        const QMargins margins = tiles[i]->layout()->contentsMargins();
-        const int room = width - margins.left() - margins.right();
-        if (longest[i] <= room)
+    int widest = width;
+    for (GameTile* tile : tiles) {
+        if (tile->minimumSizeHint().width() <= width)
             continue; // every word fits
+        auto* label = tile->findChild<QLabel*>();
+        const QMargins margins = tile->layout()->contentsMargins();
+        const int room = width - margins.left() - margins.right();
         const QString shown = breakable(label->text(), widths_for(*label), room);
         if (shown != label->text())
             label->setText(shown);
+        // A piece of a word can still be a pixel wider than measured alone.
+        widest = std::max(widest, tile->minimumSizeHint().width());
     }
-    return width;
+    return widest;
 }
 
 void LauncherWindow::create_status_bar() {

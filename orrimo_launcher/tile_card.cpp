@@ -134,13 +134,6 @@ int WordWidths::operator()(const QString& word) {
     return width;
 }
 
-int longest_word(const QString& text, WordWidths& widths) {
-    int longest = 0;
-    for (auto match = word_pattern().globalMatch(text); match.hasNext();)
-        longest = std::max(longest, widths(match.next().captured()));
-    return longest;
-}
-
 QString breakable(const QString& text, WordWidths& widths, int width) {
     const QRegularExpression& word = word_pattern();
     QString result;

@@ -55,8 +55,6 @@ class WordWidths {
     QHash<QString, int> known_;
 };
 
-// The width of the widest word of `text`.
-int longest_word(const QString& text, WordWidths& widths);
 // `text` with a place to break between every two characters of each word wider than `width`,
 // so that a word-wrapped label breaks a long word instead of cutting it off.
 QString breakable(const QString& text, WordWidths& widths, int width);

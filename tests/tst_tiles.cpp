@@ -295,9 +295,9 @@ void TestTiles::focusRingInTheHighlight() {
     QVERIFY(other.pixelColor(0, middle) != highlight);
 }
 
-// A word too long for the column breaks instead of being cut off, in every blurb that holds
-// it (a word is measured once for all of them); the button's description keeps the text as it
-// is.
+// A word too long for the column breaks instead of being cut off or widening every column to
+// its own width, in every blurb that holds it (a word is measured once for all of them); the
+// button's description keeps the text as it is.
 void TestTiles::longWordsWrap_data() {
     QTest::addColumn<int>("holding");
     QTest::newRow("one blurb") << 1;
@@ -319,6 +319,7 @@ void TestTiles::longWordsWrap() {
     for (GameTile* tile : window->tiles) {
         QLabel* label = blurb(tile);
         QCOMPARE(label->text().remove(QChar(0x200B)), "A " + word + " word.");
+        QVERIFY(tile->minimumSizeHint().width() < label->fontMetrics().horizontalAdvance(word));
         QVERIFY(label->height() > 2 * label->fontMetrics().height());
         const int room = label->contentsRect().width();
         for (const QString& piece : label->text().split(QRegularExpression("[ \u200B]")))
