@@ -133,7 +133,7 @@ void failWhileAway(LauncherWindow& window, QWidget& other, const QStringList& id
     QCOMPARE(QApplication::activeWindow(), &other);
 }
 
-// The tile's button ends up as `plain`'s, of a game without an icon, in the same column.
+// The tile's button ends up as `plain`'s, of a game without an icon.
 void expectTileWithoutIcon(const QPushButton& tile, const QPushButton& plain) {
     QTRY_VERIFY_WITH_TIMEOUT(tile.icon().isNull(), LONG_WAIT);
     QCOMPARE(tile.iconSize(), plain.iconSize());
@@ -367,7 +367,7 @@ void TestWindow::tileShowsTheGamesIcon() {
         QRegularExpression("^(?!This plugin does not support propagateSizeHints)"));
     auto window = open(catalogue({game("plain", "Same"), game("g", "Same")}));
     QVERIFY(QTest::qWaitForWindowExposed(window.get(), LONG_WAIT));
-    QPushButton* plain = window->tiles.at(0)->button;
+    const QPushButton* plain = window->tiles.at(0)->button;
     QPushButton* tile = window->tiles.at(1)->button;
 
     QVERIFY(plain->icon().isNull());
@@ -404,10 +404,10 @@ void TestWindow::brokenIconFoundWhenScrolledTo() {
         QRegularExpression("^(?!This plugin does not support propagateSizeHints)"));
     auto window = open(catalogue(entries));
     QVERIFY(QTest::qWaitForWindowExposed(window.get(), LONG_WAIT));
-    QPushButton* plain = window->tiles.front()->button;
+    const QPushButton* plain = window->tiles.front()->button;
     QPushButton* tile = window->tiles.back()->button;
     QVERIFY(tile->visibleRegion().isEmpty());
-    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(); // whatever the first frame's drawing found
     QVERIFY(!tile->icon().isNull());
 
     auto* area = qobject_cast<QScrollArea*>(window->centralWidget());
