@@ -22,6 +22,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -404,10 +405,30 @@ GameTile::GameTile(const manifest::Game& game, LauncherWindow& window, QWidget* 
     }
 }
 
-// The game's picture beside its name. Without one the tile stays as it is.
+namespace {
+
+// Called from the button's paint event, which must not change the button: the icon goes once
+// that paint is over. A button gone by then takes its queued call with it.
+void drop_icon_later(const QPointer<QPushButton>& button) {
+    if (!button)
+        return;
+    QMetaObject::invokeMethod(
+        button,
+        [button] {
+            button->setIcon(QIcon());
+            button->setIconSize(QSize()); // the style's own size, as on a tile without an icon
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+// The game's picture beside its name. Without one the tile stays as it is; a file found to be
+// no drawing when the icon is first drawn leaves the tile as if the game had none.
 void GameTile::show_icon() {
     const auto path = game.path() / ICON_FILE;
-    const QIcon icon = game_icon(QFile::decodeName(QByteArray::fromStdString(path.native())));
+    const QIcon icon = game_icon(QFile::decodeName(QByteArray::fromStdString(path.native())),
+                                 [button = QPointer(button)] { drop_icon_later(button); });
     if (icon.isNull())
         return;
     button->setIcon(icon);

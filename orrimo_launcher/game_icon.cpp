@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -52,10 +54,7 @@ QByteArray read_file(const QString& path) {
 
 // The drawing at the largest size that fits in `size` with its own proportions, on a
 // transparent ground, as Qt draws an SVG icon.
-QImage render(const QByteArray& svg, const QSize& size) {
-    QSvgRenderer renderer;
-    if (!load(renderer, svg))
-        return {};
+QImage render(QSvgRenderer& renderer, const QSize& size) {
     const QSize fitted = renderer.defaultSize().scaled(size, Qt::KeepAspectRatio);
     if (fitted.isEmpty())
         return {};
@@ -68,17 +67,26 @@ QImage render(const QByteArray& svg, const QSize& size) {
 
 // Keeps the file's path, neither its bytes nor the parsed drawing, so that an icon costs no
 // more than its path until it is shown (a catalogue of thousands of games shows a few dozen at
-// once); the file is read and parsed again only to be drawn, once for each size and mode.
+// once); the file is read and parsed only to be drawn, once for each size and mode. A file
+// found to be no drawing is not read again.
 class SvgIconEngine : public QIconEngine {
   public:
-    explicit SvgIconEngine(QString path) : path_(std::move(path)) {}
+    SvgIconEngine(QString path, std::function<void()> unusable)
+        : path_(std::move(path)), unusable_(std::move(unusable)) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        if (found_unusable_)
+            return {};
         const auto key = std::make_tuple(size.width(), size.height(), mode, state);
         const auto kept = drawn_.find(key);
         if (kept != drawn_.end())
             return kept->second;
-        QPixmap pixmap = QPixmap::fromImage(render(read_file(path_), size));
+        QSvgRenderer renderer;
+        if (!load(renderer, read_file(path_))) {
+            tell_unusable();
+            return {};
+        }
+        QPixmap pixmap = QPixmap::fromImage(render(renderer, size));
         if (!pixmap.isNull() && mode != QIcon::Normal) {
             // What Qt's own icons do for a mode other than the normal one.
             QStyleOption option;
@@ -100,20 +108,30 @@ class SvgIconEngine : public QIconEngine {
         painter->drawPixmap(rect, drawn);
     }
 
-    QIconEngine* clone() const override { return new SvgIconEngine(path_); }
+    // With what this one has found and drawn so far.
+    QIconEngine* clone() const override { return new SvgIconEngine(*this); }
 
   private:
+    void tell_unusable() {
+        found_unusable_ = true;
+        if (unusable_)
+            unusable_();
+    }
+
     QString path_;
+    std::function<void()> unusable_;
+    bool found_unusable_ = false;
     std::map<std::tuple<int, int, QIcon::Mode, QIcon::State>, QPixmap> drawn_;
 };
 
 } // namespace
 
-QIcon game_icon(const QString& path) {
-    QSvgRenderer renderer;
-    if (!load(renderer, read_file(path)))
+QIcon game_icon(const QString& path, std::function<void()> unusable) {
+    // Only what the file system tells at once: whether there is anything to read.
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() == 0)
         return {};
-    return QIcon(new SvgIconEngine(path));
+    return QIcon(new SvgIconEngine(path, std::move(unusable)));
 }
 
 } // namespace orrimo_launcher::app

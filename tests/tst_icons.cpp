@@ -130,6 +130,7 @@ class TestIcons : public QObject {
     void sharpAtEveryScale_data();
     void sharpAtEveryScale();
     void disabledIsGreyedAsQtGreys();
+    void copyDrawsAsTheOriginal();
 };
 
 void TestIcons::everyGameShipsAnIcon() {
@@ -216,28 +217,50 @@ void TestIcons::shippedIconIsPlain() {
 void TestIcons::unusableFileGivesNoIcon_data() {
     QTest::addColumn<QString>("what"); // at the icon's name: "nothing", a "directory", a "file"
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("missing") << "nothing" << QByteArray();
-    QTest::newRow("directory") << "directory" << QByteArray();
-    QTest::newRow("empty") << "file" << QByteArray("");
-    QTest::newRow("not xml") << "file" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-    QTest::newRow("cut short") << "file" << HALVES.left(HALVES.size() / 2);
-    QTest::newRow("xml, not svg") << "file" << QByteArray("<html><body>icon</body></html>");
+    QTest::addColumn<bool>("nothingToRead"); // told at once, without reading the file
+    QTest::newRow("missing") << "nothing" << QByteArray() << true;
+    QTest::newRow("directory") << "directory" << QByteArray() << true;
+    QTest::newRow("empty") << "file" << QByteArray("") << true;
+    QTest::newRow("not xml") << "file" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << false;
+    QTest::newRow("cut short") << "file" << HALVES.left(HALVES.size() / 2) << false;
+    QTest::newRow("xml, not svg") << "file" << QByteArray("<html><body>icon</body></html>")
+                                  << false;
     QTest::newRow("no size")
-        << "file" << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='0' height='0'/>");
+        << "file" << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='0' height='0'/>")
+        << false;
+    QTest::newRow("no size of its own")
+        << "file" << QByteArray("<svg xmlns='http://www.w3.org/2000/svg'></svg>") << false;
 }
 
+// Where there is nothing to read the icon is null; a file that is no drawing is found out by
+// the first drawing, told once, and then draws as nothing at every size, mode and scale, in a
+// copy too. Nothing is said about it.
 void TestIcons::unusableFileGivesNoIcon() {
     QFETCH(QString, what);
     QFETCH(QByteArray, content);
+    QFETCH(bool, nothingToRead);
     QTemporaryDir dir;
     const QString path = dir.filePath("icon.svg");
     if (what == "directory")
         QVERIFY(QDir().mkpath(path));
     else if (what == "file")
         fixture::writeFile(path, content);
-    // The game is shown without an icon, and nothing is said about it.
     QTest::failOnWarning(QRegularExpression(".*"));
-    QVERIFY(game_icon(path).isNull());
+    int told = 0;
+    const QIcon icon = game_icon(path, [&told] { ++told; });
+    QCOMPARE(icon.isNull(), nothingToRead);
+    if (nothingToRead)
+        return;
+    QCOMPARE(told, 0);
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+        for (const qreal scale : {1.0, 2.0})
+            for (const int size : {16, 48})
+                QVERIFY(icon.pixmap(QSize(size, size), scale, mode).isNull());
+    QCOMPARE(told, 1);
+    QIcon copy = icon;
+    copy.detach();
+    QVERIFY(copy.pixmap(QSize(48, 48), 1.0).isNull());
+    QCOMPARE(told, 1);
 }
 
 // A drawing with a fault the reader complains about is still drawn, and nothing is said.
@@ -293,6 +316,21 @@ void TestIcons::disabledIsGreyedAsQtGreys() {
     QVERIFY(disabled != normal.toImage());
     QCOMPARE(disabled.convertToFormat(QImage::Format_ARGB32),
              greyedByQt.convertToFormat(QImage::Format_ARGB32));
+}
+
+// A copy of its own, as Qt makes when one holder of a shared icon changes it, draws the same.
+void TestIcons::copyDrawsAsTheOriginal() {
+    QTemporaryDir dir;
+    fixture::writeFile(dir.filePath("icon.svg"), COLOURED);
+    const QIcon icon = game_icon(dir.filePath("icon.svg"));
+    const QSize size(48, 48);
+    const QImage drawn = icon.pixmap(size, 2.0, QIcon::Disabled).toImage();
+    QVERIFY(!drawn.isNull());
+    QIcon copy = icon;
+    copy.detach();
+    QVERIFY(copy.isDetached());
+    QCOMPARE(copy.pixmap(size, 2.0, QIcon::Disabled).toImage(), drawn);
+    QCOMPARE(copy.pixmap(size, 1.0).toImage(), icon.pixmap(size, 1.0).toImage());
 }
 
 QTEST_MAIN(TestIcons)

@@ -102,6 +102,8 @@ const QByteArray LONG_LINE = "import sys\nsys.stderr.write('x' * 5000 + '\\n')\n
 const QByteArray ICON = "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'"
                         " viewBox='0 0 16 16'><rect width='16' height='16' rx='2' fill='#2456b8'/>"
                         "<circle cx='8' cy='8' r='4' fill='#e23b32'/></svg>";
+// Well-formed, but no drawing with a size of its own: no width, height or viewBox.
+const QByteArray NO_SIZE = "<svg xmlns='http://www.w3.org/2000/svg'></svg>";
 const QByteArray READS_INPUT = "import sys\nsys.exit(0 if sys.stdin.read() == '' else 3)\n";
 
 QLabel* label(const GameTile* tile) {
@@ -131,6 +133,14 @@ void failWhileAway(LauncherWindow& window, QWidget& other, const QStringList& id
     QCOMPARE(QApplication::activeWindow(), &other);
 }
 
+// The tile's button ends up as `plain`'s, of a game without an icon.
+void expectTileWithoutIcon(const QPushButton& tile, const QPushButton& plain) {
+    QTRY_VERIFY_WITH_TIMEOUT(tile.icon().isNull(), LONG_WAIT);
+    QCOMPARE(tile.iconSize(), plain.iconSize());
+    QCOMPARE(tile.sizeHint(), plain.sizeHint());
+    QTRY_COMPARE_WITH_TIMEOUT(tile.size(), plain.size(), LONG_WAIT);
+}
+
 QList<QProcess*> processChildren(const LauncherWindow& window) {
     return window.findChildren<QProcess*>(QString(), Qt::FindDirectChildrenOnly);
 }
@@ -150,6 +160,7 @@ class TestWindow : public WindowTestCase {
     void tooltips();
     void tileShowsTheGamesIcon_data();
     void tileShowsTheGamesIcon();
+    void brokenIconFoundWhenScrolledTo();
     void columnsAreEqual_data();
     void columnsAreEqual();
     void windowFitsTheScreenAndScrolls_data();
@@ -333,6 +344,7 @@ void TestWindow::tileShowsTheGamesIcon_data() {
     QTest::newRow("icon") << "file" << ICON << true;
     QTest::newRow("no icon") << "nothing" << QByteArray() << false;
     QTest::newRow("broken") << "file" << ICON.left(ICON.size() / 2) << false;
+    QTest::newRow("no size of its own") << "file" << NO_SIZE << false;
     QTest::newRow("empty") << "file" << QByteArray() << false;
     QTest::newRow("a directory") << "directory" << QByteArray() << false;
 }
@@ -356,22 +368,52 @@ void TestWindow::tileShowsTheGamesIcon() {
     auto window = open(catalogue({game("plain", "Same"), game("g", "Same")}));
     QVERIFY(QTest::qWaitForWindowExposed(window.get(), LONG_WAIT));
     const QPushButton* plain = window->tiles.at(0)->button;
-    const QPushButton* tile = window->tiles.at(1)->button;
+    QPushButton* tile = window->tiles.at(1)->button;
 
     QVERIFY(plain->icon().isNull());
-    QCOMPARE(tile->icon().isNull(), !shown);
     QCOMPARE(shownText(tile->text()), QString("Same"));
     QVERIFY(tile->isEnabled());
     if (shown) {
+        // Drawn, and what the drawing found has been acted on: the icon stays.
+        tile->grab();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!tile->icon().isNull());
         QCOMPARE(tile->iconSize(), QSize(app::ICON_SIZE, app::ICON_SIZE));
         QVERIFY(!tile->icon().pixmap(tile->iconSize(), tile->devicePixelRatio()).isNull());
         QVERIFY(tile->sizeHint().width() > plain->sizeHint().width());
     } else {
-        QCOMPARE(tile->iconSize(), plain->iconSize());
-        QCOMPARE(tile->sizeHint(), plain->sizeHint());
-        QCOMPARE(tile->size(), plain->size());
+        // A file that is no drawing is found out when the window draws the tile.
+        expectTileWithoutIcon(*tile, *plain);
     }
     QCOMPARE(status(*window), QString("2 games"));
+    QVERIFY(closer.boxes.isEmpty());
+}
+
+// A tile out of sight is not drawn, so its broken icon is found out only once it is scrolled
+// into view; the tile then becomes as one without an icon.
+void TestWindow::brokenIconFoundWhenScrolledTo() {
+    addGame("plain", "pass\n");
+    addGame("g", "pass\n");
+    writeFile(gameDir("g") + "/icon.svg", ICON.left(ICON.size() / 2));
+    QJsonArray entries{game("plain", "Same")};
+    // Far more rows than any screen shows, then the broken one.
+    for (int i = 0; i < 400; ++i)
+        entries.append(game(QString("g%1").arg(i), "Same"));
+    entries.append(game("g", "Same"));
+    QTest::failOnWarning(
+        QRegularExpression("^(?!This plugin does not support propagateSizeHints)"));
+    auto window = open(catalogue(entries));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), LONG_WAIT));
+    const QPushButton* plain = window->tiles.front()->button;
+    QPushButton* tile = window->tiles.back()->button;
+    QVERIFY(tile->visibleRegion().isEmpty());
+    QCoreApplication::sendPostedEvents(); // whatever the first frame's drawing found
+    QVERIFY(!tile->icon().isNull());
+
+    auto* area = qobject_cast<QScrollArea*>(window->centralWidget());
+    QVERIFY(area);
+    area->ensureWidgetVisible(tile);
+    expectTileWithoutIcon(*tile, *plain);
     QVERIFY(closer.boxes.isEmpty());
 }
 
