@@ -364,8 +364,6 @@ void LauncherWindow::cannot_start(const manifest::Game& game, const QString& rea
 
 GameTile::GameTile(const manifest::Game& game, LauncherWindow& window, QWidget* parent)
     : QWidget(parent), game(game), window(window) {
-    auto* layout = new QVBoxLayout(this);
-
     button = new QPushButton(button_text(catalogue_text(game.name)), this);
     button->setMinimumHeight(64);
     button->installEventFilter(window.tile_keys);
@@ -379,8 +377,15 @@ GameTile::GameTile(const manifest::Game& game, LauncherWindow& window, QWidget* 
     label->setAlignment(Qt::AlignTop);
     label->keep_shaped_text(window.games.size() <= KEPT_SHAPED_BLURBS);
 
+    // Filled before the tile takes it: a layout made on the tile would post the tile a layout
+    // request, which Qt merges with requests already pending by looking through all pending
+    // events, every new tile's polish request among them, so that building the tiles grew with
+    // the square of their number (a tenth of the work until the first frame of 10,000 games).
+    // The tile's layout is laid out when the tile is shown.
+    auto* layout = new QVBoxLayout;
     layout->addWidget(button);
     layout->addWidget(label);
+    setLayout(layout);
     new CardLook(*this, *button, *label);
 
     // A screen reader on the button reads what the label shows beside it.
