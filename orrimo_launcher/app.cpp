@@ -61,11 +61,10 @@ QString tooltip(const QString& raw) {
 // each sibling in the region it paints, so a window tall enough to show tens of thousands of
 // tiles at once overflows the stack; in a scroll area only the tiles in view are painted. The
 // area also lets the window be made as small as the user likes: it scrolls either way.
-QScrollArea* scrolling(QWidget* holder) {
+QScrollArea* scrolling() {
     auto* area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    area->setWidget(holder);
     // Not a stop of its own for Tab between the tiles' buttons.
     area->setFocusPolicy(Qt::NoFocus);
     return area;
@@ -184,12 +183,19 @@ LauncherWindow::LauncherWindow(manifest::Catalogue catalogue)
     installEventFilter(new KeepStatus(this));
     new KeepFrameOnScreen(this);
     tile_keys = new TileKeys(this);
-    auto* area = scrolling(create_tiles());
+    QWidget* holder = create_tiles();
+    auto* area = scrolling();
     setCentralWidget(area);
     create_status_bar();
     create_menu();
-    equal_columns(*area->widget());
-    fit_to_screen(*area);
+    equal_columns(*holder);
+    fit_to_screen(*area, *holder);
+    // The scroll area takes the tiles once it has its place in the window at the size the
+    // window opens at. Given them at its first, small size, it would lay them out at their least
+    // width and at that less a scroll bar: two more layouts of every tile, a third of the work
+    // until the first frame of 10,000 games.
+    layout()->activate();
+    area->setWidget(holder);
     std::vector<GridKeys::Tile> keyed;
     keyed.reserve(tiles.size());
     for (GameTile* tile : tiles)
@@ -280,8 +286,8 @@ void LauncherWindow::create_menu() {
 
 // The window opens at the size its tiles ask for, as far as the screen allows, and scrolls
 // beyond that. It sets no minimum: the user may make it as small as they like.
-void LauncherWindow::fit_to_screen(const QScrollArea& area) {
-    QWidget* holder = area.widget();
+void LauncherWindow::fit_to_screen(const QScrollArea& area, QWidget& tiles) {
+    QWidget* holder = &tiles;
     holder->ensurePolished(); // measure with the fonts and style it will be shown with
     const QSize room = room_on(*this).size();
     const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
