@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -189,13 +190,21 @@ LauncherWindow::LauncherWindow(manifest::Catalogue catalogue)
     create_status_bar();
     create_menu();
     equal_columns(*holder);
-    fit_to_screen(*area, *holder);
+    const bool scrolls = fit_to_screen(*area, *holder);
     // The scroll area takes the tiles once it has its place in the window at the size the
-    // window opens at. Given them at its first, small size, it would lay them out at their least
-    // width and at that less a scroll bar: two more layouts of every tile, a third of the work
-    // until the first frame of 10,000 games.
+    // window opens at, and, where they scroll, with its scroll bar already shown. Given them at
+    // its first, small size, it would lay them out at their least width and at that less a
+    // scroll bar; given them without the scroll bar, at the whole width first: with thousands of
+    // tiles, each of these layouts took a sixth of the work until the first frame.
+    if (scrolls)
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     layout()->activate();
+    // A hidden widget is told of its new size only when shown: the scroll area is told now, so
+    // that it places its viewport and scroll bar for it.
+    QResizeEvent placed(area->size(), QSize());
+    QCoreApplication::sendEvent(area, &placed);
     area->setWidget(holder);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     std::vector<GridKeys::Tile> keyed;
     keyed.reserve(tiles.size());
     for (GameTile* tile : tiles)
@@ -285,8 +294,9 @@ void LauncherWindow::create_menu() {
 }
 
 // The window opens at the size its tiles ask for, as far as the screen allows, and scrolls
-// beyond that. It sets no minimum: the user may make it as small as they like.
-void LauncherWindow::fit_to_screen(const QScrollArea& area, QWidget& tiles) {
+// beyond that. It sets no minimum: the user may make it as small as they like. Returns whether
+// the tiles scroll up and down at that size.
+bool LauncherWindow::fit_to_screen(const QScrollArea& area, QWidget& tiles) {
     QWidget* holder = &tiles;
     holder->ensurePolished(); // measure with the fonts and style it will be shown with
     const QSize room = room_on(*this).size();
@@ -302,6 +312,7 @@ void LauncherWindow::fit_to_screen(const QScrollArea& area, QWidget& tiles) {
     resize(
         std::min(width + (tall ? area.verticalScrollBar()->sizeHint().width() : 0), room.width()),
         std::min(height + chrome, room.height()));
+    return tall;
 }
 
 void LauncherWindow::show_about() {

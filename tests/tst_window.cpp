@@ -496,6 +496,10 @@ void TestWindow::windowFitsTheScreenAndScrolls() {
     // Where the tiles fit, nothing scrolls; where they do not, the window takes the whole room.
     QCOMPARE(area->verticalScrollBar()->maximum() > 0, tall);
     QCOMPARE(area->horizontalScrollBar()->maximum() > 0, wide);
+    // A scroll bar is shown where it is needed, and only while it is.
+    QCOMPARE(area->verticalScrollBar()->isVisible(), tall);
+    QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     // (Up to the two points the window gives away to rounding at a scale other than 1.)
     QCOMPARE(room.height() - window->frameGeometry().height() <= 2, tall);
     QCOMPARE(room.width() - window->frameGeometry().width() <= 2, wide);
