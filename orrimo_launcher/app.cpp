@@ -62,6 +62,23 @@ QString tooltip(const QString& raw) {
 // each sibling in the region it paints, so a window tall enough to show tens of thousands of
 // tiles at once overflows the stack; in a scroll area only the tiles in view are painted. The
 // area also lets the window be made as small as the user likes: it scrolls either way.
+// The scroll area takes the tiles once it has its place in the window at the size the window
+// opens at, and, where they scroll (`scrolls`), with its scroll bar already shown. Given them at
+// its first, small size, it would lay them out at their least width and at that less a scroll
+// bar; given them without the scroll bar, at the whole width first: with thousands of tiles,
+// each of these layouts took a sixth of the work until the first frame.
+void scroll_tiles(QScrollArea& area, QWidget* tiles, bool scrolls) {
+    if (scrolls)
+        area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area.window()->layout()->activate();
+    // A hidden widget is told of its new size only when shown: the scroll area is told now, so
+    // that it places its viewport and scroll bar for it.
+    QResizeEvent placed(area.size(), QSize());
+    QCoreApplication::sendEvent(&area, &placed);
+    area.setWidget(tiles);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
 QScrollArea* scrolling() {
     auto* area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
@@ -190,21 +207,7 @@ LauncherWindow::LauncherWindow(manifest::Catalogue catalogue)
     create_status_bar();
     create_menu();
     equal_columns(*holder);
-    const bool scrolls = fit_to_screen(*area, *holder);
-    // The scroll area takes the tiles once it has its place in the window at the size the
-    // window opens at, and, where they scroll, with its scroll bar already shown. Given them at
-    // its first, small size, it would lay them out at their least width and at that less a
-    // scroll bar; given them without the scroll bar, at the whole width first: with thousands of
-    // tiles, each of these layouts took a sixth of the work until the first frame.
-    if (scrolls)
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    layout()->activate();
-    // A hidden widget is told of its new size only when shown: the scroll area is told now, so
-    // that it places its viewport and scroll bar for it.
-    QResizeEvent placed(area->size(), QSize());
-    QCoreApplication::sendEvent(area, &placed);
-    area->setWidget(holder);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll_tiles(*area, holder, fit_to_screen(*area, *holder));
     std::vector<GridKeys::Tile> keyed;
     keyed.reserve(tiles.size());
     for (GameTile* tile : tiles)
