@@ -62,6 +62,15 @@ QString tooltip(const QString& raw) {
 // each sibling in the region it paints, so a window tall enough to show tens of thousands of
 // tiles at once overflows the stack; in a scroll area only the tiles in view are painted. The
 // area also lets the window be made as small as the user likes: it scrolls either way.
+QScrollArea* scrolling() {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    // Not a stop of its own for Tab between the tiles' buttons.
+    area->setFocusPolicy(Qt::NoFocus);
+    return area;
+}
+
 // The scroll area takes the tiles once it has its place in the window at the size the window
 // opens at, and, where they scroll (`scrolls`), with its scroll bar already shown. Given them at
 // its first, small size, it would lay them out at their least width and at that less a scroll
@@ -77,15 +86,6 @@ void scroll_tiles(QScrollArea& area, QWidget* tiles, bool scrolls) {
     QCoreApplication::sendEvent(&area, &placed);
     area.setWidget(tiles);
     area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-}
-
-QScrollArea* scrolling() {
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    // Not a stop of its own for Tab between the tiles' buttons.
-    area->setFocusPolicy(Qt::NoFocus);
-    return area;
 }
 
 // Qt's menus put each item's status tip on the status bar as the item is highlighted, an empty
@@ -299,17 +299,16 @@ void LauncherWindow::create_menu() {
 // The window opens at the size its tiles ask for, as far as the screen allows, and scrolls
 // beyond that. It sets no minimum: the user may make it as small as they like. Returns whether
 // the tiles scroll up and down at that size.
-bool LauncherWindow::fit_to_screen(const QScrollArea& area, QWidget& tiles) {
-    QWidget* holder = &tiles;
-    holder->ensurePolished(); // measure with the fonts and style it will be shown with
+bool LauncherWindow::fit_to_screen(const QScrollArea& area, QWidget& holder) {
+    holder.ensurePolished(); // measure with the fonts and style it will be shown with
     const QSize room = room_on(*this).size();
     const int chrome = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-    const int width = std::min(holder->sizeHint().width(), room.width());
+    const int width = std::min(holder.sizeHint().width(), room.width());
     // Narrower than the tiles can be, the grid keeps its least width and scrolls sideways.
-    const int laid_out = std::max(width, holder->minimumSizeHint().width());
+    const int laid_out = std::max(width, holder.minimumSizeHint().width());
     const bool wide = laid_out > width;
-    const int height = (holder->hasHeightForWidth() ? holder->heightForWidth(laid_out)
-                                                    : holder->sizeHint().height()) +
+    const int height = (holder.hasHeightForWidth() ? holder.heightForWidth(laid_out)
+                                                   : holder.sizeHint().height()) +
                        (wide ? area.horizontalScrollBar()->sizeHint().height() : 0);
     const bool tall = height + chrome > room.height();
     resize(

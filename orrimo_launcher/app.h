@@ -71,7 +71,7 @@ class LauncherWindow : public QMainWindow {
     void create_menu();
     void equal_columns(QWidget& holder);
     int fit_long_words(int width);
-    bool fit_to_screen(const QScrollArea& area, QWidget& tiles);
+    bool fit_to_screen(const QScrollArea& area, QWidget& holder);
     void cannot_start(const manifest::Game& game, const QString& reason);
 
     // Where the reports of games' ends go.
